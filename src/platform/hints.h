@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "handler.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// The application's hints (tool tips): the pause before one is shown, a
+// per-window switch, and the hint-change event, which fires whenever the hint
+// of the control under the pointer differs from the last one (empty counts).
+class Hints : public QObject {
+    Q_OBJECT
+public:
+    explicit Hints(QObject* parent = nullptr);
+    ~Hints() override;
+
+    void setHintPause(int ms);
+    int hintPause() const;
+
+    static void setShowHint(QWidget* window, bool show);
+    static bool showHint(const QWidget* window);
+
+    QString currentHint() const { return m_current; }
+
+    Handler onHint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pointerMoved();
+
+    QString m_current;
+};

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "label.h"
+
+#include <QEvent>
+
+Label::Label(QWidget* parent)
+    : QLabel(parent) {}
+
+void Label::setCaption(const QString& caption) {
+    setText(caption);
+    adjustSize();
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}

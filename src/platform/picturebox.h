@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "handler.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+// Shows a picture centred and scaled to fit, keeping its proportions.
+class PictureBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Loads the file; on failure the previous picture stays and false is returned.
+    bool loadFromFile(const QString& path);
+    void setPicture(const QImage& image);
+    const QImage& picture() const { return m_image; }
+    QPixmap pixmap() const { return QPixmap::fromImage(m_image); }
+    void setPixmap(const QPixmap& pixmap) { setPicture(pixmap.toImage()); }
+
+    Handler onClick;
+    Handler onMouseEnter;
+    Handler onMouseLeave;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage m_image;
+};

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "services.h"
+
+class QtMessageService final : public MessageService {
+public:
+    void showMessage(const QString& text, const QString& caption, MessageIcon icon) override;
+    void showError(const QString& text) override;
+};
+
+// Ending the program before the event loop runs leaves a flag that the start-up
+// reads; once the loop runs, it is asked to quit with the code.
+class QtProcessControl final : public ProcessControl {
+public:
+    void endProgram(int exitCode) override;
+    bool ended() const override { return m_ended; }
+    int exitCode() const override { return m_exitCode; }
+
+private:
+    bool m_ended = false;
+    int m_exitCode = 0;
+};
+
+class QtScreenInfo final : public ScreenInfo {
+public:
+    QSize primaryScreenSize() const override;
+};
+
+// One set of real services for the program's lifetime.
+class RealPlatform {
+public:
+    Platform platform() { return {m_messages, m_process, m_screen}; }
+
+private:
+    QtMessageService m_messages;
+    QtProcessControl m_process;
+    QtScreenInfo m_screen;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The services that would block a test or leave it: modal message boxes,
+// ending the program and the screen size. The program uses the real ones
+// (realservices.h); tests put recording ones in their place.
+
+enum class MessageIcon { Information, Warning, Error };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // A modal box with the text, the caption, one OK button and the icon.
+    virtual void showMessage(const QString& text, const QString& caption, MessageIcon icon) = 0;
+    // The standard error box: one OK button, no caption of the program's own.
+    virtual void showError(const QString& text) = 0;
+};
+
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    // Ends the program with the exit code; the caller returns at once.
+    virtual void endProgram(int exitCode) = 0;
+    virtual bool ended() const = 0;
+    virtual int exitCode() const = 0;
+};
+
+class ScreenInfo {
+public:
+    virtual ~ScreenInfo() = default;
+    virtual QSize primaryScreenSize() const = 0;
+};
+
+// The services a window reaches the outside world through.
+struct Platform {
+    MessageService& messages;
+    ProcessControl& process;
+    ScreenInfo& screen;
+};

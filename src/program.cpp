@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "program.h"
+
+#include "okna.h"
+#include "platform/windowdescription.h"
+#include "uoperacje.h"
+#include "uoprogramie.h"
+#include "uparametry.h"
+
+TFOperacje* FOperacje = nullptr;
+TFParametry* FParametry = nullptr;
+TFOprogramie* FOprogramie = nullptr;
+
+static void initResources() {
+    Q_INIT_RESOURCE(mirovalplus);
+}
+
+Program::Program(Platform platform)
+    : m_platform(platform) {
+    initResources();
+    WindowDescription::installFontSubstitutes();
+}
+
+Program::~Program() {
+    // The dialogs belong to the main window and go with it.
+    delete FOperacje;
+    FOperacje = nullptr;
+    FParametry = nullptr;
+    FOprogramie = nullptr;
+}
+
+bool Program::start() {
+    FOperacje = new TFOperacje(m_platform);
+    if (m_platform.process.ended())
+        return false;
+    FParametry = new TFParametry(m_platform, FOperacje);
+    FOprogramie = new TFOprogramie(FOperacje);
+
+    // The window opens centred on the screen; the start-up adapts it from there.
+    const QSize ekran = m_platform.screen.primaryScreenSize();
+    FOperacje->move((ekran.width() - FOperacje->width()) / 2,
+                    (ekran.height() - FOperacje->height()) / 2);
+    FOperacje->FormShow();
+    if (m_platform.process.ended())
+        return false;
+    FOperacje->show();
+    return true;
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "uoprogramie.h"
+
+#include "okna.h"
+#include "platform/windowdescription.h"
+#include "ui_uoprogramie.h"
+#include "uoperacje.h"
+
+#include <QShowEvent>
+
+TFOprogramie::TFOprogramie(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TFOprogramie>()) {
+    m_ui->setupUi(this);
+    WindowDescription::applyFontHeights(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The publisher's addresses are settings of the build, filled into the stored text.
+    QString tekst = m_ui->Memo1->toPlainText();
+    tekst.replace(QStringLiteral("{AdresWitryny}"), AdresWitryny());
+    tekst.replace(QStringLiteral("{NazwaSerwisuZdjec}"), NazwaSerwisuZdjec());
+    m_ui->Memo1->setPlainText(tekst);
+    m_ui->LWebLink1->setCaption(AdresWitryny());
+
+    m_ui->Button1->onClick.attach(QStringLiteral("Button1Click"), [this](QObject*) { accept(); });
+    m_ui->Image1->onMouseEnter.attach(QStringLiteral("Image1MouseEnter"), [this](QObject*) {
+        m_ui->Image1->setCursor(Qt::PointingHandCursor);
+    });
+    m_ui->Image1->onMouseLeave.attach(QStringLiteral("Image1MouseLeave"), [this](QObject*) {
+        m_ui->Image1->setCursor(Qt::ArrowCursor);
+    });
+    // The hand over the link while the pointer is on it, the arrow elsewhere.
+    m_ui->LWebLink1->setCursor(Qt::PointingHandCursor);
+
+    FormCreate();
+}
+
+TFOprogramie::~TFOprogramie() = default;
+
+QString TFOprogramie::AdresWitryny() {
+    return QStringLiteral(MIROVAL_ADRES_WITRYNY);
+}
+
+QString TFOprogramie::AdresStrony() {
+    return QStringLiteral(MIROVAL_ADRES_STRONY);
+}
+
+QString TFOprogramie::NazwaSerwisuZdjec() {
+    return QStringLiteral(MIROVAL_NAZWA_SERWISU_ZDJEC);
+}
+
+QImage TFOprogramie::logo() const {
+    return m_ui->Image1->picture();
+}
+
+void TFOprogramie::FormCreate() {
+    QStringList wiersze = m_ui->Memo1->toPlainText().split(u'\n');
+    wiersze[0] = QStringLiteral("TessviaPlus - wersja 1.0 - nauka czytania sylabami");
+    wiersze << QString() << QString();
+    m_ui->Memo1->setPlainText(wiersze.join(u'\n'));
+}
+
+void TFOprogramie::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFOprogramie::FormShow() {
+    move(FOperacje->x() + 10, FOperacje->y() + 10);
+}

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "uparametry.h"
+
+#include "okna.h"
+#include "platform/windowdescription.h"
+#include "ui_uoperacje.h"
+#include "ui_uparametry.h"
+#include "uoperacje.h"
+#include "wyrazy.h"
+
+#include <QDir>
+#include <QShowEvent>
+
+namespace {
+
+const QString BrakObrazkow =
+    QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
+
+template <typename Fn> void PrzyZaznaczeniu(QAbstractButton* b, Fn fn) {
+    // A radio button's click handler runs whenever it becomes the chosen one,
+    // by the user's click or by the program.
+    QObject::connect(b, &QAbstractButton::toggled, b, [b, fn](bool wlaczony) {
+        if (wlaczony)
+            fn(b);
+    });
+}
+
+} // namespace
+
+TFParametry::TFParametry(Platform platform, QWidget* parent)
+    : QDialog(parent)
+    , m_platform(platform)
+    , m_ui(std::make_unique<Ui::TFParametry>()) {
+    m_ui->setupUi(this);
+    WindowDescription::applyFontHeights(this);
+    WindowDescription::placeGroupChildren(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    auto& u = *m_ui;
+    u.BOK->onClick.attach(QStringLiteral("BOKClick"), [this](QObject*) { BOKClick(); });
+    u.BDomyslne->onClick.attach(QStringLiteral("BDomyslneClick"),
+                                [this](QObject*) { BDomyslneClick(); });
+    u.DEKatalog->onChange.attach(QStringLiteral("DEKatalogChange"),
+                                 [this](QObject*) { DEKatalogChange(); });
+    connect(u.CBWielokrot, &QCheckBox::toggled, this, &TFParametry::CBWielokrotChange);
+    connect(u.CBLista, &QCheckBox::toggled, this, &TFParametry::CBListaChange);
+    connect(u.CBNoPictures, &QCheckBox::toggled, this, &TFParametry::CBNoPicturesChange);
+    connect(u.CBAnimacja, &QCheckBox::toggled, this, &TFParametry::CBAnimacjaChange);
+    connect(u.CBSylabuj, &QCheckBox::toggled, this, &TFParametry::CBSylabujChange);
+    for (QAbstractButton* b : {u.RBBlack, u.RBMaroon, u.RBGreen, u.RBRed})
+        PrzyZaznaczeniu(b, [this](QObject* s) { RBMaroonClick(s); });
+    for (QAbstractButton* b :
+         {u.RBDefault, u.RBArial, u.RBArialBlack, u.RBCenturyGothic, u.RBVerdana})
+        PrzyZaznaczeniu(b, [this](QObject* s) { RBDefaultClick(s); });
+    for (QAbstractButton* b : {u.RBSmall, u.RBMedium, u.RBBig})
+        PrzyZaznaczeniu(b, [this](QObject* s) { RBSmallClick(s); });
+
+    FormCreate();
+}
+
+TFParametry::~TFParametry() = default;
+
+QString TFParametry::DomyslnyKatalog() {
+    return QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("Zasoby")));
+}
+
+void TFParametry::FormCreate() {
+    m_ui->DEKatalog->setText(DomyslnyKatalog());
+    LiczbaObrazkow = FOperacje->ui().FileListBox1->count();
+    if (LiczbaObrazkow < 1)
+        m_platform.messages.showError(QStringLiteral(
+            "Brak obrazków typu JPG w domyślnym katalogu Zasoby. Wybierz inny katalog !"));
+}
+
+void TFParametry::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFParametry::FormShow() {
+    KatalogZmieniony = false;
+    move(FOperacje->x() + 10, FOperacje->y() + 10);
+}
+
+bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
+    const WynikSprawdzenia w = SprawdzNazwy(*FOperacje->ui().FileListBox1);
+    if (!w.poprawne)
+        m_platform.messages.showMessage(w.komunikat, QStringLiteral("Miroval"), MessageIcon::Error);
+    blednaNazwa = w.blednaNazwa;
+    return w.poprawne;
+}
+
+void TFParametry::DEKatalogChange() {
+    auto& o = FOperacje->ui();
+    KatalogZmieniony = true;
+    o.FileListBox1->setDirectory(m_ui->DEKatalog->text());
+    LiczbaObrazkow = o.FileListBox1->count();
+    o.LLiczba->setCaption(QStringLiteral("Liczba wyrazów : ") + QString::number(LiczbaObrazkow));
+    o.BDalej->setEnabled(LiczbaObrazkow > 0);
+    const bool wlaczone = o.BDalej->isEnabled();
+    o.BWstecz->setEnabled(wlaczone);
+    o.BGrajAgain->setEnabled(wlaczone);
+    o.FileListBox1->setEnabled(wlaczone);
+    if (LiczbaObrazkow < 1)
+        m_platform.messages.showError(BrakObrazkow);
+    else
+        NazwyPoprawne = SprawdzPoprawnoscZasobow(BlednaNazwa);
+}
+
+void TFParametry::BOKClick() {
+    if (!KatalogZmieniony) {
+        close();
+        return;
+    }
+    if (LiczbaObrazkow <= 0) {
+        m_platform.messages.showError(BrakObrazkow);
+        return;
+    }
+    if (NazwyPoprawne) {
+        FOperacje->BDalejClick();
+        close();
+        return;
+    }
+    m_platform.messages.showError(
+        QStringLiteral("Wykryto błędną nazwę obrazka w wybranym katalogu.\r\n") + QString(8, u' ') +
+        BlednaNazwa + QStringLiteral("\r\nPopraw lub wybierz inny katalog !"));
+}
+
+void TFParametry::BDomyslneClick() {
+    auto& u = *m_ui;
+    u.CBGlos->setChecked(true);
+    u.CBWielokrot->setChecked(true);
+    u.CBLista->setChecked(true);
+    u.CBNoPictures->setChecked(false);
+    u.DEKatalog->setText(DomyslnyKatalog());
+    u.RBMaroon->setChecked(true);
+    u.RBDefault->setChecked(true);
+    u.RBMedium->setChecked(true);
+}
+
+void TFParametry::CBWielokrotChange() {
+    FOperacje->ui().BGrajAgain->setVisible(m_ui->CBWielokrot->isChecked());
+}
+
+void TFParametry::CBListaChange() {
+    auto& o = FOperacje->ui();
+    o.FileListBox1->setVisible(m_ui->CBLista->isChecked());
+    o.LLiczba->setVisible(m_ui->CBLista->isChecked());
+}
+
+void TFParametry::CBNoPicturesChange() {
+    FOperacje->ui().Image1->setVisible(!m_ui->CBNoPictures->isChecked());
+}
+
+void TFParametry::CBAnimacjaChange() {
+    FOperacje->ui().BAnimacja->setVisible(m_ui->CBAnimacja->isChecked());
+}
+
+void TFParametry::CBSylabujChange() {
+    FOperacje->ui().BSylabuj->setVisible(m_ui->CBSylabuj->isChecked());
+}
+
+void TFParametry::RBMaroonClick(QObject* sender) {
+    auto& u = *m_ui;
+    QColor kolor(0, 0, 0);
+    if (sender == u.RBMaroon)
+        kolor = QColor(128, 0, 0);
+    else if (sender == u.RBGreen)
+        kolor = QColor(0, 128, 0);
+    else if (sender == u.RBRed)
+        kolor = QColor(255, 0, 0);
+
+    auto& o = FOperacje->ui();
+    o.PNazwa->setFontColor(kolor);
+    QPalette pal = o.TBProbnik->palette();
+    pal.setColor(QPalette::ButtonText, kolor);
+    o.TBProbnik->setPalette(pal);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+        FOperacje->PanelSylaby(i)->setFontColor(kolor);
+    pal = u.LLitera->palette();
+    pal.setColor(QPalette::WindowText, kolor);
+    u.LLitera->setPalette(pal);
+}
+
+void TFParametry::pokazOknoGlowne() {
+    auto& o = FOperacje->ui();
+    o.PWidok->hide();
+    o.PNazwa->show();
+    o.BScalaj->setEnabled(false);
+    FOperacje->setSylabyZsuniete(true);
+}
+
+void TFParametry::RBDefaultClick(QObject* sender) {
+    auto& u = *m_ui;
+    pokazOknoGlowne();
+    QString nazwa = QStringLiteral("default");
+    if (sender == u.RBArial)
+        nazwa = QStringLiteral("Arial");
+    else if (sender == u.RBArialBlack)
+        nazwa = QStringLiteral("Arial Black");
+    else if (sender == u.RBCenturyGothic)
+        nazwa = QStringLiteral("Century Gothic");
+    else if (sender == u.RBVerdana)
+        nazwa = QStringLiteral("Verdana");
+    QFont f = u.LLitera->font();
+    f.setFamily(nazwa);
+    u.LLitera->setFont(f);
+    UstawCzcionke(FOperacje->ui().PNazwa->font().pointSize(), nazwa);
+}
+
+void TFParametry::RBSmallClick(QObject* sender) {
+    auto& u = *m_ui;
+    pokazOknoGlowne();
+    const int rozmiar = sender == u.RBSmall ? 28 : sender == u.RBBig ? 44 : 34;
+    QFont f = u.LLitera->font();
+    f.setPointSize(rozmiar);
+    u.LLitera->setFont(f);
+    UstawCzcionke(rozmiar, FOperacje->ui().PNazwa->font().family());
+}
+
+void TFParametry::UstawCzcionke(int rozmiar, const QString& nazwa) {
+    auto& o = FOperacje->ui();
+    const auto zmien = [&](QWidget* w) {
+        QFont f = w->font();
+        f.setPointSize(rozmiar);
+        f.setFamily(nazwa);
+        w->setFont(f);
+    };
+    zmien(o.TBProbnik);
+    o.TBProbnik->setCaption(o.PNazwa->caption());
+    zmien(o.PNazwa);
+    o.PNazwa->resize(o.TBProbnik->width(), o.TBProbnik->height() + 20);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
+        Panel* p = FOperacje->PanelSylaby(i);
+        o.TBProbnik->setCaption(p->caption());
+        zmien(p);
+        p->resize(o.TBProbnik->width(), o.PNazwa->height());
+    }
+    o.Pgumka2->move(o.Pgumka2->x(), o.PNazwa->height() - (o.PGumka1->y() + o.PGumka1->height()));
+    o.PWidok->resize(o.PWidok->width(), o.PNazwa->height() + 20);
+    o.BScalaj->move(o.BScalaj->x(), o.PNazwa->y() + o.PWidok->height() + 1);
+    o.BSylabuj->move(o.BSylabuj->x(), o.BScalaj->y() + o.BScalaj->height() + 10);
+    o.BAnimacja->move(o.BAnimacja->x(), o.BSylabuj->y() + o.BSylabuj->height() + 10);
+    if (FOperacje->blokadaUkladu())
+        return;
+    FOperacje->RozstawSylaby(1);
+    FOperacje->DopasujRamke();
+    FOperacje->Wysrodkuj(o.PNazwa);
+    o.PWidok->move(o.PNazwa->x() - (o.PWidok->width() - o.PNazwa->width()) / 2, o.PWidok->y());
+    if (o.PWidok->x() < 5)
+        o.PWidok->move(10, o.PWidok->y());
+    for (int i = 1; i <= FOperacje->liczbaSylab(); ++i)
+        FOperacje->OdznaczSylabe(FOperacje->PanelSylaby(i));
+}

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "wyrazy.h"
+
+namespace wyrazy {
+
+namespace {
+
+const QString Rozszerzenie = QStringLiteral(".jpg");
+const QChar Myslnik = u'-';
+const QString CrLf = QStringLiteral("\r\n");
+
+// ASCII-only folding: no non-ASCII letter may ever match part of ".jpg".
+QChar MalaAscii(QChar c) {
+    return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
+int PozycjaRozszerzenia(const QString& nazwa) {
+    const qsizetype n = Rozszerzenie.size();
+    for (qsizetype i = 0; i + n <= nazwa.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n && MalaAscii(nazwa[i + k]) == Rozszerzenie[k])
+            ++k;
+        if (k == n)
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+QString RdzenZNazwy(const QString& nazwa) {
+    const int p = PozycjaRozszerzenia(nazwa);
+    if (p < 0)
+        return nazwa;
+    QString rdzen = nazwa;
+    rdzen.remove(p, Rozszerzenie.size());
+    return rdzen;
+}
+
+QString Wyraz(const QString& rdzen) {
+    QString w = rdzen;
+    w.remove(Myslnik);
+    return w;
+}
+
+QStringList Sylaby(const QString& rdzen) {
+    // split() keeps empty pieces, so a stray hyphen gives an empty syllable.
+    return rdzen.split(Myslnik, Qt::KeepEmptyParts);
+}
+
+OcenaNazwy OcenNazwe(const QString& nazwa) {
+    const bool bledna = nazwa.startsWith(Myslnik) || nazwa.contains(QStringLiteral("-.jpg")) ||
+                        nazwa.contains(QStringLiteral("--")) || nazwa.contains(u' ');
+    if (bledna)
+        return {Ocena::BlednaNazwa, 0};
+    const int liczba = 1 + int(nazwa.count(Myslnik));
+    return {liczba > MaksLiczbaSylab ? Ocena::ZaDuzoSylab : Ocena::Poprawna, liczba};
+}
+
+QString KomunikatBlednejNazwy(const QString& nazwa) {
+    return QStringLiteral("Wykryto błędną nzwę obrazka : ") + CrLf + QString(12, u' ') + nazwa +
+           CrLf +
+           QStringLiteral(
+               "Popraw i uruchom aplikację ponownie lub wybierz inny katalog z obrazkami.");
+}
+
+QString KomunikatZaDuzoSylab(int liczbaSylab, const QString& nazwa) {
+    return QStringLiteral("Wykryto zbyt dużą liczbę sylab (") + QString::number(liczbaSylab) +
+           QStringLiteral(") w wyrazie : ") + CrLf + nazwa + CrLf +
+           QStringLiteral("Maksymalna liczba sylab to 10. Popraw i uruchom aplikację ponownie "
+                          "lub wybierz inny katalog z obrazkami.");
+}
+
+} // namespace wyrazy
+
+WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista) {
+    using namespace wyrazy;
+    for (int i = 0; i < lista.liczba(); ++i) {
+        lista.zaznacz(i);
+        const QString nazwa = lista.tekst(lista.zaznaczony());
+        const OcenaNazwy o = OcenNazwe(nazwa);
+        if (o.ocena == Ocena::BlednaNazwa)
+            return {false, nazwa, KomunikatBlednejNazwy(nazwa)};
+        if (o.ocena == Ocena::ZaDuzoSylab)
+            return {false, nazwa, KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
+    }
+    return {};
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+QStringList RecordingMessages::texts() const {
+    QStringList t;
+    for (const Message& m : shown)
+        t << m.text;
+    return t;
+}
+
+Bank::Bank(const QStringList& pictures)
+    : m_previous(QDir::currentPath()) {
+    QDir(m_dir.path()).mkpath(QStringLiteral("Zasoby"));
+    for (const QString& p : pictures)
+        addPicture(QStringLiteral("Zasoby/") + p);
+    QDir::setCurrent(m_dir.path());
+}
+
+Bank::~Bank() {
+    QDir::setCurrent(m_previous);
+}
+
+void Bank::addPicture(const QString& relativePath) const {
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    img.save(m_dir.filePath(relativePath), "JPG");
+}
+
+void Bank::addFolder(const QString& relativePath) const {
+    QDir(m_dir.path()).mkpath(relativePath);
+}
+
+void Bank::addFile(const QString& relativePath, const QByteArray& content) const {
+    QFile f(m_dir.filePath(relativePath));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}

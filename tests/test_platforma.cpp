@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "platform/button.h"
+#include "platform/errorreport.h"
+#include "platform/filelistbox.h"
+#include "platform/panel.h"
+#include "platform/timer.h"
+#include "platform/togglebox.h"
+#include "support.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+class TestPlatforma : public QObject {
+    Q_OBJECT
+private slots:
+    void handlerAttachDetach();
+    void failingHandlerIsReported();
+    void buttonClicks();
+    void timerKeepsCountdownWhenEnabledAgain();
+    void timerRestartsOnNewInterval();
+    void fileListBox();
+    void fileListBoxMissingFolder();
+    void panelTakesPressItself();
+    void toggleBoxMeasuresText();
+};
+
+void TestPlatforma::handlerAttachDetach() {
+    Handler h;
+    int calls = 0;
+    h.fire(nullptr); // nothing attached: nothing happens
+    h.attach(QStringLiteral("a"), [&](QObject*) { ++calls; });
+    h.attach(QStringLiteral("a"), [&](QObject*) { ++calls; });
+    h.fire(nullptr);
+    QCOMPARE(calls, 1);
+    h.detach();
+    h.detach();
+    QVERIFY(!h.attached());
+    QVERIFY(h.name().isEmpty());
+    h.fire(nullptr);
+    QCOMPARE(calls, 1);
+
+    // A handler that detaches itself while running finishes its run.
+    h.attach(QStringLiteral("once"), [&](QObject*) {
+        h.detach();
+        ++calls;
+    });
+    h.fire(nullptr);
+    h.fire(nullptr);
+    QCOMPARE(calls, 2);
+}
+
+void TestPlatforma::failingHandlerIsReported() {
+    QStringList reports;
+    ErrorReport::setSink([&](const QString& t) { reports << t; });
+    Handler h;
+    h.attach(QStringLiteral("fails"), [](QObject*) { throw std::runtime_error("Brak dostępu"); });
+    h.fire(nullptr);
+    h.fire(nullptr);
+    QCOMPARE(reports, (QStringList{"Brak dostępu", "Brak dostępu"}));
+    ErrorReport::setSink(nullptr);
+}
+
+void TestPlatforma::buttonClicks() {
+    Button b;
+    b.resize(40, 20);
+    b.show();
+    int calls = 0;
+    b.onClick.attach(QStringLiteral("click"), [&](QObject* s) {
+        QCOMPARE(s, &b);
+        ++calls;
+    });
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QCOMPARE(calls, 1);
+    b.setEnabled(false);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QCOMPARE(calls, 1);
+    b.performClick(); // the program's own click runs the handler even on a disabled button
+    QCOMPARE(calls, 2);
+    b.onClick.detach();
+    b.setEnabled(true);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QCOMPARE(calls, 2);
+}
+
+void TestPlatforma::timerKeepsCountdownWhenEnabledAgain() {
+    Timer t(300);
+    t.setEnabled(true);
+    QTest::qWait(100);
+    t.setEnabled(true); // already running: no restart
+    t.setInterval(300); // the same interval: no restart
+    QVERIFY2(t.remainingTime() <= 200, qPrintable(QString::number(t.remainingTime())));
+}
+
+void TestPlatforma::timerRestartsOnNewInterval() {
+    Timer t(300);
+    int ticks = 0;
+    t.onTimer.attach(QStringLiteral("tick"), [&](QObject*) { ++ticks; });
+    t.setEnabled(true);
+    QTest::qWait(100);
+    t.setInterval(500); // a new interval starts afresh
+    QVERIFY2(t.remainingTime() > 400, qPrintable(QString::number(t.remainingTime())));
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+    t.setEnabled(false);
+    QCOMPARE(t.remainingTime(), -1);
+    t.setInterval(100); // a stopped timer stays stopped
+    QCOMPARE(t.remainingTime(), -1);
+}
+
+void TestPlatforma::fileListBox() {
+    Bank bank({"z.jpg", "b.JPG", "ą.jpg", "a.jpg", "łoś.jpg", "lis.jpg", "miś.Jpg"});
+    bank.addFile(QStringLiteral("Zasoby/notatka.txt"));
+    bank.addFile(QStringLiteral("Zasoby/a.jpg.wav"));
+    bank.addFolder(QStringLiteral("Zasoby/folder.jpg"));
+    FileListBox list;
+    int clicks = 0;
+    list.onClick.attach(QStringLiteral("click"), [&](QObject*) { ++clicks; });
+    list.setDirectory(QStringLiteral("Zasoby"));
+    QStringList items;
+    for (int i = 0; i < list.liczba(); ++i)
+        items << list.tekst(i);
+    QCOMPARE(items,
+             (QStringList{"a.jpg", "ą.jpg", "b.JPG", "lis.jpg", "łoś.jpg", "miś.Jpg", "z.jpg"}));
+    QCOMPARE(list.zaznaczony(), -1);
+    list.zaznacz(2);
+    QCOMPARE(list.zaznaczony(), 2);
+    QCOMPARE(clicks, 0); // selecting from code is no click
+    QCOMPARE(list.tekst(99), QString());
+}
+
+void TestPlatforma::fileListBoxMissingFolder() {
+    Bank bank;
+    FileListBox list;
+    list.setDirectory(bank.path() + QStringLiteral("/nie-ma"));
+    QCOMPARE(list.liczba(), 0);
+    list.setDirectory(QString());
+    QCOMPARE(list.liczba(), 0);
+}
+
+void TestPlatforma::panelTakesPressItself() {
+    Panel row;
+    row.resize(200, 100);
+    auto* tile = new Panel(&row);
+    tile->setGeometry(10, 10, 50, 50);
+    row.show();
+    QStringList events;
+    row.onMouseDown.attach(QStringLiteral("row"), [&](QObject*) { events << "row down"; });
+    tile->onMouseDown.attach(QStringLiteral("tile"), [&](QObject*) { events << "tile down"; });
+    tile->onClick.attach(QStringLiteral("tile"), [&](QObject*) { events << "tile click"; });
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(tile, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&row, Qt::MiddleButton, {}, QPoint(150, 80));
+    QCOMPARE(events, (QStringList{"tile down", "tile click", "tile down", "row down"}));
+}
+
+void TestPlatforma::toggleBoxMeasuresText() {
+    ToggleBox box;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(34);
+    f.setBold(true);
+    box.setFont(f);
+    box.setCaption(QStringLiteral("i"));
+    const QFontMetrics fm(f);
+    QCOMPARE(box.width(), fm.horizontalAdvance(QStringLiteral("i")) + 2 * ToggleBox::MarginX);
+    QCOMPARE(box.height(), fm.height() + 2 * ToggleBox::MarginY);
+    QCOMPARE(box.size(), ToggleBox::extentFor(QStringLiteral("i"), f));
+    // A change of font alone re-measures the caption.
+    f.setPointSize(44);
+    box.setFont(f);
+    QCOMPARE(box.size(), ToggleBox::extentFor(QStringLiteral("i"), f));
+}
+
+QTEST_MAIN(TestPlatforma)
+#include "test_platforma.moc"

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "okna.h"
+#include "platform/filelistbox.h"
+#include "platform/hints.h"
+#include "program.h"
+#include "support.h"
+#include "ui_uoperacje.h"
+#include "ui_uparametry.h"
+#include "uoperacje.h"
+#include "uparametry.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString Koniec = QStringLiteral("Program kończy pracę.");
+const QString BrakKatalogu = QStringLiteral(
+    "Problem z dostępem do katalogu Zasoby. Prawdopodobnie nie rozpakowałaś programu do "
+    "osobnego folderu. Program kończy pracę.");
+const QString BrakObrazkow =
+    QStringLiteral("Brak obrazków typu jpg w katalogu Zasoby. Program kończy pracę.");
+
+} // namespace
+
+class TestStart : public QObject {
+    Q_OBJECT
+private slots:
+    void failedFolderChecks_data();
+    void failedFolderChecks();
+    void folderEntryNamedLikePicture();
+    void badNameEndsProgram();
+    void startsOnFirstWord();
+    void screenAdaptation_data();
+    void screenAdaptation();
+    void centring_data();
+    void centring();
+    void hintShownOnce();
+};
+
+void TestStart::failedFolderChecks_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no Zasoby") << "remove" << BrakKatalogu;
+    QTest::newRow("Zasoby is a file") << "file" << BrakKatalogu;
+    QTest::newRow("no picture") << "empty" << BrakObrazkow;
+}
+
+void TestStart::failedFolderChecks() {
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    Bank bank;
+    if (setup != QLatin1String("empty"))
+        QVERIFY(QDir(bank.zasoby()).removeRecursively());
+    if (setup == QLatin1String("file"))
+        bank.addFile(QStringLiteral("Zasoby"), "x");
+    if (setup == QLatin1String("empty")) {
+        bank.addFile(QStringLiteral("Zasoby/kot.jpeg"));
+        bank.addFile(QStringLiteral("Zasoby/kot.wav"));
+    }
+
+    TestPlatform t;
+    Program program(t.platform());
+    QVERIFY(!program.start());
+    QCOMPARE(t.process.exitCode(), 0);
+    QCOMPARE(t.messages.shown.size(), 1);
+    QCOMPARE(t.messages.shown[0].text, message);
+    QCOMPARE(t.messages.shown[0].caption, QStringLiteral("Miroval"));
+    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Warning);
+    QVERIFY(!FOperacje->isVisible());
+    QVERIFY(!FParametry); // the start stopped before the settings window
+}
+
+void TestStart::folderEntryNamedLikePicture() {
+    // A folder whose name ends in ".jpg" passes the start-up check but is no
+    // picture: the settings window reports the empty list and the program runs on.
+    Bank bank;
+    bank.addFolder(QStringLiteral("Zasoby/x.JPG"));
+    TestPlatform t;
+    Program program(t.platform());
+    QVERIFY(program.start());
+    QVERIFY(!t.process.ended());
+    QCOMPARE(t.messages.texts(),
+             (QStringList{
+                 "Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !",
+                 "Brak obrazków typu JPG w domyślnym katalogu Zasoby. Wybierz inny katalog !"}));
+    QVERIFY(t.messages.shown[0].standardError && t.messages.shown[1].standardError);
+    auto& ui = FOperacje->ui();
+    QCOMPARE(ui.FileListBox1->count(), 0);
+    QVERIFY(!ui.PNazwa->isVisible() && !ui.PWidok->isVisible());
+    QCOMPARE(FOperacje->liczbaSylab(), qint16(0));
+    // A forward step on the empty list does nothing.
+    ui.BDalej->performClick();
+    QCOMPARE(FOperacje->liczbaSylab(), qint16(0));
+}
+
+void TestStart::badNameEndsProgram() {
+    Bank bank({"kot.jpg", "po--ka.jpg", "sowa.jpg"});
+    TestPlatform t;
+    Program program(t.platform());
+    QVERIFY(!program.start());
+    QCOMPARE(t.process.exitCode(), 0);
+    const QString detail = QStringLiteral(
+        "Wykryto błędną nzwę obrazka : \r\n            po--ka.jpg\r\nPopraw i uruchom aplikację "
+        "ponownie lub wybierz inny katalog z obrazkami.");
+    QCOMPARE(t.messages.texts(), (QStringList{detail, detail, Koniec}));
+    for (const auto& m : t.messages.shown) {
+        QCOMPARE(m.caption, QStringLiteral("Miroval"));
+        QCOMPARE(m.icon, MessageIcon::Error);
+        QVERIFY(!m.standardError);
+    }
+    QVERIFY(!FOperacje->isVisible());
+    QVERIFY(!FOperacje->ui().PNazwa->isVisible());
+    QCOMPARE(FOperacje->liczbaSylab(), qint16(0));
+}
+
+void TestStart::startsOnFirstWord() {
+    Bank bank({"po-dusz-ka.jpg", "ko-ło.jpg"});
+    TestPlatform t;
+    Program program(t.platform());
+    QVERIFY(program.start());
+    QVERIFY(t.messages.shown.isEmpty());
+    auto& ui = FOperacje->ui();
+    QVERIFY(FOperacje->isVisible());
+    QCOMPARE(FOperacje->windowTitle(), QStringLiteral("MirovalPlus"));
+    QVERIFY(!FOperacje->windowIcon().isNull());
+    QVERIFY(FParametry->ui().CBLista->isChecked());
+    QVERIFY(ui.FileListBox1->isVisible());
+    QVERIFY(ui.LLiczba->isVisible());
+    QCOMPARE(ui.LLiczba->text(), QStringLiteral("Liczba wyrazów : 2"));
+    QCOMPARE(ui.FileListBox1->directory(), QDir::toNativeSeparators(bank.zasoby()));
+    QCOMPARE(FOperacje->katalogZasobow(), bank.zasoby() + QDir::separator());
+
+    // The first word is on screen although its forward button was disabled.
+    QVERIFY(ui.PNazwa->isVisible());
+    QVERIFY(FOperacje->liczbaSylab() >= 2);
+    for (QWidget* b : {static_cast<QWidget*>(ui.BDalej), static_cast<QWidget*>(ui.BWstecz),
+                       static_cast<QWidget*>(ui.BGrajAgain), static_cast<QWidget*>(ui.BAnimacja),
+                       static_cast<QWidget*>(ui.BSylabuj)})
+        QVERIFY(!b->isEnabled());
+    Timer& lock = FOperacje->timer("Timer1");
+    QVERIFY(lock.enabled());
+    QCOMPARE(lock.interval(), FOperacje->liczbaSylab() * 420 + 750);
+    FOperacje->Timer1Timer();
+    QVERIFY(ui.BDalej->isEnabled() && ui.BWstecz->isEnabled() && ui.BAnimacja->isEnabled());
+    QVERIFY(!lock.enabled());
+
+    // The default appearance: maroon letters at 34 points, the buttons below the word.
+    QCOMPARE(ui.PNazwa->font().pointSize(), 34);
+    QCOMPARE(ui.PNazwa->font().family(), QStringLiteral("default"));
+    QCOMPARE(ui.P01->fontColor(), QColor(128, 0, 0));
+    QCOMPARE(ui.PNazwa->height(), ui.TBProbnik->height() + 20);
+    QCOMPARE(ui.BScalaj->x(), 496);
+    QCOMPARE(ui.BSylabuj->x(), 504);
+    QCOMPARE(ui.BAnimacja->x(), 512);
+    QCOMPARE(ui.BScalaj->y(), ui.PNazwa->y() + ui.PWidok->height() + 1);
+    QVERIFY(FOperacje->timer("TimerOpozniacz").enabled());
+}
+
+void TestStart::screenAdaptation_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::newRow("800 high") << QSize(1280, 800) << QRect(126, 0, 1074, 735);
+    QTest::newRow("801 high") << QSize(1280, 801) << QRect(126, 38, 1074, 725);
+    QTest::newRow("1024 wide") << QSize(1024, 1024) << QRect(10, 149, 1000, 725);
+    QTest::newRow("1025 wide") << QSize(1025, 1024) << QRect(-1, 149, 1074, 725);
+}
+
+void TestStart::screenAdaptation() {
+    QFETCH(QSize, screen);
+    QFETCH(QRect, window);
+    Bank bank({"kot.jpg"});
+    TestPlatform t;
+    t.screen.size = screen;
+    Program program(t.platform());
+    QVERIFY(program.start());
+    QCOMPARE(QRect(FOperacje->pos(), FOperacje->size()), window);
+}
+
+void TestStart::centring_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+    QTest::newRow("word panel 136") << 136 << 466;
+    QTest::newRow("word panel 135") << 135 << 466;
+    QTest::newRow("merge button") << 75 << 496;
+    QTest::newRow("split button") << 59 << 504;
+    QTest::newRow("animation button") << 43 << 512;
+}
+
+void TestStart::centring() {
+    QFETCH(int, width);
+    QFETCH(int, left);
+    Bank bank({"kot.jpg"});
+    TestPlatform t;
+    Program program(t.platform());
+    QVERIFY(program.start());
+    QWidget c(FOperacje->ui().centralwidget);
+    c.setGeometry(0, 7, width, 10);
+    FOperacje->Wysrodkuj(&c);
+    QCOMPARE(c.x(), left);
+    QCOMPARE(c.y(), 7);
+}
+
+void TestStart::hintShownOnce() {
+    Bank bank({"kot.jpg"});
+    TestPlatform t;
+    Program program(t.platform());
+    QVERIFY(program.start());
+    QVERIFY(Hints::showHint(FOperacje));
+    QCOMPARE(FOperacje->hints().hintPause(), 10);
+    FOperacje->hints().onHint.fire(nullptr); // onto "animacja": shown
+    QVERIFY(Hints::showHint(FOperacje));
+    FOperacje->hints().onHint.fire(nullptr); // away again: no hints any more
+    QVERIFY(!Hints::showHint(FOperacje));
+    FOperacje->hints().onHint.fire(nullptr);
+    QVERIFY(!Hints::showHint(FOperacje));
+}
+
+QTEST_MAIN(TestStart)
+#include "test_start.moc"

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "wyrazy.h"
+
+#include <QTest>
+
+using namespace wyrazy;
+
+namespace {
+
+// A plain picture list, as the folder check sees it.
+class PlainList final : public ListaPlikow {
+public:
+    explicit PlainList(QStringList items)
+        : m_items(std::move(items)) {}
+    int liczba() const override { return int(m_items.size()); }
+    QString tekst(int i) const override { return m_items.value(i); }
+    int zaznaczony() const override { return m_selected; }
+    void zaznacz(int i) override { m_selected = i; }
+
+private:
+    QStringList m_items;
+    int m_selected = -1;
+};
+
+QString syllables(int n) {
+    QStringList s;
+    for (int i = 0; i < n; ++i)
+        s << QStringLiteral("ba");
+    return s.join(u'-') + QStringLiteral(".jpg");
+}
+
+} // namespace
+
+class TestWyrazy : public QObject {
+    Q_OBJECT
+private slots:
+    void names_data();
+    void names();
+    void judgement_data();
+    void judgement();
+    void messages();
+    void folderCheck_data();
+    void folderCheck();
+};
+
+void TestWyrazy::names_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("syllables");
+
+    QTest::newRow("three") << "po-dusz-ka.jpg"
+                           << "po-dusz-ka"
+                           << "poduszka" << QStringList{"po", "dusz", "ka"};
+    QTest::newRow("Polish letters")
+        << "po-ma-rań-czo-wy.jpg"
+        << "po-ma-rań-czo-wy"
+        << "pomarańczowy" << QStringList{"po", "ma", "rań", "czo", "wy"};
+    QTest::newRow("one") << "miś.jpg"
+                         << "miś"
+                         << "miś" << QStringList{"miś"};
+    QTest::newRow("upper-case extension") << "po-dusz-ka.JPG"
+                                          << "po-dusz-ka"
+                                          << "poduszka" << QStringList{"po", "dusz", "ka"};
+    QTest::newRow("mixed-case extension") << "ko-ło.JpG"
+                                          << "ko-ło"
+                                          << "koło" << QStringList{"ko", "ło"};
+    QTest::newRow("first .jpg only") << "a.jpg-b.jpg"
+                                     << "a-b.jpg"
+                                     << "ab.jpg" << QStringList{"a", "b.jpg"};
+    QTest::newRow("no extension") << "po-ka"
+                                  << "po-ka"
+                                  << "poka" << QStringList{"po", "ka"};
+    QTest::newRow("trailing hyphen") << "po-.JPG"
+                                     << "po-"
+                                     << "po" << QStringList{"po", ""};
+    QTest::newRow("only the extension") << ".jpg"
+                                        << ""
+                                        << "" << QStringList{""};
+}
+
+void TestWyrazy::names() {
+    QFETCH(QString, name);
+    QFETCH(QString, root);
+    QFETCH(QString, word);
+    QFETCH(QStringList, syllables);
+    QCOMPARE(RdzenZNazwy(name), root);
+    QCOMPARE(Wyraz(root), word);
+    QCOMPARE(Sylaby(root), syllables);
+}
+
+void TestWyrazy::judgement_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("good") << "po-dusz-ka.jpg" << int(Ocena::Poprawna) << 3;
+    QTest::newRow("10 syllables") << syllables(10) << int(Ocena::Poprawna) << 10;
+    QTest::newRow("11 syllables") << syllables(11) << int(Ocena::ZaDuzoSylab) << 11;
+    QTest::newRow("leading hyphen") << "-po.jpg" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("double hyphen") << "po--ka.jpg" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("hyphen before extension") << "po-.jpg" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("space") << "po ka.jpg" << int(Ocena::BlednaNazwa) << 0;
+    // The "-.jpg" test compares exactly, so an upper-case extension slips through.
+    QTest::newRow("hyphen before .JPG") << "po-.JPG" << int(Ocena::Poprawna) << 2;
+}
+
+void TestWyrazy::judgement() {
+    QFETCH(QString, name);
+    QFETCH(int, verdict);
+    QFETCH(int, count);
+    const OcenaNazwy o = OcenNazwe(name);
+    QCOMPARE(int(o.ocena), verdict);
+    if (o.ocena != Ocena::BlednaNazwa)
+        QCOMPARE(o.liczbaSylab, count);
+}
+
+void TestWyrazy::messages() {
+    QCOMPARE(KomunikatBlednejNazwy(QStringLiteral("po--ka.jpg")),
+             QStringLiteral("Wykryto błędną nzwę obrazka : \r\n            po--ka.jpg\r\nPopraw i "
+                            "uruchom aplikację ponownie lub wybierz inny katalog z obrazkami."));
+    QCOMPARE(KomunikatZaDuzoSylab(11, QStringLiteral("x.jpg")),
+             QStringLiteral("Wykryto zbyt dużą liczbę sylab (11) w wyrazie : \r\nx.jpg\r\n"
+                            "Maksymalna liczba sylab to 10. Popraw i uruchom aplikację ponownie "
+                            "lub wybierz inny katalog z obrazkami."));
+}
+
+void TestWyrazy::folderCheck_data() {
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("badName");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("all good") << QStringList{"a.jpg", "b-c.jpg", "d.jpg"} << true << "" << 2;
+    QTest::newRow("bad at 3 of 5")
+        << QStringList{"a.jpg", "b.jpg", "c.jpg", "d ka.jpg", "-e.jpg"} << false << "d ka.jpg" << 3;
+    QTest::newRow("too many at 1")
+        << QStringList{"a.jpg", syllables(11), "-e.jpg"} << false << syllables(11) << 1;
+    QTest::newRow("empty") << QStringList{} << true << "" << -1;
+}
+
+void TestWyrazy::folderCheck() {
+    QFETCH(QStringList, items);
+    QFETCH(bool, valid);
+    QFETCH(QString, badName);
+    QFETCH(int, selectedAfter);
+    PlainList list(items);
+    const WynikSprawdzenia w = SprawdzNazwy(list);
+    QCOMPARE(w.poprawne, valid);
+    QCOMPARE(w.blednaNazwa, badName);
+    QCOMPARE(list.zaznaczony(), selectedAfter);
+    QCOMPARE(w.komunikat.isEmpty(), valid);
+    if (!valid)
+        QVERIFY(w.komunikat.contains(badName));
+}
+
+QTEST_APPLESS_MAIN(TestWyrazy)
+#include "test_wyrazy.moc"
