@@ -35,6 +35,7 @@ TFParametry::TFParametry(Platform platform, QWidget* parent)
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
     WindowDescription::placeGroupChildren(this);
+    WindowDescription::fitCheckBoxes(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "windowdescription.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFont>
 #include <QGroupBox>
 #include <QWidget>
@@ -26,6 +29,16 @@ void WindowDescription::placeGroupChildren(QWidget* root) {
         const QPoint offset = box->contentsRect().topLeft();
         for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->move(child->pos() + offset);
+    }
+}
+
+void WindowDescription::fitCheckBoxes(QWidget* root) {
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+            continue;
+        const int needed = b->sizeHint().width();
+        if (needed > b->width())
+            b->resize(needed, b->height());
     }
 }
 

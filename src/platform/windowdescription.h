@@ -15,6 +15,10 @@ void applyFontHeights(QWidget* root);
 // title; moves the children there once the style has given the box its margins.
 void placeGroupChildren(QWidget* root);
 
+// Check boxes and radio buttons size themselves to their captions: one
+// whose caption does not fit its stored width is widened.
+void fitCheckBoxes(QWidget* root);
+
 // Maps the font names the windows were designed with onto fonts that Debian
 // ships, and the name "default" onto the desktop's default font.
 void installFontSubstitutes();
