@@ -5,9 +5,11 @@
 #include "okna.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
+#include "u_pudlo.h"
 #include "ui_uoperacje.h"
 #include "ui_uoprogramie.h"
 #include "ui_uparametry.h"
+#include "ulista.h"
 #include "uoprogramie.h"
 #include "uparametry.h"
 #include "wyrazy.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <chrono>
 
 namespace {
 
@@ -101,6 +104,11 @@ bool TFOperacje::FormCreate() {
         m_platform.process.endProgram(0);
         return false;
     }
+    const auto zegar = std::chrono::steady_clock::now().time_since_epoch().count();
+    ListaWyrazow = std::make_unique<TLista>(
+        *m_ui->FileListBox1, [this](const QString& nazwa) { WyswietlajObrazek(nazwa); },
+        std::uint32_t(zegar));
+    Odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, TimerOpozniacz);
     TimerOpozniacz.onTimer.attach(QStringLiteral("TimerOpozniaczTimer"),
                                   [this](QObject*) { TimerOpozniaczTimer(); });
     m_hints->setHintPause(10);
@@ -280,32 +288,91 @@ void TFOperacje::PNazwaClick() {
 }
 
 void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
-    KatalogZasobow = m_ui->FileListBox1->directory() + QDir::separator();
+    KatalogZasobow = Sciezka(m_ui->FileListBox1->directory(), QString());
     if (!m_ui->Image1->loadFromFile(KatalogZasobow + nazwaPliku))
         return;
     const QString rdzen = RdzenNazwy();
     WyswietlWyraz(rdzen);
     WypelnijSylaby(rdzen, LiczbaSylab, 1);
-    if (FParametry->ui().CBGlos->isChecked()) {
+    auto& ustawienia = FParametry->ui();
+    if (ustawienia.CBMoveKursorNaWyraz->isChecked())
+        PrzeniesLapkeNaWyraz();
+
+    const QString nagranie = KatalogZasobow + m_ui->PNazwa->caption() + QStringLiteral(".wav");
+    JestDzwiekWyrazu = QFileInfo(nagranie).isFile();
+    // A copy beside the picture, read by nothing; a bank that cannot be written
+    // to (installed for all users, say) must still speak, so a failure is ignored.
+    if (JestDzwiekWyrazu)
+        KopiujPlik(nagranie, KatalogZasobow + TMediaPlayerSki::NazwaPlikuKopii);
+
+    if (ustawienia.CBGlos->isChecked()) {
         // The buttons stay locked while the word is spoken: 420 ms a syllable,
         // after the delay before the speech starts.
         Timer1.setInterval(LiczbaSylab * 420);
         Timer1.setInterval(Timer1.interval() + TimerOpozniacz.interval());
         Timer1.setEnabled(true);
         BlokujKlawisze();
+        if (JestDzwiekWyrazu) {
+            Odtwarzacz->setNazwaPliku(nagranie);
+            Odtwarzacz->setZOpoznieniem(true);
+            Odtwarzacz->Graj();
+        }
     }
+}
+
+void TFOperacje::PrzeniesLapkeNaWyraz() {
+    const Panel* nazwa = m_ui->PNazwa;
+    m_platform.pointer.moveTo(
+        QPoint(x() + nazwa->x() + nazwa->width() - 5, y() + 48 + nazwa->y() + nazwa->height() - 5));
 }
 
 void TFOperacje::BDalejClick() {
     PrzygotujNowyWyraz();
-    MoznaWstecz = true;
     FileListBox* lista = m_ui->FileListBox1;
-    const int n = lista->liczba();
-    if (n == 0)
+    // With no picture in the list there is no word to step to.
+    if (lista->liczba() == 0)
         return;
+    MoznaWstecz = true;
+    const auto& ustawienia = FParametry->ui();
+    if (ustawienia.RBRandom->isChecked()) {
+        ListaWyrazow->Dalej();
+        ListaWyrazow->WyswietlBiezacy();
+    }
+    if (ustawienia.RBAlph->isChecked()) {
+        ListaWyrazow->setKierunek(1);
+        lista->zaznacz(ListaWyrazow->IndeksAlfabetyczny());
+        WyswietlajObrazek(lista->tekst(lista->zaznaczony()));
+    }
+}
+
+void TFOperacje::BWsteczClick() {
+    PrzygotujNowyWyraz();
+    FileListBox* lista = m_ui->FileListBox1;
+    if (lista->liczba() == 0)
+        return;
+    const auto& ustawienia = FParametry->ui();
+    if (ustawienia.RBRandom->isChecked()) {
+        ListaWyrazow->Wstecz();
+        ListaWyrazow->WyswietlBiezacy();
+        MoznaWstecz = false;
+    }
+    if (ustawienia.RBAlph->isChecked()) {
+        ListaWyrazow->setKierunek(0);
+        lista->zaznacz(ListaWyrazow->IndeksAlfabetyczny());
+        WyswietlajObrazek(lista->tekst(lista->zaznaczony()));
+        MoznaWstecz = true;
+    }
+}
+
+void TFOperacje::FileListBox1Click() {
+    FileListBox* lista = m_ui->FileListBox1;
     const int p = lista->zaznaczony();
-    lista->zaznacz(p < n - 1 ? p + 1 : 0);
-    WyswietlajObrazek(lista->tekst(lista->zaznaczony()));
+    if (p < 0)
+        return;
+    PrzygotujNowyWyraz();
+    const QString nazwa = lista->tekst(p);
+    ListaWyrazow->DopiszNaKoniec(nazwa, p);
+    WyswietlajObrazek(nazwa);
 }
 
 void TFOperacje::BlokujKlawisze() {
@@ -331,9 +398,8 @@ void TFOperacje::Timer1Timer() {
 }
 
 void TFOperacje::TimerOpozniaczTimer() {
-    // Playing a recording ends by stopping this timer; with nothing to play yet,
-    // only that last step remains.
-    TimerOpozniacz.setEnabled(false);
+    if (Odtwarzacz)
+        Odtwarzacz->GrajTeraz();
 }
 
 void TFOperacje::ParametryClick() {

@@ -13,6 +13,8 @@ class TFOperacje;
 }
 class Hints;
 class Panel;
+class TLista;
+class TMediaPlayerSki;
 
 // The exercise window: the picture, the word panel with its row of syllable
 // tiles, the navigation buttons, the word list and the timers that pace the
@@ -44,12 +46,16 @@ public:
     // Presenting a word and stepping between words.
     void WyswietlajObrazek(const QString& nazwaPliku);
     void BDalejClick();
+    void BWsteczClick();
+    void FileListBox1Click();
     void PNazwaClick();
+    void PrzeniesLapkeNaWyraz();
 
     // The button lock.
     void BlokujKlawisze();
     void OdBlokujKlawisze();
     void Timer1Timer();
+    void TimerOpozniaczTimer();
 
     void WylaczPodpowiedzi();
 
@@ -62,6 +68,9 @@ public:
     bool animacjaTrwa() const { return AnimacjaTrwa; }
     bool pierwszaPodpowiedz() const { return PierwszaPodpowiedz; }
     bool moznaWstecz() const { return MoznaWstecz; }
+    bool jestDzwiekWyrazu() const { return JestDzwiekWyrazu; }
+    TLista& listaWyrazow() { return *ListaWyrazow; }
+    TMediaPlayerSki& odtwarzacz() { return *Odtwarzacz; }
     Hints& hints() { return *m_hints; }
     Timer& timer(const char* name);
 
@@ -70,11 +79,12 @@ private:
     void ustawTimery();
     void ParametryClick();
     void OProgramieClick();
-    void TimerOpozniaczTimer();
 
     Platform m_platform;
     std::unique_ptr<Ui::TFOperacje> m_ui;
     Hints* m_hints = nullptr;
+    std::unique_ptr<TLista> ListaWyrazow;
+    std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
 
     Timer Timer1{1500, this};
     Timer TimerOpozniacz{750, this};

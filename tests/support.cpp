@@ -13,6 +13,14 @@ QStringList RecordingMessages::texts() const {
     return t;
 }
 
+bool RecordingSound::record(const QString& path, bool sync) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    plays.append({path, f.readAll(), sync});
+    return true;
+}
+
 Bank::Bank(const QStringList& pictures)
     : m_previous(QDir::currentPath()) {
     QDir(m_dir.path()).mkpath(QStringLiteral("Zasoby"));

@@ -49,11 +49,44 @@ public:
     QSize size{1280, 1024};
 };
 
+// Records every play with the bytes of the file at that moment (the program
+// plays copies that it overwrites later). A file that cannot be read fails.
+class RecordingSound final : public SoundService {
+public:
+    struct Play {
+        QString path;
+        QByteArray content;
+        bool sync;
+    };
+    bool playAsync(const QString& path) override { return record(path, false); }
+    bool playSync(const QString& path) override { return record(path, true); }
+    void beep() override { ++beeps; }
+
+    QList<Play> plays;
+    int beeps = 0;
+
+private:
+    bool record(const QString& path, bool sync);
+};
+
+class RecordingPointer final : public PointerService {
+public:
+    QPoint position() const override { return at; }
+    void moveTo(const QPoint& point) override {
+        at = point;
+        moves.append(point);
+    }
+    QPoint at;
+    QList<QPoint> moves;
+};
+
 struct TestPlatform {
     RecordingMessages messages;
     RecordingProcess process;
     FixedScreen screen;
-    Platform platform() { return {messages, process, screen}; }
+    RecordingSound sound;
+    RecordingPointer pointer;
+    Platform platform() { return {messages, process, screen, sound, pointer}; }
 };
 
 // A working folder made for one test, with a "Zasoby" folder of tiny pictures.

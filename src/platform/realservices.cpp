@@ -3,6 +3,7 @@
 #include "realservices.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -40,4 +41,13 @@ void QtProcessControl::endProgram(int exitCode) {
 QSize QtScreenInfo::primaryScreenSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
+}
+
+QPoint QtPointer::position() const {
+    return QCursor::pos();
+}
+
+void QtPointer::moveTo(const QPoint& point) {
+    // Some desktops (Wayland) do not let a program move the pointer; then it stays.
+    QCursor::setPos(point);
 }

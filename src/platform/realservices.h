@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "sdlsound.h"
 #include "services.h"
 
 class QtMessageService final : public MessageService {
@@ -28,13 +29,22 @@ public:
     QSize primaryScreenSize() const override;
 };
 
-// One set of real services for the program's lifetime.
+class QtPointer final : public PointerService {
+public:
+    QPoint position() const override;
+    void moveTo(const QPoint& point) override;
+};
+
+// One set of real services for the program's lifetime; the sound device is
+// opened with it.
 class RealPlatform {
 public:
-    Platform platform() { return {m_messages, m_process, m_screen}; }
+    Platform platform() { return {m_messages, m_process, m_screen, m_sound, m_pointer}; }
 
 private:
     QtMessageService m_messages;
     QtProcessControl m_process;
     QtScreenInfo m_screen;
+    SdlSound m_sound;
+    QtPointer m_pointer;
 };

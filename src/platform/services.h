@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "sound.h"
+
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
 // The services that would block a test or leave it: modal message boxes,
-// ending the program and the screen size. The program uses the real ones
-// (realservices.h); tests put recording ones in their place.
+// ending the program, the screen size, the sound device and the pointer. The program uses the real
+// ones (realservices.h); tests put recording ones in their place.
 
 enum class MessageIcon { Information, Warning, Error };
 
@@ -35,9 +38,19 @@ public:
     virtual QSize primaryScreenSize() const = 0;
 };
 
+class PointerService {
+public:
+    virtual ~PointerService() = default;
+    virtual QPoint position() const = 0;
+    // Moves the mouse pointer to a point of the screen, where the desktop allows it.
+    virtual void moveTo(const QPoint& point) = 0;
+};
+
 // The services a window reaches the outside world through.
 struct Platform {
     MessageService& messages;
     ProcessControl& process;
     ScreenInfo& screen;
+    SoundService& sound;
+    PointerService& pointer;
 };

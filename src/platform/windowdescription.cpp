@@ -5,9 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QFont>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QWidget>
 
 void WindowDescription::applyFontHeights(QWidget* root) {

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "sdlsound.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QThread>
+#include <SDL.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+SdlSound::SdlSound() {
+    SDL_SetMainReady();
+    QStringList failures;
+    QString error;
+    // The driver SDL picks by itself (or the one SDL_AUDIODRIVER names) first.
+    if (open(nullptr, error))
+        return;
+    failures << error;
+    const int count = SDL_GetNumAudioDrivers();
+    for (int i = 0; i < count; ++i) {
+        const char* name = SDL_GetAudioDriver(i);
+        if (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "disk") == 0)
+            continue;
+        if (open(name, error))
+            break;
+        failures << error;
+    }
+    if (m_device == 0 && !open("dummy", error))
+        failures << error;
+    std::fprintf(stderr, "mirovalplus: no sound device could be opened (%s); %s\n",
+                 qPrintable(failures.join(QStringLiteral("; "))),
+                 m_device
+                     ? qPrintable(QStringLiteral("playing silently through \"%1\"").arg(m_driver))
+                     : "the program runs without sound");
+}
+
+SdlSound::~SdlSound() {
+    if (m_device)
+        SDL_CloseAudioDevice(m_device);
+    SDL_AudioQuit();
+}
+
+bool SdlSound::open(const char* driver, QString& error) {
+    const QString label = driver ? QString::fromLatin1(driver) : QStringLiteral("default");
+    SDL_AudioQuit();
+    if (SDL_AudioInit(driver) != 0) {
+        error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(SDL_GetError()));
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (m_device == 0) {
+        error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(SDL_GetError()));
+        return false;
+    }
+    m_format = have.format;
+    m_channels = have.channels;
+    m_rate = have.freq;
+    m_bufferSamples = have.samples;
+    m_driver = QString::fromLatin1(SDL_GetCurrentAudioDriver());
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, int channels,
+                             int rate) const {
+    // SDL_BuildAudioCVT keeps the whole sound (the audio stream drops its tail
+    // when it resamples).
+    SDL_AudioCVT cvt;
+    const int built =
+        SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, m_format, Uint8(m_channels), m_rate);
+    if (built < 0)
+        return {};
+    if (built == 0)
+        return samples;
+    QByteArray buffer(samples.size() * cvt.len_mult, Qt::Uninitialized);
+    std::memcpy(buffer.data(), samples.constData(), size_t(samples.size()));
+    cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
+    cvt.len = int(samples.size());
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return {};
+    buffer.resize(cvt.len_cvt);
+    return buffer;
+}
+
+QByteArray SdlSound::decode(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length))
+        return {};
+    const QByteArray samples(reinterpret_cast<const char*>(data), int(length));
+    SDL_FreeWAV(data);
+    return convert(samples, spec.format, spec.channels, spec.freq);
+}
+
+bool SdlSound::start(const QByteArray& samples) {
+    if (m_device == 0 || samples.isEmpty())
+        return false;
+    SDL_ClearQueuedAudio(m_device);
+    return SDL_QueueAudio(m_device, samples.constData(), Uint32(samples.size())) == 0;
+}
+
+void SdlSound::waitUntilPlayed() const {
+    while (SDL_GetQueuedAudioSize(m_device) > 0)
+        QThread::msleep(2);
+    // The last piece is still in the device's buffer when the queue runs dry.
+    QThread::msleep(unsigned(1000 * m_bufferSamples / qMax(1, m_rate)) + 5);
+}
+
+bool SdlSound::playAsync(const QString& path) {
+    return start(decode(path));
+}
+
+bool SdlSound::playSync(const QString& path) {
+    if (!start(decode(path)))
+        return false;
+    waitUntilPlayed();
+    return true;
+}
+
+void SdlSound::beep() {
+    // A short tone with soft edges, made at the device's rate and converted like a file.
+    const int rate = 44100;
+    const int count = rate * 150 / 1000;
+    QByteArray tone(count * int(sizeof(Sint16)), Qt::Uninitialized);
+    auto* out = reinterpret_cast<Sint16*>(tone.data());
+    for (int i = 0; i < count; ++i) {
+        const double envelope = std::min({1.0, i / 400.0, (count - i) / 400.0});
+        out[i] = Sint16(9000 * envelope * std::sin(2 * M_PI * 880.0 * i / rate));
+    }
+    start(convert(tone, AUDIO_S16SYS, 1, rate));
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "sound.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// Sound through SDL's audio subsystem, opened once. When no device can be
+// opened with the default driver, SDL's other drivers are tried and then the
+// silent "dummy" one; one line on standard error says what failed, and the
+// program runs on. Every WAV that SDL decodes is converted to the device's
+// format and queued; a new play clears the queue, so it cuts off the old one.
+class SdlSound final : public SoundService {
+public:
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    bool playAsync(const QString& path) override;
+    bool playSync(const QString& path) override;
+    void beep() override;
+
+    // The driver in use, empty when none could be opened at all.
+    QString driver() const { return m_driver; }
+
+private:
+    bool open(const char* driver, QString& error);
+    QByteArray decode(const QString& path) const;
+    QByteArray convert(const QByteArray& samples, std::uint16_t format, int channels,
+                       int rate) const;
+    bool start(const QByteArray& samples);
+    void waitUntilPlayed() const;
+
+    std::uint32_t m_device = 0;
+    std::uint16_t m_format = 0;
+    int m_channels = 0;
+    int m_rate = 0;
+    int m_bufferSamples = 0;
+    QString m_driver;
+};

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "u_pudlo.h"
+
+#include "platform/sound.h"
+#include "platform/timer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+
+// A folder that only this user can enter: created with mode 0700, or found
+// already so, owned by the user and not a link.
+bool PrywatnyKatalog(const QString& sciezka) {
+    const QByteArray p = QFile::encodeName(sciezka);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    return ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+QString PrywatnyKatalogTymczasowy() {
+    static const QString katalog = [] {
+        const QString staly =
+            Sciezka(QDir::tempPath(), QStringLiteral("mirovalplus-%1").arg(::getuid()));
+        if (PrywatnyKatalog(staly))
+            return staly;
+        // Someone else holds that name: take a fresh one, which QTemporaryDir makes 0700.
+        QTemporaryDir nowy(Sciezka(QDir::tempPath(), QStringLiteral("mirovalplus-XXXXXX")));
+        nowy.setAutoRemove(false);
+        return nowy.isValid() ? nowy.path() : QDir::tempPath();
+    }();
+    return katalog;
+}
+#else
+// Elsewhere the user's temporary folder is already the user's own.
+QString PrywatnyKatalogTymczasowy() {
+    return QDir::tempPath();
+}
+#endif
+
+} // namespace
+
+QString KatalogTymczasowy() {
+    const QString temp = qEnvironmentVariable("TEMP");
+    return temp.isEmpty() ? PrywatnyKatalogTymczasowy() : temp;
+}
+
+QString Sciezka(const QString& katalog, const QString& nazwa) {
+    if (katalog.endsWith(QDir::separator()))
+        return katalog + nazwa;
+    return katalog + QDir::separator() + nazwa;
+}
+
+bool KopiujPlik(const QString& zrodlo, const QString& cel) {
+    QFile wejscie(zrodlo);
+    if (zrodlo.isEmpty() || !wejscie.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray dane = wejscie.readAll();
+    if (wejscie.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile wyjscie(cel);
+    // Write into a new file and rename it over the target even where the
+    // folder would not let us rename (never write through in place).
+    wyjscie.setDirectWriteFallback(false);
+    return wyjscie.open(QIODevice::WriteOnly) && wyjscie.write(dane) == dane.size() &&
+           wyjscie.commit();
+}
+
+TMediaPlayerSki::TMediaPlayerSki(SoundService& dzwiek, Timer& timerOpozniacz)
+    : m_dzwiek(dzwiek)
+    , m_timerOpozniacz(timerOpozniacz) {}
+
+void TMediaPlayerSki::Graj() {
+    if (ZOpoznieniem) {
+        m_timerOpozniacz.setEnabled(true);
+        return;
+    }
+    GrajTeraz();
+}
+
+void TMediaPlayerSki::GrajTeraz() {
+    NazwaKopii = Sciezka(KatalogTymczasowy(), NazwaPlikuKopii);
+    const bool zagrano = KopiujPlik(NazwaPliku, NazwaKopii) && m_dzwiek.playAsync(NazwaKopii);
+    if (!zagrano)
+        m_dzwiek.beep();
+    m_timerOpozniacz.setEnabled(false);
+}
