@@ -7,8 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -51,6 +52,14 @@ QString PrywatnyKatalogTymczasowy() {
 }
 #endif
 
+std::filesystem::path SciezkaSystemowa(const QString& sciezka) {
+#ifdef Q_OS_WIN
+    return sciezka.toStdWString();
+#else
+    return QFile::encodeName(sciezka).toStdString();
+#endif
+}
+
 } // namespace
 
 QString KatalogTymczasowy() {
@@ -71,12 +80,18 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel) {
     const QByteArray dane = wejscie.readAll();
     if (wejscie.error() != QFileDevice::NoError)
         return false;
-    QSaveFile wyjscie(cel);
-    // Write into a new file and rename it over the target even where the
-    // folder would not let us rename (never write through in place).
-    wyjscie.setDirectWriteFallback(false);
-    return wyjscie.open(QIODevice::WriteOnly) && wyjscie.write(dane) == dane.size() &&
-           wyjscie.commit();
+    // A new file of our own beside the target (created exclusively), renamed
+    // over it: rename replaces a link instead of following it.
+    QTemporaryFile nowy(cel + QStringLiteral(".XXXXXX"));
+    if (!nowy.open() || nowy.write(dane) != dane.size() || !nowy.flush())
+        return false;
+    nowy.close();
+    std::error_code blad;
+    std::filesystem::rename(SciezkaSystemowa(nowy.fileName()), SciezkaSystemowa(cel), blad);
+    if (blad)
+        return false;
+    nowy.setAutoRemove(false);
+    return true;
 }
 
 TMediaPlayerSki::TMediaPlayerSki(SoundService& dzwiek, Timer& timerOpozniacz)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "plainlist.h"
 #include "wyrazy.h"
 
 #include <QTest>
@@ -7,21 +8,6 @@
 using namespace wyrazy;
 
 namespace {
-
-// A plain picture list, as the folder check sees it.
-class PlainList final : public ListaPlikow {
-public:
-    explicit PlainList(QStringList items)
-        : m_items(std::move(items)) {}
-    int liczba() const override { return int(m_items.size()); }
-    QString tekst(int i) const override { return m_items.value(i); }
-    int zaznaczony() const override { return m_selected; }
-    void zaznacz(int i) override { m_selected = i; }
-
-private:
-    QStringList m_items;
-    int m_selected = -1;
-};
 
 QString syllables(int n) {
     QStringList s;

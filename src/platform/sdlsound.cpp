@@ -21,7 +21,8 @@ SdlSound::SdlSound() {
     const int count = SDL_GetNumAudioDrivers();
     for (int i = 0; i < count; ++i) {
         const char* name = SDL_GetAudioDriver(i);
-        if (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "disk") == 0)
+        if (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "disk") == 0 ||
+            m_tried.contains(QString::fromLatin1(name)))
             continue;
         if (open(name, error))
             break;
@@ -43,12 +44,14 @@ SdlSound::~SdlSound() {
 }
 
 bool SdlSound::open(const char* driver, QString& error) {
-    const QString label = driver ? QString::fromLatin1(driver) : QStringLiteral("default");
+    QString label = driver ? QString::fromLatin1(driver) : QStringLiteral("default");
     SDL_AudioQuit();
     if (SDL_AudioInit(driver) != 0) {
         error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(SDL_GetError()));
         return false;
     }
+    label = QString::fromLatin1(SDL_GetCurrentAudioDriver());
+    m_tried << label;
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
@@ -64,7 +67,7 @@ bool SdlSound::open(const char* driver, QString& error) {
     m_channels = have.channels;
     m_rate = have.freq;
     m_bufferSamples = have.samples;
-    m_driver = QString::fromLatin1(SDL_GetCurrentAudioDriver());
+    m_driver = label;
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Sound through SDL's audio subsystem, opened once. When no device can be
@@ -41,4 +42,5 @@ private:
     int m_rate = 0;
     int m_bufferSamples = 0;
     QString m_driver;
+    QStringList m_tried; // drivers already tried, so that none is tried twice
 };

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "okna.h"
+#include "platform/sdlsound.h"
+#include "program.h"
+#include "support.h"
+#include "uoperacje.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// Samples that cannot be mistaken for silence or for each other.
+QByteArray pattern(int frames) {
+    QByteArray samples;
+    QDataStream out(&samples, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < frames; ++i)
+        out << qint16(1000 + (i * 37) % 20000) << qint16(-1000 - (i * 53) % 20000);
+    return samples;
+}
+
+// A 16-bit stereo WAV at 44.1 kHz, the format the device is opened with, so
+// that the samples reach the device unchanged.
+QByteArray wav(const QByteArray& samples) {
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4)
+        << quint16(4) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The real sound service on SDL's disk driver, which writes what is played to a file.
+class TestDzwiek : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void playsSamplesUnchanged();
+    void undecodableFileFails();
+    void beepIsHeard();
+    void fallsBackWhenDriverFails();
+    void wordOfTheProgramIsPlayed();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_output;
+};
+
+void TestDzwiek::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_output = m_dir.filePath(QStringLiteral("played.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+}
+
+void TestDzwiek::playsSamplesUnchanged() {
+    const QByteArray samples = pattern(4410);
+    const QString path = m_dir.filePath(QStringLiteral("ton.wav"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(wav(samples));
+    f.close();
+
+    SdlSound sound;
+    QCOMPARE(sound.driver(), QStringLiteral("disk"));
+    QVERIFY(sound.playSync(path)); // returns when the whole sound has gone out
+    QVERIFY(readAll(m_output).contains(samples));
+}
+
+void TestDzwiek::undecodableFileFails() {
+    SdlSound sound;
+    const QString path = m_dir.filePath(QStringLiteral("zepsuty.wav"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RIFF, but not a sound");
+    f.close();
+    QVERIFY(!sound.playAsync(path));
+    QVERIFY(!sound.playSync(path));
+    QVERIFY(!sound.playAsync(m_dir.filePath(QStringLiteral("nie-ma.wav"))));
+}
+
+void TestDzwiek::beepIsHeard() {
+    {
+        SdlSound sound;
+        sound.beep();
+        QTest::qWait(400);
+    }
+    const QByteArray played = readAll(m_output);
+    QVERIFY(played.count('\0') < played.size()); // not all silence
+}
+
+void TestDzwiek::fallsBackWhenDriverFails() {
+    qputenv("SDL_AUDIODRIVER", "nosuchdriver");
+    {
+        SdlSound sound;
+        QVERIFY(!sound.driver().isEmpty());
+        QVERIFY(sound.driver() != QStringLiteral("nosuchdriver"));
+        const QString path = m_dir.filePath(QStringLiteral("ton.wav"));
+        QVERIFY(sound.playAsync(path)); // the program runs on, sound or not
+    }
+    qputenv("SDL_AUDIODRIVER", "disk");
+}
+
+void TestDzwiek::wordOfTheProgramIsPlayed() {
+    const QByteArray samples = pattern(8820);
+    Bank bank({"ko-ło.jpg"});
+    bank.addFile(QStringLiteral("Zasoby/koło.wav"), wav(samples));
+    bank.addFolder(QStringLiteral("temp"));
+    qputenv("TEMP", QFile::encodeName(bank.path() + QStringLiteral("/temp")));
+
+    TestPlatform t;
+    SdlSound sound;
+    Program program({t.messages, t.process, t.screen, sound, t.pointer});
+    QVERIFY(program.start());
+    FOperacje->TimerOpozniaczTimer(); // the delayed speech of the first word
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(m_output).contains(samples), 5000);
+    qunsetenv("TEMP");
+}
+
+QTEST_MAIN(TestDzwiek)
+#include "test_dzwiek.moc"
