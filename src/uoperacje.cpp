@@ -15,6 +15,7 @@
 #include "wyrazy.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
 #include <chrono>
@@ -26,7 +27,7 @@ const QString FolderZasobow = QStringLiteral("Zasoby");
 
 // Whether any entry of the folder, file or folder, matches the mask in any letter case.
 bool JestWpisPasujacy(const QString& folder, const QString& maska) {
-    return !QDir(folder).entryList({maska}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    return QDirIterator(folder, {maska}, QDir::AllEntries | QDir::NoDotAndDotDot).hasNext();
 }
 
 } // namespace

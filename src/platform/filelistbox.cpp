@@ -4,9 +4,11 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QDirIterator>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,13 +54,23 @@ QStringList FileListBox::listFiles(const QString& directory, const QString& mask
     if (directory.isEmpty())
         return {};
     // Name filters of QDir ignore letter case unless asked otherwise.
-    QStringList names = QDir(directory).entryList({mask}, QDir::Files, QDir::NoSort);
+    QStringList names;
+    for (QDirIterator it(directory, {mask}, QDir::Files); it.hasNext();)
+        names << it.nextFileInfo().fileName();
     QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
     collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-        const int c = collator.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
+    // One sort key per name, compared many times: far cheaper than collating
+    // the names themselves at every comparison in a folder of thousands.
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (const QString& name : names)
+        keyed.emplace_back(collator.sortKey(name), name);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : a.second < b.second;
     });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = keyed[size_t(i)].second;
     return names;
 }
 
