@@ -210,7 +210,7 @@ int sprawdz(const QString& cel) {
     return problemy;
 }
 
-// The program's logo: two syllable tiles on a round sky.
+// The program's logo: two syllable tiles on a round sky, drawn at 150 pixels.
 QImage logo() {
     QImage img(150, 150, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -260,11 +260,19 @@ int main(int argc, char** argv) {
     const QCommandLineOption opcjaLogo(QStringLiteral("logo"),
                                        QStringLiteral("Draw the program's logo into a PNG file."),
                                        QStringLiteral("file"));
-    parser.addOptions({opcjaListy, opcjaCelu, opcjaSprawdz, opcjaLogo});
+    const QCommandLineOption opcjaRozmiaru(QStringLiteral("size"),
+                                           QStringLiteral("Size of the logo in pixels."),
+                                           QStringLiteral("pixels"), QStringLiteral("150"));
+    parser.addOptions({opcjaListy, opcjaCelu, opcjaSprawdz, opcjaLogo, opcjaRozmiaru});
     parser.process(app);
 
-    if (parser.isSet(opcjaLogo))
-        return logo().save(parser.value(opcjaLogo), "PNG") ? 0 : 1;
+    if (parser.isSet(opcjaLogo)) {
+        const int rozmiar = parser.value(opcjaRozmiaru).toInt();
+        const QImage obraz = rozmiar == 150 ? logo()
+                                            : logo().scaled(rozmiar, rozmiar, Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation);
+        return obraz.save(parser.value(opcjaLogo), "PNG") ? 0 : 1;
+    }
     if (parser.isSet(opcjaSprawdz))
         return sprawdz(parser.value(opcjaSprawdz)) == 0 ? 0 : 1;
     if (!parser.isSet(opcjaListy) || !parser.isSet(opcjaCelu))
