@@ -4,18 +4,13 @@
 // The program's own start, as main() runs it, stopping once the first word
 // has been presented.
 #include "platform/application.h"
-#include "platform/errorreport.h"
-#include "platform/realservices.h"
 #include "program.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    RealPlatform real;
-    Platform platform = real.platform();
-    ErrorReport::setSink([&platform](const QString& text) { platform.messages.showError(text); });
-    Program program(platform);
+    RealProgram program;
     if (!program.start())
         return 1;
     std::printf("ready\n");

@@ -10,7 +10,6 @@
 
 #include "okna.h"
 #include "platform/filelistbox.h"
-#include "platform/realservices.h"
 #include "program.h"
 #include "ui_uoperacje.h"
 #include "uoperacje.h"
@@ -79,8 +78,7 @@ double presentation(const QString& folder, int words) {
     QDir::setCurrent(folder);
     double perWord = 0;
     {
-        RealPlatform real;
-        Program program(real.platform());
+        RealProgram program;
         if (program.start()) {
             FileListBox* list = FOperacje->ui().FileListBox1;
             const int n = qMin(words, list->count());

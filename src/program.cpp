@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include "okna.h"
+#include "platform/errorreport.h"
 #include "platform/windowdescription.h"
 #include "uoperacje.h"
 #include "uoprogramie.h"
@@ -46,4 +47,14 @@ bool Program::start() {
         return false;
     FOperacje->show();
     return true;
+}
+
+RealProgram::RealProgram()
+    : m_platform(m_real.platform())
+    , m_program(m_platform) {
+    ErrorReport::setSink([this](const QString& text) { m_platform.messages.showError(text); });
+}
+
+RealProgram::~RealProgram() {
+    ErrorReport::setSink(nullptr);
 }

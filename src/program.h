@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "platform/realservices.h"
 #include "platform/services.h"
 
 // The program's start: the three windows created in their order, the main
@@ -18,4 +19,21 @@ public:
 
 private:
     Platform m_platform;
+};
+
+// The program as the user runs it: the real services, failures that no
+// handler caught shown in the standard error box, and the start-up.
+class RealProgram {
+public:
+    RealProgram();
+    ~RealProgram();
+
+    // Runs the start-up; false when one of its checks ended the program.
+    bool start() { return m_program.start(); }
+    int exitCode() const { return m_platform.process.exitCode(); }
+
+private:
+    RealPlatform m_real;
+    Platform m_platform;
+    Program m_program;
 };

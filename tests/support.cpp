@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "support.h"
 
+#include "okna.h"
+#include "platform/filelistbox.h"
+#include "ui_uoperacje.h"
+#include "uoperacje.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -47,4 +52,18 @@ void Bank::addFile(const QString& relativePath, const QByteArray& content) const
     QFile f(m_dir.filePath(relativePath));
     if (f.open(QIODevice::WriteOnly))
         f.write(content);
+}
+
+bool selectPicture(const QString& name) {
+    FileListBox* list = FOperacje->ui().FileListBox1;
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    list->zaznacz(list->row(found.first()));
+    return true;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/services.h"
+#include "program.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 // Services that record what the program asked of them instead of blocking.
 class RecordingMessages final : public MessageService {
@@ -107,3 +109,23 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// A program started on a bank made for one test; the files a test adds to the
+// bank before start() are there when the program starts.
+struct Session {
+    explicit Session(const QStringList& pictures)
+        : bank(pictures) {}
+    bool start() {
+        program = std::make_unique<Program>(platform.platform());
+        return program->start();
+    }
+
+    Bank bank;
+    TestPlatform platform;
+    std::unique_ptr<Program> program;
+};
+
+// Selects a picture in the main window's word list by its file name.
+bool selectPicture(const QString& name);
+
+QByteArray readFile(const QString& path);

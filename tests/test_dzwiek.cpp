@@ -39,11 +39,6 @@ QByteArray wav(const QByteArray& samples) {
     return file;
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 // The real sound service on SDL's disk driver, which writes what is played to a file.
@@ -80,7 +75,7 @@ void TestDzwiek::playsSamplesUnchanged() {
     SdlSound sound;
     QCOMPARE(sound.driver(), QStringLiteral("disk"));
     QVERIFY(sound.playSync(path)); // returns when the whole sound has gone out
-    QVERIFY(readAll(m_output).contains(samples));
+    QVERIFY(readFile(m_output).contains(samples));
 }
 
 void TestDzwiek::undecodableFileFails() {
@@ -101,7 +96,7 @@ void TestDzwiek::beepIsHeard() {
         sound.beep();
         QTest::qWait(400);
     }
-    const QByteArray played = readAll(m_output);
+    const QByteArray played = readFile(m_output);
     QVERIFY(played.count('\0') < played.size()); // not all silence
 }
 
@@ -129,7 +124,7 @@ void TestDzwiek::wordOfTheProgramIsPlayed() {
     Program program({t.messages, t.process, t.screen, sound, t.pointer});
     QVERIFY(program.start());
     FOperacje->TimerOpozniaczTimer(); // the delayed speech of the first word
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(m_output).contains(samples), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(m_output).contains(samples), 5000);
     qunsetenv("TEMP");
 }
 

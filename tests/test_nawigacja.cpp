@@ -16,15 +16,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
-
 // Presenting words, stepping between them, the button lock and the player.
 class TestNawigacja : public QObject {
     Q_OBJECT
@@ -49,38 +40,33 @@ private:
     void pick(const QString& name);
     bool locked() const;
 
-    std::unique_ptr<Bank> m_bank;
-    std::unique_ptr<TestPlatform> m_platform;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Session> m_session;
+    Bank* m_bank = nullptr;
+    TestPlatform* m_platform = nullptr;
     QByteArray m_temp;
 };
 
 void TestNawigacja::init() {
-    m_bank = std::make_unique<Bank>(
+    m_session = std::make_unique<Session>(
         QStringList{"po-dusz-ka.jpg", "miś.jpg", "a-b-c-d-e-f-g-h-i-j.jpg", "ko-ło.jpg"});
+    m_bank = &m_session->bank;
+    m_platform = &m_session->platform;
     for (const char* word : {"poduszka", "miś", "abcdefghij"})
         m_bank->addFile(QStringLiteral("Zasoby/%1.wav").arg(QString::fromUtf8(word)),
                         QByteArray("RIFF-") + word);
     m_bank->addFolder(QStringLiteral("temp"));
     m_temp = qgetenv("TEMP");
     qputenv("TEMP", QFile::encodeName(m_bank->path() + QStringLiteral("/temp")));
-    m_platform = std::make_unique<TestPlatform>();
-    m_program = std::make_unique<Program>(m_platform->platform());
-    QVERIFY(m_program->start());
+    QVERIFY(m_session->start());
 }
 
 void TestNawigacja::cleanup() {
-    m_program.reset();
-    m_platform.reset();
-    m_bank.reset();
+    m_session.reset();
     qputenv("TEMP", m_temp);
 }
 
 void TestNawigacja::pick(const QString& name) {
-    FileListBox* list = FOperacje->ui().FileListBox1;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    list->zaznacz(list->row(found.first()));
+    QVERIFY(selectPicture(name));
     FOperacje->FileListBox1Click();
 }
 
@@ -195,12 +181,12 @@ void TestNawigacja::copiesAreExactAndReplaceLinks() {
 
     pick(QStringLiteral("po-dusz-ka.jpg"));
     FOperacje->TimerOpozniaczTimer();
-    const QByteArray recording = readAll(m_bank->zasoby() + QStringLiteral("/poduszka.wav"));
+    const QByteArray recording = readFile(m_bank->zasoby() + QStringLiteral("/poduszka.wav"));
     for (const QString& copy : {inBank, inTemp}) {
         QVERIFY(!QFileInfo(copy).isSymLink());
-        QCOMPARE(readAll(copy), recording);
+        QCOMPARE(readFile(copy), recording);
     }
-    QCOMPARE(readAll(victim), QByteArray("keep me"));
+    QCOMPARE(readFile(victim), QByteArray("keep me"));
     QCOMPARE(m_platform->sound.beeps, 0);
 }
 
@@ -225,7 +211,7 @@ void TestNawigacja::privateTemporaryFolder() {
     FOperacje->TimerOpozniaczTimer();
     const QString copy = FOperacje->odtwarzacz().nazwaKopii();
     QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("kopia_ansii.wav"));
-    QCOMPARE(readAll(copy), QByteArray("RIFF-miś"));
+    QCOMPARE(readFile(copy), QByteArray("RIFF-miś"));
     const QFileInfo folder(QFileInfo(copy).path());
     QVERIFY(folder.path() == QDir::tempPath());
     QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |

@@ -50,24 +50,22 @@ void TestStart::failedFolderChecks_data() {
 void TestStart::failedFolderChecks() {
     QFETCH(QString, setup);
     QFETCH(QString, message);
-    Bank bank;
+    Session s({});
     if (setup != QLatin1String("empty"))
-        QVERIFY(QDir(bank.zasoby()).removeRecursively());
+        QVERIFY(QDir(s.bank.zasoby()).removeRecursively());
     if (setup == QLatin1String("file"))
-        bank.addFile(QStringLiteral("Zasoby"), "x");
+        s.bank.addFile(QStringLiteral("Zasoby"), "x");
     if (setup == QLatin1String("empty")) {
-        bank.addFile(QStringLiteral("Zasoby/kot.jpeg"));
-        bank.addFile(QStringLiteral("Zasoby/kot.wav"));
+        s.bank.addFile(QStringLiteral("Zasoby/kot.jpeg"));
+        s.bank.addFile(QStringLiteral("Zasoby/kot.wav"));
     }
 
-    TestPlatform t;
-    Program program(t.platform());
-    QVERIFY(!program.start());
-    QCOMPARE(t.process.exitCode(), 0);
-    QCOMPARE(t.messages.shown.size(), 1);
-    QCOMPARE(t.messages.shown[0].text, message);
-    QCOMPARE(t.messages.shown[0].caption, QStringLiteral("Miroval"));
-    QCOMPARE(t.messages.shown[0].icon, MessageIcon::Warning);
+    QVERIFY(!s.start());
+    QCOMPARE(s.platform.process.exitCode(), 0);
+    QCOMPARE(s.platform.messages.shown.size(), 1);
+    QCOMPARE(s.platform.messages.shown[0].text, message);
+    QCOMPARE(s.platform.messages.shown[0].caption, QStringLiteral("Miroval"));
+    QCOMPARE(s.platform.messages.shown[0].icon, MessageIcon::Warning);
     QVERIFY(!FOperacje->isVisible());
     QVERIFY(!FParametry); // the start stopped before the settings window
 }
@@ -75,17 +73,16 @@ void TestStart::failedFolderChecks() {
 void TestStart::folderEntryNamedLikePicture() {
     // A folder whose name ends in ".jpg" passes the start-up check but is no
     // picture: the settings window reports the empty list and the program runs on.
-    Bank bank;
-    bank.addFolder(QStringLiteral("Zasoby/x.JPG"));
-    TestPlatform t;
-    Program program(t.platform());
-    QVERIFY(program.start());
-    QVERIFY(!t.process.ended());
-    QCOMPARE(t.messages.texts(),
+    Session s({});
+    s.bank.addFolder(QStringLiteral("Zasoby/x.JPG"));
+    QVERIFY(s.start());
+    QVERIFY(!s.platform.process.ended());
+    QCOMPARE(s.platform.messages.texts(),
              (QStringList{
                  "Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !",
                  "Brak obrazków typu JPG w domyślnym katalogu Zasoby. Wybierz inny katalog !"}));
-    QVERIFY(t.messages.shown[0].standardError && t.messages.shown[1].standardError);
+    QVERIFY(s.platform.messages.shown[0].standardError &&
+            s.platform.messages.shown[1].standardError);
     auto& ui = FOperacje->ui();
     QCOMPARE(ui.FileListBox1->count(), 0);
     QVERIFY(!ui.PNazwa->isVisible() && !ui.PWidok->isVisible());
@@ -96,16 +93,14 @@ void TestStart::folderEntryNamedLikePicture() {
 }
 
 void TestStart::badNameEndsProgram() {
-    Bank bank({"kot.jpg", "po--ka.jpg", "sowa.jpg"});
-    TestPlatform t;
-    Program program(t.platform());
-    QVERIFY(!program.start());
-    QCOMPARE(t.process.exitCode(), 0);
+    Session s({"kot.jpg", "po--ka.jpg", "sowa.jpg"});
+    QVERIFY(!s.start());
+    QCOMPARE(s.platform.process.exitCode(), 0);
     const QString detail = QStringLiteral(
         "Wykryto błędną nzwę obrazka : \r\n            po--ka.jpg\r\nPopraw i uruchom aplikację "
         "ponownie lub wybierz inny katalog z obrazkami.");
-    QCOMPARE(t.messages.texts(), (QStringList{detail, detail, Koniec}));
-    for (const auto& m : t.messages.shown) {
+    QCOMPARE(s.platform.messages.texts(), (QStringList{detail, detail, Koniec}));
+    for (const auto& m : s.platform.messages.shown) {
         QCOMPARE(m.caption, QStringLiteral("Miroval"));
         QCOMPARE(m.icon, MessageIcon::Error);
         QVERIFY(!m.standardError);
@@ -116,11 +111,9 @@ void TestStart::badNameEndsProgram() {
 }
 
 void TestStart::startsOnFirstWord() {
-    Bank bank({"po-dusz-ka.jpg", "ko-ło.jpg"});
-    TestPlatform t;
-    Program program(t.platform());
-    QVERIFY(program.start());
-    QVERIFY(t.messages.shown.isEmpty());
+    Session s({"po-dusz-ka.jpg", "ko-ło.jpg"});
+    QVERIFY(s.start());
+    QVERIFY(s.platform.messages.shown.isEmpty());
     auto& ui = FOperacje->ui();
     QVERIFY(FOperacje->isVisible());
     QCOMPARE(FOperacje->windowTitle(), QStringLiteral("MirovalPlus"));
@@ -129,8 +122,8 @@ void TestStart::startsOnFirstWord() {
     QVERIFY(ui.FileListBox1->isVisible());
     QVERIFY(ui.LLiczba->isVisible());
     QCOMPARE(ui.LLiczba->text(), QStringLiteral("Liczba wyrazów : 2"));
-    QCOMPARE(ui.FileListBox1->directory(), QDir::toNativeSeparators(bank.zasoby()));
-    QCOMPARE(FOperacje->katalogZasobow(), bank.zasoby() + QDir::separator());
+    QCOMPARE(ui.FileListBox1->directory(), QDir::toNativeSeparators(s.bank.zasoby()));
+    QCOMPARE(FOperacje->katalogZasobow(), s.bank.zasoby() + QDir::separator());
 
     // The first word is on screen although its forward button was disabled.
     QVERIFY(ui.PNazwa->isVisible());
@@ -170,11 +163,9 @@ void TestStart::screenAdaptation_data() {
 void TestStart::screenAdaptation() {
     QFETCH(QSize, screen);
     QFETCH(QRect, window);
-    Bank bank({"kot.jpg"});
-    TestPlatform t;
-    t.screen.size = screen;
-    Program program(t.platform());
-    QVERIFY(program.start());
+    Session s({"kot.jpg"});
+    s.platform.screen.size = screen;
+    QVERIFY(s.start());
     QCOMPARE(QRect(FOperacje->pos(), FOperacje->size()), window);
 }
 
@@ -191,10 +182,8 @@ void TestStart::centring_data() {
 void TestStart::centring() {
     QFETCH(int, width);
     QFETCH(int, left);
-    Bank bank({"kot.jpg"});
-    TestPlatform t;
-    Program program(t.platform());
-    QVERIFY(program.start());
+    Session s({"kot.jpg"});
+    QVERIFY(s.start());
     QWidget c(FOperacje->ui().centralwidget);
     c.setGeometry(0, 7, width, 10);
     FOperacje->Wysrodkuj(&c);
@@ -203,10 +192,8 @@ void TestStart::centring() {
 }
 
 void TestStart::hintShownOnce() {
-    Bank bank({"kot.jpg"});
-    TestPlatform t;
-    Program program(t.platform());
-    QVERIFY(program.start());
+    Session s({"kot.jpg"});
+    QVERIFY(s.start());
     QVERIFY(Hints::showHint(FOperacje));
     QCOMPARE(FOperacje->hints().hintPause(), 10);
     FOperacje->hints().onHint.fire(nullptr); // onto "animacja": shown

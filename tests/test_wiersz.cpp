@@ -30,31 +30,22 @@ private:
     int width(int tile) { return FOperacje->PanelSylaby(tile)->width(); }
     int left(int tile) { return FOperacje->PanelSylaby(tile)->x(); }
 
-    std::unique_ptr<Bank> m_bank;
-    std::unique_ptr<TestPlatform> m_platform;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<Session> m_session;
 };
 
 void TestWiersz::init() {
-    m_bank = std::make_unique<Bank>(QStringList{"po-dusz-ka.jpg", "po-ma-rań-czo-wy.jpg", "miś.jpg",
-                                                "a-b-c-d-e-f-g-h-i-j.jpg"});
-    m_platform = std::make_unique<TestPlatform>();
-    m_program = std::make_unique<Program>(m_platform->platform());
-    QVERIFY(m_program->start());
+    m_session = std::make_unique<Session>(QStringList{"po-dusz-ka.jpg", "po-ma-rań-czo-wy.jpg",
+                                                      "miś.jpg", "a-b-c-d-e-f-g-h-i-j.jpg"});
+    QVERIFY(m_session->start());
 }
 
 void TestWiersz::cleanup() {
-    m_program.reset();
-    m_platform.reset();
-    m_bank.reset();
+    m_session.reset();
 }
 
 void TestWiersz::present(const QString& name) {
-    FileListBox* list = FOperacje->ui().FileListBox1;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
     FOperacje->PrzygotujNowyWyraz();
-    list->zaznacz(list->row(found.first()));
+    QVERIFY(selectPicture(name));
     FOperacje->WyswietlajObrazek(name);
 }
 
@@ -153,7 +144,7 @@ void TestWiersz::highlightClearedForNextWord() {
 void TestWiersz::missingPictureKeepsWord() {
     present(QStringLiteral("po-dusz-ka.jpg"));
     const QImage before = FOperacje->ui().Image1->picture();
-    QVERIFY(QFile::remove(m_bank->zasoby() + QStringLiteral("/miś.jpg")));
+    QVERIFY(QFile::remove(m_session->bank.zasoby() + QStringLiteral("/miś.jpg")));
     present(QStringLiteral("miś.jpg"));
     auto& ui = FOperacje->ui();
     QCOMPARE(FOperacje->liczbaSylab(), qint16(3));
