@@ -21,9 +21,12 @@ Program::Program(Platform platform)
     : m_platform(platform) {
     initResources();
     WindowDescription::installFontSubstitutes();
+    // A failure that no handler caught goes to the standard error box.
+    ErrorReport::setSink([this](const QString& text) { m_platform.messages.showError(text); });
 }
 
 Program::~Program() {
+    ErrorReport::setSink(nullptr);
     // The dialogs belong to the main window and go with it.
     delete FOperacje;
     FOperacje = nullptr;
@@ -51,10 +54,4 @@ bool Program::start() {
 
 RealProgram::RealProgram()
     : m_platform(m_real.platform())
-    , m_program(m_platform) {
-    ErrorReport::setSink([this](const QString& text) { m_platform.messages.showError(text); });
-}
-
-RealProgram::~RealProgram() {
-    ErrorReport::setSink(nullptr);
-}
+    , m_program(m_platform) {}

@@ -6,7 +6,8 @@
 #include "platform/services.h"
 
 // The program's start: the three windows created in their order, the main
-// one shown. The windows live as long as this object.
+// one shown. The windows live as long as this object, and while it lives a
+// failure that no handler caught is shown in the standard error box.
 class Program {
 public:
     explicit Program(Platform platform);
@@ -21,12 +22,10 @@ private:
     Platform m_platform;
 };
 
-// The program as the user runs it: the real services, failures that no
-// handler caught shown in the standard error box, and the start-up.
+// The program as the user runs it, on the real services.
 class RealProgram {
 public:
     RealProgram();
-    ~RealProgram();
 
     // Runs the start-up; false when one of its checks ended the program.
     bool start() { return m_program.start(); }

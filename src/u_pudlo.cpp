@@ -33,17 +33,18 @@ bool PrywatnyKatalog(const QString& sciezka) {
 }
 
 QString PrywatnyKatalogTymczasowy() {
-    static const QString katalog = [] {
-        const QString staly =
-            Sciezka(QDir::tempPath(), QStringLiteral("mirovalplus-%1").arg(::getuid()));
-        if (PrywatnyKatalog(staly))
-            return staly;
-        // Someone else holds that name: take a fresh one, which QTemporaryDir makes 0700.
+    // Checked at every use: a cleaner may have removed the folder meanwhile.
+    const QString staly =
+        Sciezka(QDir::tempPath(), QStringLiteral("mirovalplus-%1").arg(::getuid()));
+    if (PrywatnyKatalog(staly))
+        return staly;
+    // Someone else holds that name: take a fresh one, which QTemporaryDir makes 0700.
+    static const QString zapasowy = [] {
         QTemporaryDir nowy(Sciezka(QDir::tempPath(), QStringLiteral("mirovalplus-XXXXXX")));
         nowy.setAutoRemove(false);
-        return nowy.isValid() ? nowy.path() : QDir::tempPath();
+        return nowy.isValid() ? nowy.path() : QString();
     }();
-    return katalog;
+    return zapasowy;
 }
 #else
 // Elsewhere the user's temporary folder is already the user's own.

@@ -34,6 +34,8 @@ TWezel* TLista::nowyWezel() {
 
 qint32 TLista::LosowyIndeks() {
     const int n = m_pliki.liczba();
+    if (n < 1)
+        return -1;
     std::uniform_int_distribution<int> rozklad(0, n - 1);
     for (;;) {
         const int p = rozklad(m_losowanie);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +38,7 @@ private slots:
     void centring_data();
     void centring();
     void hintShownOnce();
+    void failingHandlerShowsErrorBox();
 };
 
 void TestStart::failedFolderChecks_data() {
@@ -202,6 +204,20 @@ void TestStart::hintShownOnce() {
     QVERIFY(!Hints::showHint(FOperacje));
     FOperacje->hints().onHint.fire(nullptr);
     QVERIFY(!Hints::showHint(FOperacje));
+}
+
+void TestStart::failingHandlerShowsErrorBox() {
+    Session s({"kot.jpg"});
+    QVERIFY(s.start());
+    auto& ui = FOperacje->ui();
+    ui.BScalaj->onClick.attach(QStringLiteral("fails"),
+                               [](QObject*) { throw std::runtime_error("Odmowa dostępu"); });
+    ui.BScalaj->setEnabled(true);
+    QTest::mouseClick(ui.BScalaj, Qt::LeftButton);
+    QCOMPARE(s.platform.messages.texts(), QStringList{"Odmowa dostępu"});
+    QVERIFY(s.platform.messages.shown[0].standardError);
+    QVERIFY(!s.platform.process.ended()); // and the program goes on
+    QVERIFY(FOperacje->isVisible());
 }
 
 QTEST_MAIN(TestStart)
