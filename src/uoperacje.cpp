@@ -52,6 +52,10 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
                                  [this](QObject*) { PNazwaClick(); });
     m_ui->BDalej->onClick.attach(QStringLiteral("BDalejClick"),
                                  [this](QObject*) { BDalejClick(); });
+    m_ui->BWstecz->onClick.attach(QStringLiteral("BWsteczClick"),
+                                  [this](QObject*) { BWsteczClick(); });
+    m_ui->FileListBox1->onClick.attach(QStringLiteral("FileListBox1Click"),
+                                       [this](QObject*) { FileListBox1Click(); });
     connect(m_ui->Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
     connect(m_ui->OProgramie, &QAction::triggered, this, &TFOperacje::OProgramieClick);
 

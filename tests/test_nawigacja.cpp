@@ -25,6 +25,7 @@ private slots:
     void lockLength_data();
     void lockLength();
     void overlappingLocksUnlockOnce();
+    void clicksReachTheirHandlers();
     void backButtonAfterRandomBackStep();
     void backButtonAfterAlphabeticalBackStep();
     void wordSpokenAfterDelay();
@@ -118,6 +119,33 @@ void TestNawigacja::overlappingLocksUnlockOnce() {
     QVERIFY(locked());
     QTRY_VERIFY_WITH_TIMEOUT(!locked(), 3000);
     QVERIFY(!lock.enabled()); // one tick, one unlock: nothing more is pending
+}
+
+void TestNawigacja::clicksReachTheirHandlers() {
+    auto& ui = FOperacje->ui();
+    FParametry->ui().RBAlph->setChecked(true);
+    FOperacje->Timer1Timer();
+    ui.FileListBox1->zaznacz(0);
+    QTest::mouseClick(ui.BDalej, Qt::LeftButton);
+    QCOMPARE(ui.FileListBox1->zaznaczony(), 1);
+    FOperacje->Timer1Timer();
+    QTest::mouseClick(ui.BWstecz, Qt::LeftButton);
+    QCOMPARE(ui.FileListBox1->zaznaczony(), 0);
+
+    // A pick in the list presents the word even while the buttons are locked.
+    QVERIFY(locked());
+    const QRect item = ui.FileListBox1->visualItemRect(ui.FileListBox1->item(2));
+    QTest::mouseClick(ui.FileListBox1->viewport(), Qt::LeftButton, {}, item.center());
+    QCOMPARE(ui.FileListBox1->zaznaczony(), 2);
+    QCOMPARE(FOperacje->listaWyrazow().biezacy()->Nazwa, ui.FileListBox1->tekst(2));
+    QCOMPARE(ui.PNazwa->caption(), wyrazy::Wyraz(wyrazy::RdzenZNazwy(ui.FileListBox1->tekst(2))));
+
+    // The keyboard moves the pick as well.
+    QTest::keyClick(ui.FileListBox1, Qt::Key_Down);
+    QCOMPARE(FOperacje->listaWyrazow().biezacy()->Nazwa, ui.FileListBox1->tekst(3));
+
+    QTest::mouseClick(ui.PNazwa, Qt::LeftButton); // the word opens into its tiles
+    QVERIFY(ui.PWidok->isVisible());
 }
 
 void TestNawigacja::backButtonAfterRandomBackStep() {
