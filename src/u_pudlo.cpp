@@ -76,7 +76,7 @@ QString Sciezka(const QString& katalog, const QString& nazwa) {
 
 bool KopiujPlik(const QString& zrodlo, const QString& cel) {
     QFile wejscie(zrodlo);
-    if (zrodlo.isEmpty() || !wejscie.open(QIODevice::ReadOnly))
+    if (zrodlo.isEmpty() || cel.isEmpty() || !wejscie.open(QIODevice::ReadOnly))
         return false;
     const QByteArray dane = wejscie.readAll();
     if (wejscie.error() != QFileDevice::NoError)
@@ -108,7 +108,9 @@ void TMediaPlayerSki::Graj() {
 }
 
 void TMediaPlayerSki::GrajTeraz() {
-    NazwaKopii = Sciezka(KatalogTymczasowy(), NazwaPlikuKopii);
+    // With no temporary folder to be had there is no copy to play.
+    const QString katalog = KatalogTymczasowy();
+    NazwaKopii = katalog.isEmpty() ? QString() : Sciezka(katalog, NazwaPlikuKopii);
     const bool zagrano = KopiujPlik(NazwaPliku, NazwaKopii) && m_dzwiek.playAsync(NazwaKopii);
     if (!zagrano)
         m_dzwiek.beep();

@@ -9,7 +9,7 @@ class Timer;
 
 // Where the temporary copy of every recording goes: the folder named by TEMP
 // when it is set and not empty, otherwise a private folder of the user's own
-// under the system's temporary location.
+// under the system's temporary location; empty when no such folder can be had.
 QString KatalogTymczasowy();
 
 // Copies a file by writing a new file beside the target and renaming it over
