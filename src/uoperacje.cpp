@@ -343,11 +343,8 @@ void TFOperacje::BDalejClick() {
         ListaWyrazow->Dalej();
         ListaWyrazow->WyswietlBiezacy();
     }
-    if (ustawienia.RBAlph->isChecked()) {
-        ListaWyrazow->setKierunek(1);
-        lista->zaznacz(ListaWyrazow->IndeksAlfabetyczny());
-        WyswietlajObrazek(lista->tekst(lista->zaznaczony()));
-    }
+    if (ustawienia.RBAlph->isChecked())
+        KrokAlfabetyczny(1);
 }
 
 void TFOperacje::BWsteczClick() {
@@ -362,11 +359,16 @@ void TFOperacje::BWsteczClick() {
         MoznaWstecz = false;
     }
     if (ustawienia.RBAlph->isChecked()) {
-        ListaWyrazow->setKierunek(0);
-        lista->zaznacz(ListaWyrazow->IndeksAlfabetyczny());
-        WyswietlajObrazek(lista->tekst(lista->zaznaczony()));
+        KrokAlfabetyczny(0);
         MoznaWstecz = true;
     }
+}
+
+void TFOperacje::KrokAlfabetyczny(qint32 kierunek) {
+    FileListBox* lista = m_ui->FileListBox1;
+    ListaWyrazow->setKierunek(kierunek);
+    lista->zaznacz(ListaWyrazow->IndeksAlfabetyczny());
+    WyswietlajObrazek(lista->tekst(lista->zaznaczony()));
 }
 
 void TFOperacje::FileListBox1Click() {

@@ -79,6 +79,8 @@ private:
     void ustawTimery();
     void ParametryClick();
     void OProgramieClick();
+    // One step through the sorted list, 1 forward and 0 back, and the word it reaches.
+    void KrokAlfabetyczny(qint32 kierunek);
 
     Platform m_platform;
     std::unique_ptr<Ui::TFOperacje> m_ui;

@@ -13,22 +13,23 @@
 SdlSound::SdlSound() {
     SDL_SetMainReady();
     QStringList failures;
+    QStringList tried; // drivers already tried, so that none is tried twice
     QString error;
     // The driver SDL picks by itself (or the one SDL_AUDIODRIVER names) first.
-    if (open(nullptr, error))
+    if (open(nullptr, tried, error))
         return;
     failures << error;
     const int count = SDL_GetNumAudioDrivers();
     for (int i = 0; i < count; ++i) {
         const char* name = SDL_GetAudioDriver(i);
         if (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "disk") == 0 ||
-            m_tried.contains(QString::fromLatin1(name)))
+            tried.contains(QString::fromLatin1(name)))
             continue;
-        if (open(name, error))
+        if (open(name, tried, error))
             break;
         failures << error;
     }
-    if (m_device == 0 && !open("dummy", error))
+    if (m_device == 0 && !open("dummy", tried, error))
         failures << error;
     std::fprintf(stderr, "mirovalplus: no sound device could be opened (%s); %s\n",
                  qPrintable(failures.join(QStringLiteral("; "))),
@@ -43,7 +44,7 @@ SdlSound::~SdlSound() {
     SDL_AudioQuit();
 }
 
-bool SdlSound::open(const char* driver, QString& error) {
+bool SdlSound::open(const char* driver, QStringList& tried, QString& error) {
     QString label = driver ? QString::fromLatin1(driver) : QStringLiteral("default");
     SDL_AudioQuit();
     if (SDL_AudioInit(driver) != 0) {
@@ -51,7 +52,7 @@ bool SdlSound::open(const char* driver, QString& error) {
         return false;
     }
     label = QString::fromLatin1(SDL_GetCurrentAudioDriver());
-    m_tried << label;
+    tried << label;
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;

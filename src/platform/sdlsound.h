@@ -29,7 +29,7 @@ public:
     QString driver() const { return m_driver; }
 
 private:
-    bool open(const char* driver, QString& error);
+    bool open(const char* driver, QStringList& tried, QString& error);
     QByteArray decode(const QString& path) const;
     QByteArray convert(const QByteArray& samples, std::uint16_t format, int channels,
                        int rate) const;
@@ -42,5 +42,4 @@ private:
     int m_rate = 0;
     int m_bufferSamples = 0;
     QString m_driver;
-    QStringList m_tried; // drivers already tried, so that none is tried twice
 };

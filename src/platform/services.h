@@ -9,8 +9,9 @@
 #include <QString>
 
 // The services that would block a test or leave it: modal message boxes,
-// ending the program, the screen size, the sound device and the pointer. The program uses the real
-// ones (realservices.h); tests put recording ones in their place.
+// ending the program, the screen size, the sound device and the pointer. The
+// program uses the real ones (realservices.h); tests put recording ones in
+// their place.
 
 enum class MessageIcon { Information, Warning, Error };
 
