@@ -7,28 +7,13 @@
 class SoundService;
 class Timer;
 
-// Where the temporary copy of every recording goes: the folder named by TEMP
-// when it is set and not empty, otherwise a private folder of the user's own
-// under the system's temporary location; empty when no such folder can be had.
-QString KatalogTymczasowy();
-
-// Copies a file by writing a new file beside the target and renaming it over
-// the old one: a link planted at the target is replaced, never followed, and
-// a reader never sees half a file. False when the copy could not be made.
-bool KopiujPlik(const QString& zrodlo, const QString& cel);
-
-// Joins a folder and a file name with the platform's separator, taking the
-// name exactly as it stands.
-QString Sciezka(const QString& katalog, const QString& nazwa);
-
 // The program's single sound player. A recording is played through a copy of
-// it under a fixed ASCII name, at once or when the delay timer next ticks; a
-// new play cuts off the one in progress. Any failure gives the default beep.
+// it under a fixed ASCII name (see KopiaDoOdtworzenia), at once or when the
+// delay timer next ticks; a new play cuts off the one in progress. A recording
+// that cannot be played gives the default beep.
 class TMediaPlayerSki {
 public:
     TMediaPlayerSki(SoundService& dzwiek, Timer& timerOpozniacz);
-
-    static inline const QString NazwaPlikuKopii = QStringLiteral("kopia_ansii.wav");
 
     const QString& nazwaPliku() const { return NazwaPliku; }
     void setNazwaPliku(const QString& nazwa) { NazwaPliku = nazwa; }
@@ -39,7 +24,8 @@ public:
     // Plays the file now, or arms the delay timer when the delay flag is set
     // (a timer already running is not restarted).
     void Graj();
-    // Copies and plays the file, then stops the delay timer; the timer's tick runs this.
+    // Copies and plays the file, then stops the delay timer; the timer's tick
+    // runs this. With no file named there is nothing to play and no beep.
     void GrajTeraz();
 
 private:

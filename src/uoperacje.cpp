@@ -5,6 +5,7 @@
 #include "okna.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
+#include "pliki.h"
 #include "u_pudlo.h"
 #include "ui_uoperacje.h"
 #include "ui_uoprogramie.h"
@@ -294,8 +295,14 @@ void TFOperacje::PNazwaClick() {
 
 void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     KatalogZasobow = Sciezka(m_ui->FileListBox1->directory(), QString());
-    if (!m_ui->Image1->loadFromFile(KatalogZasobow + nazwaPliku))
+    if (!m_ui->Image1->loadFromFile(KatalogZasobow + nazwaPliku)) {
+        // The word never reaches the screen, but the buttons that start-up or
+        // an earlier step locked must unlock as after a word, or a bank whose
+        // first picture is broken could never be used.
+        Timer1.setInterval(TimerOpozniacz.interval());
+        Timer1.setEnabled(true);
         return;
+    }
     const QString rdzen = RdzenNazwy();
     WyswietlWyraz(rdzen);
     WypelnijSylaby(rdzen, LiczbaSylab, 1);
@@ -308,7 +315,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     // A copy beside the picture, read by nothing; a bank that cannot be written
     // to (installed for all users, say) must still speak, so a failure is ignored.
     if (JestDzwiekWyrazu)
-        KopiujPlik(nagranie, KatalogZasobow + TMediaPlayerSki::NazwaPlikuKopii);
+        KopiujPlik(nagranie, KatalogZasobow + NazwaPlikuKopii);
 
     if (ustawienia.CBGlos->isChecked()) {
         // The buttons stay locked while the word is spoken: 420 ms a syllable,

@@ -296,7 +296,10 @@ void TestNawigacja::immediatePlayCancelsDelayedOne() {
     QTest::qWait(900);
     QCOMPARE(sound.plays.size(), 1);
 
-    player.setNazwaPliku(QString()); // nothing to copy: the beep
+    player.setNazwaPliku(QString()); // nothing to play: silence
+    player.Graj();
+    QCOMPARE(sound.beeps, 0);
+    player.setNazwaPliku(m_bank->zasoby() + QStringLiteral("/nie-ma.wav")); // cannot be played
     player.Graj();
     QCOMPARE(sound.beeps, 1);
 }

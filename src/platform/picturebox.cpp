@@ -12,6 +12,13 @@ PictureBox::PictureBox(QWidget* parent)
 bool PictureBox::loadFromFile(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // A camera's photo would decode to far more pixels than the control can
+    // show (and past Qt's allocation limit): decode it at a reduced size,
+    // which JPEG does while decoding, in bounded memory.
+    const QSize bound = (size() * 2 * devicePixelRatio()).expandedTo(QSize(870, 688));
+    const QSize stored = reader.size();
+    if (stored.isValid() && (stored.width() > bound.width() || stored.height() > bound.height()))
+        reader.setScaledSize(stored.scaled(bound, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
         return false;

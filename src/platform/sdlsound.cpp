@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 SdlSound::SdlSound() {
     SDL_SetMainReady();
@@ -77,6 +78,10 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
                              int rate) const {
     // SDL_BuildAudioCVT keeps the whole sound (the audio stream drops its tail
     // when it resamples).
+    // Refuse what cannot be a real recording before SDL works on it: its
+    // 32-bit lengths overflow on absurd rate ratios.
+    if (rate < MinRate || rate > MaxRate || channels < 1 || channels > MaxChannels)
+        return {};
     SDL_AudioCVT cvt;
     const int built =
         SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, m_format, Uint8(m_channels), m_rate);
@@ -84,6 +89,12 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
         return {};
     if (built == 0)
         return samples;
+    // The conversion works in place in a buffer len_mult times the input, and
+    // its result must still fit SDL's int lengths.
+    const qint64 worst = qMax<qint64>(qint64(samples.size()) * cvt.len_mult,
+                                      qint64(std::ceil(samples.size() * cvt.len_ratio)));
+    if (worst > std::numeric_limits<int>::max() / 2)
+        return {};
     QByteArray buffer(samples.size() * cvt.len_mult, Qt::Uninitialized);
     std::memcpy(buffer.data(), samples.constData(), size_t(samples.size()));
     cvt.buf = reinterpret_cast<Uint8*>(buffer.data());

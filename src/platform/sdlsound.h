@@ -28,6 +28,12 @@ public:
     // The driver in use, empty when none could be opened at all.
     QString driver() const { return m_driver; }
 
+    // What a real recording can be: rates from a few kHz to a few hundred,
+    // and no more channels than SDL mixes. Anything else fails to play.
+    static constexpr int MinRate = 2000;
+    static constexpr int MaxRate = 384000;
+    static constexpr int MaxChannels = 8;
+
 private:
     bool open(const char* driver, QStringList& tried, QString& error);
     QByteArray decode(const QString& path) const;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include <QString>
+
+// File helpers shared by the sound player and the main window.
+
+// Joins a folder and a file name with the platform's separator, taking the
+// name exactly as it stands.
+QString Sciezka(const QString& katalog, const QString& nazwa);
+
+// Copies a file by writing a new file beside the target and renaming it over
+// the old one: a link planted at the target is replaced, never followed, and
+// a reader never sees half a file. False when the copy could not be made.
+bool KopiujPlik(const QString& zrodlo, const QString& cel);
+
+// A folder under the system's temporary location that only this user can
+// enter, the same one at every run; empty when none can be had.
+QString PrywatnyKatalogTymczasowy();
+
+// The folder named by TEMP when it is set and not empty, otherwise the
+// private temporary folder.
+QString KatalogTymczasowy();
+
+// Every recording is played through a copy under this fixed ASCII name.
+inline const QString NazwaPlikuKopii = QStringLiteral("kopia_ansii.wav");
+
+// Copies a recording to "kopia_ansii.wav" in the temporary folder and returns
+// the copy's path. When the copy cannot be written there (a missing or full
+// folder, something else standing at the name), the private temporary folder
+// is tried; when that fails too, the recording's own path is returned, so
+// that a recording that can be read is always heard.
+QString KopiaDoOdtworzenia(const QString& nagranie);
