@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+// The geometry of the tile row that one tick of the motion works on: the row
+// panel, the ten tiles (left edges and widths inside the row panel) and the
+// two elastic bands, which always share their left edge and width.
+struct GeometriaWiersza {
+    static constexpr int MaksSylab = 10;
+
+    int widokLewy = 0;
+    int widokSzerokosc = 0;
+    std::array<int, MaksSylab> lewy{};
+    std::array<int, MaksSylab> szerokosc{};
+    int gumkaLewy = 0;
+    int gumkaSzerokosc = 0;
+
+    // Tile k counts from 1, as the tiles are numbered on screen.
+    int& Lewy(int k) { return lewy[std::size_t(k - 1)]; }
+    int Szerokosc(int k) const { return szerokosc[std::size_t(k - 1)]; }
+};
+
+// The slide motion of the syllable tiles, one tick at a time: it spreads the
+// tiles of a word apart, or slides them together again, symmetrically about
+// the middle of the word, with the bands stretching behind them. It knows
+// nothing of widgets: the window reads the row into a GeometriaWiersza, runs
+// a tick and applies what comes back.
+class RuchSylab {
+public:
+    // What one tick did, for the window to act on.
+    struct Takt {
+        bool poczatek = false;   // the first tick of a motion: freeze the input
+        bool przebudowa = false; // the row panel was widened or restored: apply
+                                 // with the tiles and bands hidden
+        bool koniec = false;     // the finishing tick: the motion is over
+    };
+
+    // Prepares a spread of a word of n syllables: 30 ticks, 10 for two
+    // syllables, 15 for three; the outer tiles move outward.
+    void StartRozsuwania(qint16 n);
+    // Prepares a slide-together with as many ticks as the spread before it.
+    void StartZsuwania();
+
+    // One tick of the motion over the first n tiles.
+    Takt Krok(GeometriaWiersza& g, qint16 n);
+
+    qint16 krok() const { return m_krok; }
+    qint16 liczbaKrokow() const { return LiczbaKrokow; }
+    qint16 licznikKrokow() const { return LicznikKrokow; }
+    qint32 poszerzenie() const { return Poszerzenie; }
+    bool ruchZakonczony() const { return RuchZakonczony; }
+    bool zsuwanieZakonczone() const { return ZsuwanieZakonczone; }
+
+private:
+    void RobMiejsce(GeometriaWiersza& g, qint16 n);
+    void Przesun(GeometriaWiersza& g, qint16 n) const;
+    void Przywroc(GeometriaWiersza& g, qint16 n) const;
+
+    qint16 m_krok = 2; // pixels each outer tile moves a tick; negative slides together
+    qint16 LiczbaKrokow = 30;
+    qint16 LicznikKrokow = 0;
+    qint32 Poszerzenie = 0;
+    qint32 LewaKrawedzWidoku = 0;
+    qint32 SzerokoscWidoku = 0;
+    bool RuchZakonczony = false;
+    bool ZsuwanieZakonczone = false;
+};
