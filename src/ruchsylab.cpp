@@ -57,6 +57,8 @@ void RuchSylab::RobMiejsce(GeometriaWiersza& g, qint16 n) {
 }
 
 void RuchSylab::Przesun(GeometriaWiersza& g, qint16 n) const {
+    if (n < 1)
+        return;
     const qint32 rozpietosc = g.Lewy(n) + g.Szerokosc(n) - g.Lewy(1);
     qint32 sumaSzerokosci = 0;
     for (int k = 1; k <= n; ++k)

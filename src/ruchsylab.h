@@ -20,6 +20,7 @@ struct GeometriaWiersza {
 
     // Tile k counts from 1, as the tiles are numbered on screen.
     int& Lewy(int k) { return lewy[std::size_t(k - 1)]; }
+    int Lewy(int k) const { return lewy[std::size_t(k - 1)]; }
     int Szerokosc(int k) const { return szerokosc[std::size_t(k - 1)]; }
 };
 

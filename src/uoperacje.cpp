@@ -19,7 +19,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMouseEvent>
+#include <QThread>
 #include <chrono>
+#include <stdexcept>
 
 namespace {
 
@@ -49,16 +52,13 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
     Hints::setShowHint(this, false);
     ustawTimery();
 
-    m_ui->PNazwa->onClick.attach(QStringLiteral("PNazwaClick"),
-                                 [this](QObject*) { PNazwaClick(); });
-    m_ui->BDalej->onClick.attach(QStringLiteral("BDalejClick"),
-                                 [this](QObject*) { BDalejClick(); });
-    m_ui->BWstecz->onClick.attach(QStringLiteral("BWsteczClick"),
-                                  [this](QObject*) { BWsteczClick(); });
-    m_ui->FileListBox1->onClick.attach(QStringLiteral("FileListBox1Click"),
-                                       [this](QObject*) { FileListBox1Click(); });
-    connect(m_ui->Parametry, &QAction::triggered, this, &TFOperacje::ParametryClick);
-    connect(m_ui->OProgramie, &QAction::triggered, this, &TFOperacje::OProgramieClick);
+    m_sylaby = {m_ui->P01, m_ui->P02, m_ui->P03, m_ui->P04, m_ui->P05, m_ui->P06,
+                m_ui->P07, m_ui->P08, m_ui->P09, m_ui->P10, m_ui->P11};
+    connect(m_ui->Parametry, &QAction::triggered, this,
+            [this] { m_parametryClick.fire(m_ui->Parametry); });
+    connect(m_ui->OProgramie, &QAction::triggered, this,
+            [this] { m_oProgramieClick.fire(m_ui->OProgramie); });
+    podlaczZdarzeniaOkna();
 
     FormCreate();
 }
@@ -84,6 +84,13 @@ void TFOperacje::ustawTimery() {
     for (const auto& [t, nazwa] : timery)
         t->setObjectName(QString::fromLatin1(nazwa));
     Timer1.onTimer.attach(QStringLiteral("Timer1Timer"), [this](QObject*) { Timer1Timer(); });
+    TimerSylaby.onTimer.attach(QStringLiteral("TimerSylabyTimer"),
+                               [this](QObject*) { TimerSylabyTimer(); });
+    TimerGrajPoScaleniu.onTimer.attach(QStringLiteral("TimerGrajPoScaleniuTimer"),
+                                       [this](QObject*) { TimerGrajPoScaleniuTimer(); });
+    TSylabuj.onTimer.attach(QStringLiteral("TSylabujTimer"), [this](QObject*) { TSylabujTimer(); });
+    TZagrajSylwSylabowaniu.onTimer.attach(QStringLiteral("TZagrajSylwSylabowaniuTimer"),
+                                          [this](QObject*) { TZagrajSylwSylabowaniuTimer(); });
     // The delayed-speech timer runs from the window's creation on.
     TimerOpozniacz.setEnabled(true);
 }
@@ -184,11 +191,10 @@ void TFOperacje::Wysrodkuj(QWidget* c) {
     c->move((2 * b->x() + b->width() - c->width()) / 2, c->y());
 }
 
-Panel* TFOperacje::PanelSylaby(int i) {
-    static const char* const nazwy[] = {"P01", "P02", "P03", "P04", "P05", "P06",
-                                        "P07", "P08", "P09", "P10", "P11"};
-    Q_ASSERT(i >= 1 && i <= 11);
-    return findChild<Panel*>(QString::fromLatin1(nazwy[i - 1]));
+Panel* TFOperacje::PanelSylaby(int i) const {
+    if (i < 1 || i > int(m_sylaby.size()))
+        throw std::out_of_range("PanelSylaby: no tile " + std::to_string(i));
+    return m_sylaby[std::size_t(i - 1)];
 }
 
 void TFOperacje::PrzygotujNowyWyraz() {
@@ -283,16 +289,6 @@ void TFOperacje::OdznaczSylabe(Panel* p) {
     p->setTag(0);
 }
 
-void TFOperacje::PNazwaClick() {
-    Panel* nazwa = m_ui->PNazwa;
-    Panel* widok = m_ui->PWidok;
-    widok->move(nazwa->x() - (widok->width() - nazwa->width()) / 2, nazwa->y());
-    nazwa->hide();
-    widok->show();
-    if (!AnimacjaTrwa)
-        m_ui->BScalaj->setEnabled(true);
-}
-
 void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     KatalogZasobow = Sciezka(m_ui->FileListBox1->directory(), QString());
     if (!m_ui->Image1->loadFromFile(KatalogZasobow + nazwaPliku)) {
@@ -310,7 +306,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     if (ustawienia.CBMoveKursorNaWyraz->isChecked())
         PrzeniesLapkeNaWyraz();
 
-    const QString nagranie = KatalogZasobow + m_ui->PNazwa->caption() + QStringLiteral(".wav");
+    const QString nagranie = sciezkaWyrazu();
     JestDzwiekWyrazu = QFileInfo(nagranie).isFile();
     // A copy beside the picture, read by nothing; a bank that cannot be written
     // to (installed for all users, say) must still speak, so a failure is ignored.
@@ -330,12 +326,6 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
             Odtwarzacz->Graj();
         }
     }
-}
-
-void TFOperacje::PrzeniesLapkeNaWyraz() {
-    const Panel* nazwa = m_ui->PNazwa;
-    m_platform.pointer.moveTo(
-        QPoint(x() + nazwa->x() + nazwa->width() - 5, y() + 48 + nazwa->y() + nazwa->height() - 5));
 }
 
 void TFOperacje::BDalejClick() {
@@ -422,4 +412,397 @@ void TFOperacje::ParametryClick() {
 
 void TFOperacje::OProgramieClick() {
     FOprogramie->exec();
+}
+
+const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
+    return pozycja == m_ui->Parametry ? m_parametryClick : m_oProgramieClick;
+}
+
+QString TFOperacje::sciezkaWyrazu() const {
+    return KatalogZasobow + m_ui->PNazwa->caption() + QStringLiteral(".wav");
+}
+
+bool TFOperacje::zagrajJesliJest(const QString& sciezka) {
+    if (!QFileInfo(sciezka).isFile())
+        return false;
+    Odtwarzacz->setNazwaPliku(sciezka);
+    Odtwarzacz->setZOpoznieniem(false);
+    Odtwarzacz->Graj();
+    return true;
+}
+
+// --- The input freeze and the busy pointer ---
+
+void TFOperacje::podlaczZdarzeniaOkna() {
+    auto& u = *m_ui;
+    m_parametryClick.attach(QStringLiteral("ParametryClick"),
+                            [this](QObject*) { ParametryClick(); });
+    m_oProgramieClick.attach(QStringLiteral("OProgramieClick"),
+                             [this](QObject*) { OProgramieClick(); });
+    u.PNazwa->onClick.attach(QStringLiteral("PNazwaClick"), [this](QObject*) { PNazwaClick(); });
+    u.BScalaj->onClick.attach(QStringLiteral("BScalajClick"), [this](QObject*) { BScalajClick(); });
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+        PanelSylaby(i)->onClick.attach(QStringLiteral("P01Click"),
+                                       [this](QObject* s) { P01Click(s); });
+    u.BDalej->onClick.attach(QStringLiteral("BDalejClick"), [this](QObject*) { BDalejClick(); });
+    u.BWstecz->onClick.attach(QStringLiteral("BWsteczClick"), [this](QObject*) { BWsteczClick(); });
+    u.BGrajAgain->onClick.attach(QStringLiteral("BGrajAgainClick"),
+                                 [this](QObject*) { BGrajAgainClick(); });
+    u.BSylabuj->onClick.attach(QStringLiteral("BSylabujClick"),
+                               [this](QObject*) { BSylabujClick(); });
+    u.FileListBox1->onClick.attach(QStringLiteral("FileListBox1Click"),
+                                   [this](QObject*) { FileListBox1Click(); });
+    // The settings window, which holds the choice, does not exist yet while
+    // this window is being made: then the stored choice, spreading, holds.
+    UstawObslugeNacisniec(FParametry && FParametry->ui().CBNoExpand->isChecked());
+}
+
+void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
+    const auto rozsuwanie = [this](QObject* s) { PWidokMouseDown(s); };
+    if (bezRozsuwania)
+        m_ui->PWidok->onMouseDown.detach();
+    else
+        m_ui->PWidok->onMouseDown.attach(QStringLiteral("PWidokMouseDown"), rozsuwanie);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
+        if (bezRozsuwania)
+            PanelSylaby(i)->onMouseDown.attach(QStringLiteral("SylabaMouseDown"),
+                                               [this](QObject* s) { SylabaMouseDown(s); });
+        else
+            PanelSylaby(i)->onMouseDown.attach(QStringLiteral("PWidokMouseDown"), rozsuwanie);
+    }
+}
+
+void TFOperacje::PodlaczZdarzenia() {
+    podlaczZdarzeniaOkna();
+    for (Panel* gumka : {m_ui->PGumka1, m_ui->Pgumka2})
+        gumka->onMouseDown.attach(QStringLiteral("PWidokMouseDown"),
+                                  [this](QObject* s) { PWidokMouseDown(s); });
+}
+
+void TFOperacje::OdlaczZdarzenia() {
+    // The controls keep their look; only what a click would do goes. The
+    // window's frame is not touched, so it can still be moved and closed.
+    auto& u = *m_ui;
+    m_parametryClick.detach();
+    m_oProgramieClick.detach();
+    for (Panel* p : {u.PNazwa, u.PWidok, u.PGumka1, u.Pgumka2}) {
+        p->onClick.detach();
+        p->onMouseDown.detach();
+    }
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
+        PanelSylaby(i)->onClick.detach();
+        PanelSylaby(i)->onMouseDown.detach();
+    }
+    for (Button* b : {u.BScalaj, u.BDalej, u.BWstecz, u.BGrajAgain, u.BAnimacja, u.BSylabuj})
+        b->onClick.detach();
+    u.FileListBox1->onClick.detach();
+}
+
+void TFOperacje::UstawKursorCzekania() {
+    auto& u = *m_ui;
+    setCursor(Qt::WaitCursor);
+    for (QWidget* w :
+         {static_cast<QWidget*>(u.PNazwa), static_cast<QWidget*>(u.PWidok),
+          static_cast<QWidget*>(u.PGumka1), static_cast<QWidget*>(u.Pgumka2),
+          static_cast<QWidget*>(u.BScalaj), static_cast<QWidget*>(u.BAnimacja),
+          static_cast<QWidget*>(u.BSylabuj), static_cast<QWidget*>(u.BWstecz),
+          static_cast<QWidget*>(u.BDalej), static_cast<QWidget*>(u.BGrajAgain),
+          static_cast<QWidget*>(u.Image1), static_cast<QWidget*>(u.LLiczba),
+          static_cast<QWidget*>(u.FileListBox1), static_cast<QWidget*>(u.PChowaczTBProbnika)})
+        w->setCursor(Qt::WaitCursor);
+    for (int i = 1; i <= LiczbaSylab; ++i)
+        PanelSylaby(i)->setCursor(Qt::WaitCursor);
+}
+
+void TFOperacje::PrzywrocKursory() {
+    auto& u = *m_ui;
+    setCursor(Qt::ArrowCursor);
+    for (QWidget* w : {static_cast<QWidget*>(u.PNazwa), static_cast<QWidget*>(u.PWidok),
+                       static_cast<QWidget*>(u.PGumka1), static_cast<QWidget*>(u.Pgumka2)})
+        w->setCursor(Qt::PointingHandCursor);
+    for (int i = 1; i <= LiczbaSylab; ++i)
+        PanelSylaby(i)->setCursor(Qt::PointingHandCursor);
+    for (QWidget* w :
+         {static_cast<QWidget*>(u.BScalaj), static_cast<QWidget*>(u.BAnimacja),
+          static_cast<QWidget*>(u.BSylabuj), static_cast<QWidget*>(u.BWstecz),
+          static_cast<QWidget*>(u.BDalej), static_cast<QWidget*>(u.BGrajAgain),
+          static_cast<QWidget*>(u.Image1), static_cast<QWidget*>(u.LLiczba),
+          static_cast<QWidget*>(u.FileListBox1), static_cast<QWidget*>(u.PChowaczTBProbnika)})
+        w->setCursor(Qt::ArrowCursor);
+}
+
+// --- The tile motion ---
+
+GeometriaWiersza TFOperacje::odczytajWiersz() const {
+    GeometriaWiersza g;
+    g.widokLewy = m_ui->PWidok->x();
+    g.widokSzerokosc = m_ui->PWidok->width();
+    for (int k = 1; k <= GeometriaWiersza::MaksSylab; ++k) {
+        g.Lewy(k) = PanelSylaby(k)->x();
+        g.szerokosc[std::size_t(k - 1)] = PanelSylaby(k)->width();
+    }
+    g.gumkaLewy = m_ui->PGumka1->x();
+    g.gumkaSzerokosc = m_ui->PGumka1->width();
+    return g;
+}
+
+void TFOperacje::zastosujWiersz(const GeometriaWiersza& g, bool ukryjNaCzasZmiany) {
+    Panel* gumki[] = {m_ui->PGumka1, m_ui->Pgumka2};
+    // While the row panel grows or shrinks, the tiles and bands are hidden,
+    // so that the word is never drawn where it does not stand.
+    if (ukryjNaCzasZmiany) {
+        for (int k = 1; k <= LiczbaSylab; ++k)
+            PanelSylaby(k)->hide();
+        for (Panel* gumka : gumki)
+            gumka->hide();
+        m_ui->PWidok->setGeometry(g.widokLewy, m_ui->PWidok->y(), g.widokSzerokosc,
+                                  m_ui->PWidok->height());
+    }
+    for (int k = 1; k <= GeometriaWiersza::MaksSylab; ++k) {
+        Panel* p = PanelSylaby(k);
+        p->move(g.Lewy(k), p->y());
+    }
+    for (Panel* gumka : gumki)
+        gumka->setGeometry(g.gumkaLewy, gumka->y(), g.gumkaSzerokosc, gumka->height());
+    if (ukryjNaCzasZmiany) {
+        for (int k = 1; k <= LiczbaSylab; ++k)
+            PanelSylaby(k)->show();
+        for (Panel* gumka : gumki)
+            gumka->show();
+    }
+}
+
+void TFOperacje::TimerSylabyTimer() {
+    GeometriaWiersza g = odczytajWiersz();
+    const RuchSylab::Takt takt = m_ruch.Krok(g, LiczbaSylab);
+    if (takt.poczatek)
+        OdlaczZdarzenia();
+    zastosujWiersz(g, takt.przebudowa);
+    if (!takt.koniec)
+        return;
+    TimerSylaby.setEnabled(false);
+    if (!AnimacjaTrwa)
+        PodlaczZdarzenia();
+    if (m_ruch.krok() > 0 && FParametry->ui().CBMoveKursorNa1Syl->isChecked())
+        PrzeniesLapkeNaSylabe();
+}
+
+// --- Clicks on the word, the tiles and the replay button ---
+
+void TFOperacje::przelaczSylabe(Panel* p) {
+    if (p->tag() == 0)
+        ZaznaczSylabe(p);
+    else
+        OdznaczSylabe(p);
+}
+
+void TFOperacje::odznaczInne(const Panel* wyjatek) {
+    for (int i = 1; i <= LiczbaSylab; ++i)
+        if (PanelSylaby(i) != wyjatek)
+            OdznaczSylabe(PanelSylaby(i));
+}
+
+void TFOperacje::PNazwaClick() {
+    Panel* nazwa = m_ui->PNazwa;
+    Panel* widok = m_ui->PWidok;
+    widok->move(nazwa->x() - (widok->width() - nazwa->width()) / 2, nazwa->y());
+    nazwa->hide();
+    widok->show();
+    if (!AnimacjaTrwa)
+        m_ui->BScalaj->setEnabled(true);
+    const auto& ustawienia = FParametry->ui();
+    if (ustawienia.CBMoveKursorNa1Syl->isChecked() && ustawienia.CBNoExpand->isChecked())
+        PrzeniesLapkeNaSylabe();
+}
+
+void TFOperacje::P01Click(QObject* sender) {
+    auto* p = qobject_cast<Panel*>(sender);
+    if (!p)
+        return;
+    if (p->tag() == 0)
+        ZaznaczSylabe(p);
+    const QString nazwa = p->caption() + QStringLiteral(".wav");
+    // A one-syllable word has no recording of its syllable of its own: its
+    // word's recording says the same.
+    if (!zagrajJesliJest(Sciezka(QStringLiteral("Sylaby"), nazwa)) && LiczbaSylab == 1)
+        zagrajJesliJest(KatalogZasobow + nazwa);
+}
+
+void TFOperacje::PWidokMouseDown(QObject* sender) {
+    const qint16 n = LiczbaSylab;
+    if (n < 1)
+        return;
+    if (n == 1) {
+        przelaczSylabe(m_ui->P01);
+        SylabyZsuniete = !SylabyZsuniete;
+        return;
+    }
+    if (SylabyZsuniete) {
+        m_ruch.StartRozsuwania(n);
+        TimerSylaby.setEnabled(true);
+        SylabyZsuniete = false;
+        return;
+    }
+    auto* p = qobject_cast<Panel*>(sender);
+    if (p == m_ui->PWidok || p == m_ui->PGumka1 || p == m_ui->Pgumka2) {
+        odznaczInne(nullptr);
+        m_ruch.StartZsuwania();
+        TimerSylaby.setEnabled(true);
+        SylabyZsuniete = true;
+        return;
+    }
+    SylabaMouseDown(sender);
+}
+
+void TFOperacje::SylabaMouseDown(QObject* sender) {
+    auto* p = qobject_cast<Panel*>(sender);
+    if (!p)
+        return;
+    odznaczInne(p);
+    przelaczSylabe(p);
+}
+
+void TFOperacje::BGrajAgainClick() {
+    // With no word on screen there is nothing to say, and a lock of no
+    // length would never end.
+    if (LiczbaSylab < 1)
+        return;
+    Timer1.setInterval(LiczbaSylab * 420);
+    Timer1.setEnabled(true);
+    BlokujKlawisze();
+    zagrajJesliJest(sciezkaWyrazu());
+}
+
+void TFOperacje::FormClick() {
+    PozycjaKursora = m_platform.pointer.position();
+    m_ui->Label1->setCaption(QString::number(PozycjaKursora.x()));
+    m_ui->Label2->setCaption(QString::number(PozycjaKursora.y()));
+}
+
+void TFOperacje::mouseReleaseEvent(QMouseEvent* event) {
+    QMainWindow::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        FormClick();
+}
+
+// --- The hand pointer ---
+// Targets are taken from where the controls really are on the screen, so
+// that the hand lands on them whatever the desktop's frame and title bar.
+
+bool TFOperacje::LapkaNaPierwszejSylabie() {
+    PozycjaKursora = m_platform.pointer.position();
+    const Panel* p = m_ui->P01;
+    const QPoint lg = p->mapToGlobal(QPoint(0, 0));
+    return lg.x() <= PozycjaKursora.x() && PozycjaKursora.x() <= lg.x() + p->width() &&
+           lg.y() <= PozycjaKursora.y() && PozycjaKursora.y() <= lg.y() + p->height();
+}
+
+void TFOperacje::PrzeniesLapkeNaSylabe() {
+    if (LapkaNaPierwszejSylabie())
+        return;
+    if (AnimacjaTrwa)
+        return;
+    const Panel* p = m_ui->P01;
+    m_platform.pointer.moveTo(p->mapToGlobal(QPoint(35, p->height() - 15)));
+}
+
+void TFOperacje::PrzeniesLapkeNaWyraz() {
+    const Panel* nazwa = m_ui->PNazwa;
+    m_platform.pointer.moveTo(nazwa->mapToGlobal(QPoint(nazwa->width() - 5, nazwa->height() - 5)));
+}
+
+// --- Merging the row into the word ---
+
+void TFOperacje::BScalajClick() {
+    odznaczInne(nullptr);
+    if (SylabyZsuniete) {
+        m_ui->PWidok->hide();
+        m_ui->PNazwa->show();
+        m_ui->BScalaj->setEnabled(false);
+        OdlaczZdarzenia();
+        TimerGrajPoScaleniu.setEnabled(true);
+        return;
+    }
+    m_ruch.StartZsuwania();
+    TimerSylaby.setEnabled(true);
+    SylabyZsuniete = true;
+}
+
+void TFOperacje::TimerGrajPoScaleniuTimer() {
+    TimerGrajPoScaleniu.setEnabled(false);
+    zagrajJesliJest(sciezkaWyrazu());
+    PodlaczZdarzenia();
+}
+
+// --- The word spoken in syllables ---
+
+void TFOperacje::BSylabujClick() {
+    if (!m_ui->PNazwa->isHidden()) {
+        BlokujKlawisze();
+        Timer1.setInterval((LiczbaSylab + 3) * 420);
+        Timer1.setEnabled(true);
+        QStringList sylaby;
+        for (int i = 1; i <= LiczbaSylab; ++i)
+            sylaby << PanelSylaby(i)->caption();
+        zagrajJesliJest(QStringLiteral("Sylabizacja/") + sylaby.join(QLatin1Char('-')) +
+                        QStringLiteral(".wav"));
+        return;
+    }
+    OdlaczZdarzenia();
+    UstawKursorCzekania();
+    // A short pause before the first syllable, in which nothing else happens.
+    QThread::msleep(300);
+    for (int i = LiczbaSylab; i >= 1; --i)
+        OdznaczSylabe(PanelSylaby(i));
+    TSylabuj.setEnabled(true);
+}
+
+void TFOperacje::TSylabujTimer() {
+    if (NumerSylaby <= LiczbaSylab) {
+        ++NumerSylaby;
+        if (NumerSylaby > 1)
+            OdznaczSylabe(PanelSylaby(NumerSylaby - 1));
+        if (NumerSylaby <= LiczbaSylab)
+            ZaznaczSylabe(PanelSylaby(NumerSylaby));
+        TZagrajSylwSylabowaniu.setEnabled(true);
+        return;
+    }
+    TSylabuj.setEnabled(false);
+    SylabizacjaTrwa = false;
+    if (!AnimacjaTrwa) {
+        PodlaczZdarzenia();
+        PrzywrocKursory();
+    }
+    NumerSylaby = 0;
+}
+
+void TFOperacje::TZagrajSylwSylabowaniuTimer() {
+    TZagrajSylwSylabowaniu.setEnabled(false);
+    if (NumerSylaby <= LiczbaSylab)
+        ZagrajSylabe(NumerSylaby);
+}
+
+void TFOperacje::ZagrajSylabe(qint16 numer) {
+    Panel* p = PanelSylaby(numer);
+    const QString nazwa = p->caption() + QStringLiteral(".wav");
+    const QString cisza = Sciezka(QStringLiteral("Sylaby"), QStringLiteral("silence.wav"));
+    SciezkaSylaby = Sciezka(QStringLiteral("Sylaby"), nazwa);
+    // Whatever goes wrong with one syllable, the run goes on in silence.
+    try {
+        if (!QFileInfo(SciezkaSylaby).isFile()) {
+            if (LiczbaSylab == 1 && QFileInfo(KatalogZasobow + nazwa).isFile())
+                SciezkaSylaby = KatalogZasobow + nazwa;
+            else
+                SciezkaSylaby = cisza;
+        }
+        if (!QFileInfo(SciezkaSylaby).isFile())
+            return;
+        SciezkaKopii = KopiaDoOdtworzenia(SciezkaSylaby);
+        // The play blocks the window until the syllable has sounded: the
+        // child must see the tile lit for the whole of it, so it is painted
+        // on the screen now, not when the event loop next runs.
+        p->repaint();
+        m_platform.sound.playSync(SciezkaKopii);
+    } catch (...) {
+    }
 }

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "platform/handler.h"
 #include "platform/services.h"
 #include "platform/timer.h"
+#include "ruchsylab.h"
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -13,6 +16,7 @@ class TFOperacje;
 }
 class Hints;
 class Panel;
+class QAction;
 class TLista;
 class TMediaPlayerSki;
 
@@ -31,8 +35,8 @@ public:
 
     void FormShow();
 
-    // The word display.
-    Panel* PanelSylaby(int i);
+    // The word display. Tiles are numbered 1 to 10; 11 is the hidden spare.
+    Panel* PanelSylaby(int i) const;
     void PrzygotujNowyWyraz();
     void WyswietlWyraz(const QString& rdzen);
     void WypelnijSylaby(const QString& rdzen, qint16& liczba, qint16 odstep);
@@ -48,14 +52,42 @@ public:
     void BDalejClick();
     void BWsteczClick();
     void FileListBox1Click();
-    void PNazwaClick();
-    void PrzeniesLapkeNaWyraz();
 
     // The button lock.
     void BlokujKlawisze();
     void OdBlokujKlawisze();
     void Timer1Timer();
     void TimerOpozniaczTimer();
+
+    // The tile motion, the input freeze and the busy pointer.
+    void TimerSylabyTimer();
+    void OdlaczZdarzenia();
+    void PodlaczZdarzenia();
+    void UstawKursorCzekania();
+    void PrzywrocKursory();
+    // Which press handler the row and the tiles get: with the tiles never
+    // spread, a press on a tile only moves the highlight.
+    void UstawObslugeNacisniec(bool bezRozsuwania);
+
+    // The child's clicks on the word, the tiles and the replay button, and
+    // the hand pointer.
+    void PNazwaClick();
+    void P01Click(QObject* sender);
+    void PWidokMouseDown(QObject* sender);
+    void SylabaMouseDown(QObject* sender);
+    void BGrajAgainClick();
+    void FormClick();
+    bool LapkaNaPierwszejSylabie();
+    void PrzeniesLapkeNaSylabe();
+    void PrzeniesLapkeNaWyraz();
+
+    // Merging the row into the word, and the word spoken in syllables.
+    void BScalajClick();
+    void TimerGrajPoScaleniuTimer();
+    void BSylabujClick();
+    void TSylabujTimer();
+    void TZagrajSylwSylabowaniuTimer();
+    void ZagrajSylabe(qint16 numer);
 
     void WylaczPodpowiedzi();
 
@@ -73,10 +105,29 @@ public:
     TMediaPlayerSki& odtwarzacz() { return *Odtwarzacz; }
     Hints& hints() { return *m_hints; }
     Timer& timer(const char* name);
+    const RuchSylab& ruch() const { return m_ruch; }
+    qint16 numerSylaby() const { return NumerSylaby; }
+    bool sylabizacjaTrwa() const { return SylabizacjaTrwa; }
+    QPoint pozycjaKursora() const { return PozycjaKursora; }
+    // The click handler of a menu item, detached while an animation runs.
+    const Handler& obslugaMenu(const QAction* pozycja) const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool FormCreate();
     void ustawTimery();
+    // The handlers that the stored window description binds, which the end
+    // of an animation binds again.
+    void podlaczZdarzeniaOkna();
+    GeometriaWiersza odczytajWiersz() const;
+    void zastosujWiersz(const GeometriaWiersza& g, bool ukryjNaCzasZmiany);
+    void przelaczSylabe(Panel* p);
+    void odznaczInne(const Panel* wyjatek);
+    // Plays a recording at once through the player, when the file is there.
+    bool zagrajJesliJest(const QString& sciezka);
+    QString sciezkaWyrazu() const;
     void ParametryClick();
     void OProgramieClick();
     // One step through the sorted list, 1 forward and 0 back, and the word it reaches.
@@ -87,6 +138,10 @@ private:
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
+    std::array<Panel*, 11> m_sylaby{};
+    Handler m_parametryClick;
+    Handler m_oProgramieClick;
+    RuchSylab m_ruch;
 
     Timer Timer1{1500, this};
     Timer TimerOpozniacz{750, this};
@@ -108,6 +163,11 @@ private:
     bool JestDzwiekWyrazu = false;
     bool BlokadaUkladu = false;
     bool AnimacjaTrwa = false;
+    bool SylabizacjaTrwa = false;
     qint16 LiczbaSylab = 0;
+    qint16 NumerSylaby = 0;
     QString KatalogZasobow;
+    QString SciezkaSylaby;
+    QString SciezkaKopii;
+    QPoint PozycjaKursora;
 };

@@ -51,6 +51,7 @@ TFParametry::TFParametry(Platform platform, QWidget* parent)
     connect(u.CBNoPictures, &QCheckBox::toggled, this, &TFParametry::CBNoPicturesChange);
     connect(u.CBAnimacja, &QCheckBox::toggled, this, &TFParametry::CBAnimacjaChange);
     connect(u.CBSylabuj, &QCheckBox::toggled, this, &TFParametry::CBSylabujChange);
+    connect(u.CBNoExpand, &QCheckBox::toggled, this, &TFParametry::CBNoExpandChange);
     for (QAbstractButton* b : {u.RBBlack, u.RBMaroon, u.RBGreen, u.RBRed})
         PrzyZaznaczeniu(b, [this](QObject* s) { RBMaroonClick(s); });
     for (QAbstractButton* b :
@@ -163,6 +164,17 @@ void TFParametry::CBAnimacjaChange() {
 
 void TFParametry::CBSylabujChange() {
     FOperacje->ui().BSylabuj->setVisible(m_ui->CBSylabuj->isChecked());
+}
+
+void TFParametry::CBNoExpandChange() {
+    auto& u = *m_ui;
+    FOperacje->UstawObslugeNacisniec(u.CBNoExpand->isChecked());
+    // The word is shown whole again, its row laid out afresh.
+    for (QRadioButton* rozmiar : {u.RBMedium, u.RBBig, u.RBSmall})
+        if (rozmiar->isChecked()) {
+            RBSmallClick(rozmiar);
+            break;
+        }
 }
 
 void TFParametry::RBMaroonClick(QObject* sender) {

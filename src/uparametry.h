@@ -42,6 +42,7 @@ public:
     void CBNoPicturesChange();
     void CBAnimacjaChange();
     void CBSylabujChange();
+    void CBNoExpandChange();
 
     int liczbaObrazkow() const { return LiczbaObrazkow; }
     bool katalogZmieniony() const { return KatalogZmieniony; }

@@ -181,9 +181,11 @@ void TestNawigacja::backButtonAfterAlphabeticalBackStep() {
 }
 
 void TestNawigacja::wordSpokenAfterDelay() {
+    Timer& delay = FOperacje->timer("TimerOpozniacz");
+    FOperacje->TimerOpozniaczTimer(); // the tick that start-up armed
+    QVERIFY(!delay.enabled());
     m_platform->sound.plays.clear();
     pick(QStringLiteral("miś.jpg"));
-    Timer& delay = FOperacje->timer("TimerOpozniacz");
     QVERIFY(delay.enabled());
     QVERIFY(m_platform->sound.plays.isEmpty()); // not yet: 750 ms later
     QCOMPARE(FOperacje->odtwarzacz().nazwaPliku(), m_bank->zasoby() + QStringLiteral("/miś.wav"));
@@ -264,9 +266,12 @@ void TestNawigacja::wordWithoutRecording() {
 void TestNawigacja::pointerMovedOntoWord() {
     auto& ui = FOperacje->ui();
     m_platform->pointer.moves.clear();
+    // 5 pixels inside the word panel's lower right corner, wherever the
+    // window stands and whatever its frame.
+    FOperacje->move(FOperacje->x() + 37, FOperacje->y() + 11);
     pick(QStringLiteral("po-dusz-ka.jpg"));
-    const QPoint target(FOperacje->x() + ui.PNazwa->x() + ui.PNazwa->width() - 5,
-                        FOperacje->y() + 48 + ui.PNazwa->y() + ui.PNazwa->height() - 5);
+    const QPoint target = ui.PNazwa->mapToGlobal(QPoint(0, 0)) +
+                          QPoint(ui.PNazwa->width() - 5, ui.PNazwa->height() - 5);
     QCOMPARE(m_platform->pointer.moves, QList<QPoint>{target});
     FParametry->ui().CBMoveKursorNaWyraz->setChecked(false);
     pick(QStringLiteral("miś.jpg"));
