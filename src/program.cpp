@@ -39,7 +39,7 @@ bool Program::start() {
     if (m_platform.process.ended())
         return false;
     FParametry = new TFParametry(m_platform, FOperacje);
-    FOprogramie = new TFOprogramie(FOperacje);
+    FOprogramie = new TFOprogramie(m_platform, FOperacje);
 
     // The window opens centred on the screen; the start-up adapts it from there.
     const QSize ekran = m_platform.screen.primaryScreenSize();

@@ -29,9 +29,11 @@ namespace {
 const QString Tytul = QStringLiteral("Miroval");
 const QString FolderZasobow = QStringLiteral("Zasoby");
 
-// Whether any entry of the folder, file or folder, matches the mask in any letter case.
+// Whether any entry of the folder, file or folder, hidden or not, matches the
+// mask in any letter case.
 bool JestWpisPasujacy(const QString& folder, const QString& maska) {
-    return QDirIterator(folder, {maska}, QDir::AllEntries | QDir::NoDotAndDotDot).hasNext();
+    return QDirIterator(folder, {maska}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        .hasNext();
 }
 
 } // namespace

@@ -3,14 +3,18 @@
 #include "uoprogramie.h"
 
 #include "okna.h"
+#include "platform/errorreport.h"
 #include "platform/windowdescription.h"
 #include "ui_uoprogramie.h"
 #include "uoperacje.h"
 
+#include <QDebug>
+#include <QProcess>
 #include <QShowEvent>
 
-TFOprogramie::TFOprogramie(QWidget* parent)
+TFOprogramie::TFOprogramie(Platform platform, QWidget* parent)
     : QDialog(parent)
+    , m_platform(platform)
     , m_ui(std::make_unique<Ui::TFOprogramie>()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
@@ -25,6 +29,8 @@ TFOprogramie::TFOprogramie(QWidget* parent)
     m_ui->LWebLink1->setCaption(AdresWitryny());
 
     m_ui->Button1->onClick.attach(QStringLiteral("Button1Click"), [this](QObject*) { accept(); });
+    m_ui->Image1->onClick.attach(QStringLiteral("Image1Click"),
+                                 [this](QObject*) { Image1Click(); });
     m_ui->Image1->onMouseEnter.attach(QStringLiteral("Image1MouseEnter"), [this](QObject*) {
         m_ui->Image1->setCursor(Qt::PointingHandCursor);
     });
@@ -70,4 +76,32 @@ void TFOprogramie::showEvent(QShowEvent* event) {
 
 void TFOprogramie::FormShow() {
     move(FOperacje->x() + 10, FOperacje->y() + 10);
+}
+
+QStringList TFOprogramie::ArgumentyPrzegladarki(const QString& szablon, const QString& adres) {
+    // The template is split into words before the address goes in, so blanks
+    // or quotes in the address never make more arguments of it.
+    QStringList argumenty = QProcess::splitCommand(szablon);
+    const QString znacznik = QStringLiteral("%s");
+    for (QString& a : argumenty) {
+        const qsizetype k = a.indexOf(znacznik);
+        if (k >= 0) {
+            a.replace(k, znacznik.size(), adres);
+            return argumenty;
+        }
+    }
+    argumenty.prepend(adres);
+    return argumenty;
+}
+
+void TFOprogramie::Image1Click() {
+    const BrowserService::Browser przegladarka = m_platform.browser.find();
+    qDebug().noquote() << QStringLiteral("Path=") + przegladarka.program +
+                              QStringLiteral(" Params=") + przegladarka.params;
+    QString blad;
+    // A browser that cannot be started (or none found) goes to the default
+    // error report; the window stays as it is.
+    if (!m_platform.browser.start(przegladarka.program,
+                                  ArgumentyPrzegladarki(przegladarka.params, AdresStrony()), blad))
+        ErrorReport::report(blad);
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "platform/services.h"
+
 #include <QDialog>
 #include <QImage>
 #include <memory>
@@ -10,11 +12,12 @@ namespace Ui {
 class TFOprogramie;
 }
 
-// The About window: the terms of use and the maker's logo.
+// The About window: the terms of use, and the maker's logo that opens the
+// maker's page in the user's browser.
 class TFOprogramie : public QDialog {
     Q_OBJECT
 public:
-    explicit TFOprogramie(QWidget* parent = nullptr);
+    explicit TFOprogramie(Platform platform, QWidget* parent = nullptr);
     ~TFOprogramie() override;
 
     Ui::TFOprogramie& ui() { return *m_ui; }
@@ -25,6 +28,13 @@ public:
     static QString AdresStrony();
     static QString NazwaSerwisuZdjec();
 
+    void Image1Click();
+
+    // The browser's arguments: the template's words, the first "%s" replaced
+    // by the address; with no "%s" the address comes first. The address stays
+    // one argument whatever it holds.
+    static QStringList ArgumentyPrzegladarki(const QString& szablon, const QString& adres);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -32,5 +42,6 @@ private:
     void FormCreate();
     void FormShow();
 
+    Platform m_platform;
     std::unique_ptr<Ui::TFOprogramie> m_ui;
 };

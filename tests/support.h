@@ -82,13 +82,34 @@ public:
     QList<QPoint> moves;
 };
 
+// Answers with a browser set by the test and records every start; a start
+// fails with the text in `failure` when it is set.
+class RecordingBrowser final : public BrowserService {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    Browser find() const override { return found; }
+    bool start(const QString& program, const QStringList& arguments, QString& error) override {
+        starts.append({program, arguments});
+        error = failure;
+        return failure.isEmpty();
+    }
+
+    Browser found{QStringLiteral("/usr/bin/xdg-open"), QStringLiteral("\"%s\"")};
+    QString failure;
+    QList<Start> starts;
+};
+
 struct TestPlatform {
     RecordingMessages messages;
     RecordingProcess process;
     FixedScreen screen;
     RecordingSound sound;
     RecordingPointer pointer;
-    Platform platform() { return {messages, process, screen, sound, pointer}; }
+    RecordingBrowser browser;
+    Platform platform() { return {messages, process, screen, sound, pointer, browser}; }
 };
 
 // A working folder made for one test, with a "Zasoby" folder of tiny pictures.

@@ -121,7 +121,7 @@ void TestDzwiek::wordOfTheProgramIsPlayed() {
 
     TestPlatform t;
     SdlSound sound;
-    Program program({t.messages, t.process, t.screen, sound, t.pointer});
+    Program program({t.messages, t.process, t.screen, sound, t.pointer, t.browser});
     QVERIFY(program.start());
     FOperacje->TimerOpozniaczTimer(); // the delayed speech of the first word
     QTRY_VERIFY_WITH_TIMEOUT(readFile(m_output).contains(samples), 5000);

@@ -4,10 +4,12 @@
 #include "platform/errorreport.h"
 #include "platform/filelistbox.h"
 #include "platform/panel.h"
+#include "platform/realservices.h"
 #include "platform/timer.h"
 #include "platform/togglebox.h"
 #include "support.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
@@ -24,6 +26,9 @@ private slots:
     void fileListBoxMissingFolder();
     void panelTakesPressItself();
     void toggleBoxMeasuresText();
+    void browserLookup_data();
+    void browserLookup();
+    void browserGetsArgumentsAsGiven();
 };
 
 void TestPlatforma::handlerAttachDetach() {
@@ -169,6 +174,49 @@ void TestPlatforma::toggleBoxMeasuresText() {
     f.setPointSize(44);
     box.setFont(f);
     QCOMPARE(box.size(), ToggleBox::extentFor(QStringLiteral("i"), f));
+}
+
+void TestPlatforma::browserLookup_data() {
+    QTest::addColumn<QStringList>("onPath");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("the opener first") << QStringList{"firefox", "xdg-open"} << "xdg-open";
+    QTest::newRow("a browser without an opener") << QStringList{"chromium", "firefox"} << "firefox";
+    QTest::newRow("nothing") << QStringList{} << "";
+}
+
+void TestPlatforma::browserLookup() {
+    QFETCH(QStringList, onPath);
+    QFETCH(QString, found);
+    Bank bank;
+    for (const QString& name : onPath) {
+        bank.addFile(name, "#!/bin/sh\n");
+        QFile(bank.path() + u'/' + name)
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bank.path()));
+    const BrowserService::Browser b = DesktopBrowser().find();
+    qputenv("PATH", path);
+    QCOMPARE(b.program, found.isEmpty() ? QString() : bank.path() + u'/' + found);
+    QCOMPARE(b.params, QStringLiteral("\"%s\""));
+}
+
+void TestPlatforma::browserGetsArgumentsAsGiven() {
+    // The arguments reach the program one by one, blanks and quotes untouched.
+    Bank bank;
+    const QString script = bank.path() + QStringLiteral("/przegladarka");
+    bank.addFile(QStringLiteral("przegladarka"), "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.out\"\n");
+    QFile(script).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    DesktopBrowser browser;
+    QString error;
+    QVERIFY(browser.start(script, {"https://x.pl/a b?c=\"d\";e", "--x"}, error));
+    QTRY_COMPARE(readFile(script + QStringLiteral(".out")),
+                 QByteArray("https://x.pl/a b?c=\"d\";e|--x|"));
+
+    QVERIFY(!browser.start(QString(), {"https://x.pl"}, error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!browser.start(bank.path() + QStringLiteral("/nie-ma"), {"https://x.pl"}, error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestPlatforma)

@@ -31,6 +31,7 @@ private slots:
     void failedFolderChecks_data();
     void failedFolderChecks();
     void folderEntryNamedLikePicture();
+    void hiddenPicturePassesCheck();
     void badNameEndsProgram();
     void startsOnFirstWord();
     void screenAdaptation_data();
@@ -92,6 +93,15 @@ void TestStart::folderEntryNamedLikePicture() {
     // A forward step on the empty list does nothing.
     ui.BDalej->performClick();
     QCOMPARE(FOperacje->liczbaSylab(), qint16(0));
+}
+
+void TestStart::hiddenPicturePassesCheck() {
+    // A picture whose name starts with a dot is still a picture for the check.
+    Session s({});
+    s.bank.addPicture(QStringLiteral("Zasoby/.ko-ło.jpg"));
+    QVERIFY(s.start());
+    QVERIFY(!s.platform.process.ended());
+    QVERIFY(!s.platform.messages.texts().contains(BrakObrazkow));
 }
 
 void TestStart::badNameEndsProgram() {

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -50,4 +52,28 @@ QPoint QtPointer::position() const {
 void QtPointer::moveTo(const QPoint& point) {
     // Some desktops (Wayland) do not let a program move the pointer; then it stays.
     QCursor::setPos(point);
+}
+
+BrowserService::Browser DesktopBrowser::find() const {
+    static const char* const programs[] = {
+        "xdg-open",         "x-www-browser", "firefox",          "firefox-esr", "chromium",
+        "chromium-browser", "google-chrome", "epiphany-browser", "falkon",      "konqueror",
+    };
+    const QString quoted = QStringLiteral("\"%s\"");
+    for (const char* name : programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return {path, quoted};
+    }
+    return {QString(), quoted};
+}
+
+bool DesktopBrowser::start(const QString& program, const QStringList& arguments, QString& error) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached())
+        return true;
+    error = process.errorString();
+    return false;
 }

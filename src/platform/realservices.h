@@ -35,11 +35,19 @@ public:
     void moveTo(const QPoint& point) override;
 };
 
+// The desktop's opener first, then the well-known browsers, as found on the
+// search path; each takes the address as its one argument.
+class DesktopBrowser final : public BrowserService {
+public:
+    Browser find() const override;
+    bool start(const QString& program, const QStringList& arguments, QString& error) override;
+};
+
 // One set of real services for the program's lifetime; the sound device is
 // opened with it.
 class RealPlatform {
 public:
-    Platform platform() { return {m_messages, m_process, m_screen, m_sound, m_pointer}; }
+    Platform platform() { return {m_messages, m_process, m_screen, m_sound, m_pointer, m_browser}; }
 
 private:
     QtMessageService m_messages;
@@ -47,4 +55,5 @@ private:
     QtScreenInfo m_screen;
     SdlSound m_sound;
     QtPointer m_pointer;
+    DesktopBrowser m_browser;
 };

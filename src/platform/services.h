@@ -7,11 +7,12 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The services that would block a test or leave it: modal message boxes,
-// ending the program, the screen size, the sound device and the pointer. The
-// program uses the real ones (realservices.h); tests put recording ones in
-// their place.
+// ending the program, the screen size, the sound device, the pointer and the
+// web browser. The program uses the real ones (realservices.h); tests put
+// recording ones in their place.
 
 enum class MessageIcon { Information, Warning, Error };
 
@@ -47,6 +48,22 @@ public:
     virtual void moveTo(const QPoint& point) = 0;
 };
 
+class BrowserService {
+public:
+    // A browser program and its parameter template, in which the first "%s"
+    // stands for the address. The program is empty when none was found.
+    struct Browser {
+        QString program;
+        QString params;
+    };
+
+    virtual ~BrowserService() = default;
+    virtual Browser find() const = 0;
+    // Starts the program with exactly these arguments, without a shell and
+    // without waiting for it. On failure returns false with the system's text.
+    virtual bool start(const QString& program, const QStringList& arguments, QString& error) = 0;
+};
+
 // The services a window reaches the outside world through.
 struct Platform {
     MessageService& messages;
@@ -54,4 +71,5 @@ struct Platform {
     ScreenInfo& screen;
     SoundService& sound;
     PointerService& pointer;
+    BrowserService& browser;
 };

@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "okna.h"
+#include "platform/directoryedit.h"
+#include "platform/filelistbox.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "program.h"
+#include "support.h"
+#include "ui_uoperacje.h"
+#include "ui_uoprogramie.h"
+#include "ui_uparametry.h"
+#include "uoperacje.h"
+#include "uoprogramie.h"
+#include "uparametry.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QTest>
+
+namespace {
+
+const QString BrakObrazkow =
+    QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
+
+} // namespace
+
+// The settings window with its folder choice, and the About window.
+class TestOkna : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void placedAtEveryOpening_data();
+    void placedAtEveryOpening();
+
+    void goodFolderAfterBadOne();
+    void closedAfterFolderWithoutPictures();
+    void defaultsWithDefaultFolderInField();
+    void alphabeticalOrderStartsAtFirstPicture();
+    void defaultsRestoreOnlyTheirControls();
+    void sampleFollowsEveryChoice();
+    void longRowKeptOnScreen();
+    void fontStandIns();
+
+    void aboutTextSameAfterTwoOpenings();
+    void browserArguments_data();
+    void browserArguments();
+    void pictureOpensBrowser_data();
+    void pictureOpensBrowser();
+
+private:
+    void chooseFolder(const QString& relativePath);
+    QStringList messages() const { return m_session->platform.messages.texts(); }
+
+    std::unique_ptr<Session> m_session;
+};
+
+void TestOkna::init() {
+    m_session = std::make_unique<Session>(QStringList{"po-dusz-ka.jpg", "ko-ło.jpg"});
+    auto& bank = m_session->bank;
+    for (const char* folder : {"dobre", "zle", "puste"})
+        bank.addFolder(QString::fromLatin1(folder));
+    for (const char* p : {"dobre/sowa.jpg", "dobre/ja-bł-ko.jpg", "dobre/ba-nan.jpg", "zle/kot.jpg",
+                          "zle/po--ka.jpg"})
+        bank.addPicture(QString::fromUtf8(p));
+    QVERIFY(m_session->start());
+    FOperacje->Timer1Timer(); // the start-up lock is over
+}
+
+void TestOkna::cleanup() {
+    m_session.reset();
+}
+
+void TestOkna::chooseFolder(const QString& relativePath) {
+    FParametry->ui().DEKatalog->setText(
+        QDir::toNativeSeparators(m_session->bank.path() + u'/' + relativePath));
+}
+
+void TestOkna::placedAtEveryOpening_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("settings") << false;
+    QTest::newRow("about") << true;
+}
+
+void TestOkna::placedAtEveryOpening() {
+    QFETCH(bool, about);
+    QDialog* okno = about ? static_cast<QDialog*>(FOprogramie) : FParametry;
+    for (const QPoint glowne : {QPoint(100, 50), QPoint(300, 140), QPoint(0, 0)}) {
+        FOperacje->move(glowne);
+        okno->show();
+        QCOMPARE(okno->pos(), glowne + QPoint(10, 10));
+        okno->close();
+    }
+}
+
+void TestOkna::goodFolderAfterBadOne() {
+    auto& u = FParametry->ui();
+    FParametry->show();
+    chooseFolder(QStringLiteral("zle"));
+    QVERIFY(!FParametry->nazwyPoprawne());
+    QCOMPARE(FParametry->blednaNazwa(), QStringLiteral("po--ka.jpg"));
+    QCOMPARE(FOperacje->ui().LLiczba->text(), QStringLiteral("Liczba wyrazów : 2"));
+    QVERIFY(FOperacje->ui().BDalej->isEnabled()); // a bad name leaves the buttons on
+    u.BOK->performClick();
+    QCOMPARE(messages().size(), 2); // the name check's message, then OK's
+    QCOMPARE(messages().last(),
+             QStringLiteral("Wykryto błędną nazwę obrazka w wybranym katalogu.\r\n        "
+                            "po--ka.jpg\r\nPopraw lub wybierz inny katalog !"));
+    QVERIFY(m_session->platform.messages.shown.last().standardError);
+    QVERIFY(FParametry->isVisible());
+
+    chooseFolder(QStringLiteral("dobre"));
+    QVERIFY(FParametry->nazwyPoprawne());
+    QCOMPARE(FParametry->blednaNazwa(), QString());
+    u.BOK->performClick();
+    QCOMPARE(messages().size(), 2);
+    QVERIFY(!FParametry->isVisible());
+    QCOMPARE(FOperacje->katalogZasobow(),
+             QDir::toNativeSeparators(m_session->bank.path() + QStringLiteral("/dobre/")));
+    QVERIFY((QStringList{"banan", "jabłko", "sowa"}).contains(FOperacje->ui().PNazwa->caption()));
+}
+
+void TestOkna::closedAfterFolderWithoutPictures() {
+    auto& o = FOperacje->ui();
+    const QString slowo = o.PNazwa->caption();
+    const auto nawigacja = [&o] {
+        return QList<bool>{o.BDalej->isEnabled(), o.BWstecz->isEnabled(), o.BGrajAgain->isEnabled(),
+                           o.FileListBox1->isEnabled()};
+    };
+    FParametry->show();
+    chooseFolder(QStringLiteral("puste"));
+    QCOMPARE(messages(), QStringList{BrakObrazkow});
+    QCOMPARE(FParametry->liczbaObrazkow(), 0);
+    QCOMPARE(o.LLiczba->text(), QStringLiteral("Liczba wyrazów : 0"));
+    FParametry->ui().BOK->performClick(); // told again, and the window stays
+    QCOMPARE(messages(), (QStringList{BrakObrazkow, BrakObrazkow}));
+    QVERIFY(FParametry->isVisible());
+
+    FParametry->close(); // the close button checks nothing
+    QCOMPARE(messages().size(), 2);
+    QCOMPARE(nawigacja(), QList<bool>(4, false));
+    QCOMPARE(o.PNazwa->caption(), slowo); // the old word stays on screen
+
+    FParametry->show();
+    FParametry->ui().BDomyslne->performClick();
+    QCOMPARE(nawigacja(), QList<bool>(4, true));
+    QCOMPARE(o.FileListBox1->liczba(), 2);
+}
+
+void TestOkna::defaultsWithDefaultFolderInField() {
+    auto& o = FOperacje->ui();
+    FParametry->show();
+    const QString slowo = o.PNazwa->caption();
+    o.FileListBox1->zaznacz(0);
+    FParametry->ui().BDomyslne->performClick();
+    QVERIFY(!FParametry->katalogZmieniony()); // same text: no change, no check
+    QCOMPARE(o.FileListBox1->zaznaczony(), 0);
+    QVERIFY(FParametry->isVisible()); // the button does not close the window
+    FParametry->ui().BOK->performClick();
+    QVERIFY(!FParametry->isVisible());
+    QCOMPARE(o.PNazwa->caption(), slowo); // OK without a change presents nothing new
+    QVERIFY(messages().isEmpty());
+}
+
+void TestOkna::alphabeticalOrderStartsAtFirstPicture() {
+    FParametry->ui().RBAlph->setChecked(true);
+    FParametry->show();
+    chooseFolder(QStringLiteral("dobre"));
+    // The name check walked the whole list; the next step wraps to its start.
+    QCOMPARE(FOperacje->ui().FileListBox1->zaznaczony(), 2);
+    FParametry->ui().BOK->performClick();
+    QCOMPARE(FOperacje->ui().FileListBox1->zaznaczony(), 0);
+    QCOMPARE(FOperacje->ui().PNazwa->caption(), QStringLiteral("banan"));
+}
+
+void TestOkna::defaultsRestoreOnlyTheirControls() {
+    auto& u = FParametry->ui();
+    auto& o = FOperacje->ui();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             u.CBGlos, u.CBWielokrot, u.CBLista, u.CBMoveKursorNaWyraz, u.CBMoveKursorNa1Syl,
+             u.CBAnimacja, u.CBSylabuj})
+        b->setChecked(false);
+    u.CBNoPictures->setChecked(true);
+    u.CBNoExpand->setChecked(true);
+    u.RBAlph->setChecked(true);
+    u.RBGreen->setChecked(true);
+    u.RBVerdana->setChecked(true);
+    u.RBBig->setChecked(true);
+    chooseFolder(QStringLiteral("dobre"));
+    QVERIFY(o.BGrajAgain->isHidden() && o.FileListBox1->isHidden() && o.Image1->isHidden());
+
+    u.BDomyslne->performClick();
+    QVERIFY(u.CBGlos->isChecked() && u.CBWielokrot->isChecked() && u.CBLista->isChecked());
+    QVERIFY(!u.CBNoPictures->isChecked());
+    QVERIFY(!o.BGrajAgain->isHidden() && !o.FileListBox1->isHidden() && !o.LLiczba->isHidden() &&
+            !o.Image1->isHidden());
+    QCOMPARE(o.FileListBox1->directory(), TFParametry::DomyslnyKatalog());
+    QVERIFY(u.RBMaroon->isChecked() && u.RBDefault->isChecked() && u.RBMedium->isChecked());
+    QCOMPARE(o.PNazwa->font().family(), QStringLiteral("default"));
+    QCOMPARE(o.PNazwa->font().pointSize(), 34);
+    QCOMPARE(o.PNazwa->fontColor(), QColor(128, 0, 0));
+    // Left as they were.
+    QVERIFY(u.CBNoExpand->isChecked() && u.RBAlph->isChecked());
+    QVERIFY(!u.CBMoveKursorNaWyraz->isChecked() && !u.CBMoveKursorNa1Syl->isChecked() &&
+            !u.CBAnimacja->isChecked() && !u.CBSylabuj->isChecked());
+    QVERIFY(o.BAnimacja->isHidden() && o.BSylabuj->isHidden());
+}
+
+void TestOkna::sampleFollowsEveryChoice() {
+    auto& u = FParametry->ui();
+    auto& o = FOperacje->ui();
+    const auto sampleMatches = [&] {
+        const QFont f = u.LLitera->font();
+        return f.family() == o.PNazwa->font().family() &&
+               f.pointSize() == o.PNazwa->font().pointSize() &&
+               u.LLitera->palette().color(QPalette::WindowText) == o.PNazwa->fontColor();
+    };
+    QVERIFY(sampleMatches());
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             u.RBBlack, u.RBArial, u.RBBig, u.RBGreen, u.RBArialBlack, u.RBSmall, u.RBRed,
+             u.RBCenturyGothic, u.RBMedium, u.RBVerdana, u.RBMaroon, u.RBDefault}) {
+        b->click();
+        QVERIFY2(sampleMatches(), qPrintable(b->objectName()));
+    }
+    QCOMPARE(u.LLitera->text(), QStringLiteral("jabłko"));
+}
+
+void TestOkna::longRowKeptOnScreen() {
+    // A word whose row at the big size would start left of the window's edge.
+    const QString nazwa = QStringLiteral("wół-wół-wół-wół-wół-wół-wół-wół-wół-wół.jpg");
+    m_session->bank.addFolder(QStringLiteral("dlugie"));
+    m_session->bank.addPicture(QStringLiteral("dlugie/") + nazwa);
+    chooseFolder(QStringLiteral("dlugie"));
+    FOperacje->PrzygotujNowyWyraz();
+    QVERIFY(selectPicture(nazwa));
+    FOperacje->WyswietlajObrazek(nazwa);
+    auto& o = FOperacje->ui();
+    FParametry->ui().RBBig->click();
+    const int wyliczony = o.PNazwa->x() - (o.PWidok->width() - o.PNazwa->width()) / 2;
+    QVERIFY2(wyliczony < 5, qPrintable(QString::number(wyliczony)));
+    QCOMPARE(o.PWidok->x(), 10);
+    FParametry->ui().RBSmall->click(); // a row that fits is centred under the word
+    QCOMPARE(o.PWidok->x(), o.PNazwa->x() - (o.PWidok->width() - o.PNazwa->width()) / 2);
+    QVERIFY(o.PWidok->x() >= 5);
+}
+
+void TestOkna::fontStandIns() {
+    const struct {
+        const char* nazwa;
+        const char* zastepstwo;
+    } czcionki[] = {{"Arial", "Liberation Sans"},
+                    {"Arial Black", "Lato Black"},
+                    {"Century Gothic", "URW Gothic"},
+                    {"Verdana", "DejaVu Sans"}};
+    for (const auto& c : czcionki) {
+        QFont f(QString::fromLatin1(c.nazwa));
+        f.setBold(true);
+        QVERIFY2(QFontInfo(f).family().startsWith(QString::fromLatin1(c.zastepstwo)),
+                 qPrintable(QFontInfo(f).family()));
+    }
+}
+
+void TestOkna::aboutTextSameAfterTwoOpenings() {
+    QPlainTextEdit* memo = FOprogramie->ui().Memo1;
+    const QStringList wiersze = memo->toPlainText().split(u'\n');
+    QCOMPARE(wiersze.size(), 23);
+    QCOMPARE(wiersze.first(), QStringLiteral("TessviaPlus - wersja 1.0 - nauka czytania sylabami"));
+    QVERIFY(wiersze[10].endsWith(TFOprogramie::AdresWitryny()));
+    QCOMPARE(wiersze.last(), QString());
+    for (int i = 0; i < 2; ++i) {
+        FOprogramie->show();
+        FOprogramie->close();
+    }
+    QCOMPARE(memo->toPlainText().split(u'\n'), wiersze);
+}
+
+void TestOkna::browserArguments_data() {
+    QTest::addColumn<QString>("szablon");
+    QTest::addColumn<QStringList>("argumenty");
+    // An address with a blank and quotes stays one argument.
+    const QString a = QStringLiteral("https://x.pl/a b?\"c\"");
+    QTest::newRow("system launcher")
+        << "url.dll,FileProtocolHandler %s" << QStringList{"url.dll,FileProtocolHandler", a};
+    QTest::newRow("quoted address") << "\"%s\"" << QStringList{a};
+    QTest::newRow("two places") << "\"%s\" --x %s" << QStringList{a, "--x", "%s"};
+    QTest::newRow("inside a word") << "--url=%s" << QStringList{"--url=" + a};
+    QTest::newRow("no place") << "--new-window" << QStringList{a, "--new-window"};
+}
+
+void TestOkna::browserArguments() {
+    QFETCH(QString, szablon);
+    QFETCH(QStringList, argumenty);
+    QCOMPARE(TFOprogramie::ArgumentyPrzegladarki(szablon, QStringLiteral("https://x.pl/a b?\"c\"")),
+             argumenty);
+}
+
+void TestOkna::pictureOpensBrowser_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("browser found") << "/usr/bin/xdg-open"
+                                   << "";
+    QTest::newRow("no browser") << ""
+                                << "No program defined";
+}
+
+void TestOkna::pictureOpensBrowser() {
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
+    RecordingBrowser& browser = m_session->platform.browser;
+    browser.found = {program, QStringLiteral("\"%s\"")};
+    browser.failure = failure;
+    FOprogramie->show();
+    const QString log = QStringLiteral("Path=") + program + QStringLiteral(" Params=\"%s\"");
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
+    QTest::mouseClick(FOprogramie->ui().Image1, Qt::LeftButton);
+
+    QCOMPARE(browser.starts.size(), 1);
+    QCOMPARE(browser.starts[0].program, program);
+    QCOMPARE(browser.starts[0].arguments, QStringList{TFOprogramie::AdresStrony()});
+    // A failure goes to the standard error box; the window stays usable.
+    QCOMPARE(messages(), failure.isEmpty() ? QStringList() : QStringList{failure});
+    QVERIFY(FOprogramie->isVisible());
+    FOprogramie->ui().Button1->performClick();
+    QVERIFY(!FOprogramie->isVisible());
+}
+
+QTEST_MAIN(TestOkna)
+#include "test_okna.moc"
