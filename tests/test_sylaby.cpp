@@ -1,0 +1,578 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "okna.h"
+#include "platform/filelistbox.h"
+#include "platform/panel.h"
+#include "platform/sdlsound.h"
+#include "program.h"
+#include "support.h"
+#include "ui_uoperacje.h"
+#include "ui_uparametry.h"
+#include "uoperacje.h"
+#include "uparametry.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+Panel* tile(int k) {
+    return FOperacje->PanelSylaby(k);
+}
+
+QList<int> highlighted() {
+    QList<int> lit;
+    for (int k = 1; k <= 10; ++k)
+        if (tile(k)->tag() == 1)
+            lit << k;
+    return lit;
+}
+
+// Runs the motion that a press or a click started to its end; the ticks it took.
+int runMotion() {
+    Timer& t = FOperacje->timer("TimerSylaby");
+    int ticks = 0;
+    while (t.enabled() && ticks < 100) {
+        FOperacje->TimerSylabyTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+// A short 16-bit mono WAV at 44.1 kHz whose samples say which recording it is.
+QByteArray wav(int id, int frames = 2205) {
+    QByteArray samples;
+    QDataStream s(&samples, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < frames; ++i)
+        s << qint16(id * 1000 + i % 97);
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(44100) << quint32(88200) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+// The first sample of each recording made by wav() found in what was played, in order.
+QList<int> heard(const QByteArray& played) {
+    QList<int> ids;
+    const auto* s = reinterpret_cast<const qint16*>(played.constData());
+    const qsizetype count = played.size() / 2;
+    int last = -1;
+    for (qsizetype i = 0; i < count; ++i) {
+        // The device plays stereo: both channels carry the mono sample.
+        const int id = s[i] % 1000 == 0 && s[i] > 0 ? s[i] / 1000 : -1;
+        if (id > 0 && id != last)
+            ids << id;
+        if (id > 0)
+            last = id;
+        else if (s[i] == 0)
+            last = -1;
+    }
+    return ids;
+}
+
+// Plays through the real device, noting which tiles are lit at each syllable.
+class WatchingSound final : public SoundService {
+public:
+    bool playAsync(const QString& path) override { return real.playAsync(path); }
+    bool playSync(const QString& path) override {
+        litAtPlay << highlighted();
+        return real.playSync(path);
+    }
+    void beep() override { ++beeps; }
+    SdlSound real;
+    QList<QList<int>> litAtPlay;
+    int beeps = 0;
+};
+
+} // namespace
+
+// What a child does with a word: opening it into tiles, spreading them,
+// clicking the syllables, merging them back and hearing them in turn.
+class TestSylaby : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pressTable_data();
+    void pressTable();
+    void anyButtonPressesOnlyLeftClicks();
+    void releaseAfterFirstTickDoesNothing();
+    void clickOnSpreadTile();
+    void tileClickSounds_data();
+    void tileClickSounds();
+    void mergeTimeline();
+    void mergeFromSpreadRow();
+    void inputFrozenDuringMotion();
+    void handTargets();
+    void noExpandChoosesHandlers();
+    void replayLocks_data();
+    void replayLocks();
+    void wholeWordInSyllables();
+    void syllableFallbacks_data();
+    void syllableFallbacks();
+    void syllableRunOnDevice();
+    void cursorsDuringRun();
+    void wordNotSpokenWithVoiceOff();
+
+private:
+    void open(const QString& picture);
+
+    std::unique_ptr<Session> m_session;
+};
+
+void TestSylaby::init() {
+    m_session = std::make_unique<Session>(
+        QStringList{"ko-ło.jpg", "po-dusz-ka.jpg", "ar-bu-zy-ki.jpg", "miś.jpg"});
+    Bank& b = m_session->bank;
+    b.addFolder(QStringLiteral("Sylaby"));
+    b.addFolder(QStringLiteral("Sylabizacja"));
+    b.addFolder(QStringLiteral("temp"));
+    qputenv("TEMP", QFile::encodeName(b.path() + QStringLiteral("/temp")));
+    for (const char* s : {"ko", "po", "dusz", "ka", "ar", "bu", "zy", "ki"})
+        b.addFile(QStringLiteral("Sylaby/%1.wav").arg(QString::fromUtf8(s)),
+                  QByteArray("RIFF-") + s);
+    b.addFile(QStringLiteral("Sylaby/silence.wav"), "RIFF-silence");
+    b.addFile(QStringLiteral("Zasoby/poduszka.wav"), "RIFF-poduszka");
+    b.addFile(QStringLiteral("Zasoby/miś.wav"), "RIFF-miś");
+    b.addFile(QStringLiteral("Sylabizacja/ar-bu-zy-ki.wav"), "RIFF-ar-bu-zy-ki");
+    QVERIFY(m_session->start());
+    FOperacje->TimerOpozniaczTimer();
+}
+
+void TestSylaby::cleanup() {
+    m_session.reset();
+    qunsetenv("TEMP");
+}
+
+void TestSylaby::open(const QString& picture) {
+    QVERIFY(selectPicture(picture));
+    FOperacje->FileListBox1Click();
+    FOperacje->Timer1Timer();
+    if (FOperacje->timer("TimerOpozniacz").enabled())
+        FOperacje->TimerOpozniaczTimer();
+    m_session->platform.sound.plays.clear();
+    m_session->platform.pointer.moves.clear();
+    if (FOperacje->liczbaSylab() > 1)
+        QTest::mouseClick(FOperacje->ui().PNazwa, Qt::LeftButton);
+    QVERIFY(FOperacje->ui().PWidok->isVisible());
+}
+
+void TestSylaby::pressTable_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("spreadFirst");
+    QTest::addColumn<QString>("pressOn");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<bool>("togetherAfter");
+    QTest::newRow("1, together, background")
+        << "miś.jpg" << false << "PWidok" << false << QList<int>{1} << false;
+    QTest::newRow("1, apart, background")
+        << "miś.jpg" << true << "PWidok" << false << QList<int>{} << true;
+    QTest::newRow("2+, together, tile")
+        << "po-dusz-ka.jpg" << false << "P02" << true << QList<int>{} << false;
+    QTest::newRow("2+, together, background")
+        << "po-dusz-ka.jpg" << false << "PWidok" << true << QList<int>{} << false;
+    QTest::newRow("2+, apart, band")
+        << "po-dusz-ka.jpg" << true << "PGumka1" << true << QList<int>{} << true;
+    QTest::newRow("2+, apart, tile")
+        << "po-dusz-ka.jpg" << true << "P03" << false << QList<int>{3} << false;
+}
+
+void TestSylaby::pressTable() {
+    QFETCH(QString, picture);
+    QFETCH(bool, spreadFirst);
+    QFETCH(QString, pressOn);
+    QFETCH(bool, moves);
+    QFETCH(QList<int>, lit);
+    QFETCH(bool, togetherAfter);
+    open(picture);
+    auto& ui = FOperacje->ui();
+    if (spreadFirst) {
+        QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+        runMotion();
+        if (FOperacje->liczbaSylab() > 1) {
+            QTest::mousePress(tile(1), Qt::LeftButton); // a lit tile the background press clears
+            QCOMPARE(highlighted(), QList<int>{1});
+        }
+    }
+    auto* target = FOperacje->findChild<Panel*>(pressOn);
+    QVERIFY(target);
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(FOperacje->timer("TimerSylaby").enabled(), moves);
+    QCOMPARE(highlighted(), lit);
+    QCOMPARE(FOperacje->sylabyZsuniete(), togetherAfter);
+    if (moves)
+        QCOMPARE(runMotion(), FOperacje->ruch().liczbaKrokow() + 1);
+}
+
+void TestSylaby::anyButtonPressesOnlyLeftClicks() {
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    QTest::mousePress(FOperacje->ui().PWidok, Qt::RightButton, {}, QPoint(2, 2));
+    QVERIFY(FOperacje->timer("TimerSylaby").enabled()); // a right press spreads too
+    runMotion();
+    QTest::mouseClick(tile(2), Qt::MiddleButton);
+    QCOMPARE(highlighted(), QList<int>{2});             // the press toggled it ...
+    QVERIFY(m_session->platform.sound.plays.isEmpty()); // ... but no click spoke it
+}
+
+void TestSylaby::releaseAfterFirstTickDoesNothing() {
+    open(QStringLiteral("ko-ło.jpg"));
+    QTest::mousePress(tile(2), Qt::LeftButton);
+    QCOMPARE(FOperacje->ruch().liczbaKrokow(), qint16(10));
+    FOperacje->TimerSylabyTimer(); // the first tick freezes the input
+    QTest::mouseRelease(tile(2), Qt::LeftButton);
+    QVERIFY(highlighted().isEmpty());
+    QVERIFY(m_session->platform.sound.plays.isEmpty());
+    // At the end of the spread the hand jumps onto the first syllable.
+    QCOMPARE(runMotion(), 10);
+    const QPoint onTile = tile(1)->mapToGlobal(QPoint(35, tile(1)->height() - 15));
+    QCOMPARE(m_session->platform.pointer.moves, QList<QPoint>{onTile});
+}
+
+void TestSylaby::clickOnSpreadTile() {
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    QTest::mousePress(FOperacje->ui().PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    runMotion();
+    QTest::mouseClick(tile(1), Qt::LeftButton);
+    QTest::mouseClick(tile(3), Qt::LeftButton);
+    QCOMPARE(highlighted(), QList<int>{3});
+    // Twice: the press makes it plain, the click lights it again.
+    QTest::mouseClick(tile(3), Qt::LeftButton);
+    QCOMPARE(highlighted(), QList<int>{3});
+    const auto& plays = m_session->platform.sound.plays;
+    QCOMPARE(plays.size(), 3);
+    QCOMPARE(plays[0].content, QByteArray("RIFF-po"));
+    QCOMPARE(plays[2].content, QByteArray("RIFF-ka"));
+    QVERIFY(!plays[0].sync);
+    QVERIFY(FOperacje->ui().BDalej->isEnabled()); // nothing locks
+}
+
+void TestSylaby::tileClickSounds_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QByteArray>("played");
+    QTest::newRow("syllable") << "po-dusz-ka.jpg"
+                              << "" << QByteArray("RIFF-po");
+    QTest::newRow("missing, several syllables") << "po-dusz-ka.jpg"
+                                                << "Sylaby/po.wav" << QByteArray();
+    QTest::newRow("one syllable: the word's own") << "miś.jpg"
+                                                  << "" << QByteArray("RIFF-miś");
+    QTest::newRow("one syllable, none at all") << "miś.jpg"
+                                               << "Zasoby/miś.wav" << QByteArray();
+}
+
+void TestSylaby::tileClickSounds() {
+    QFETCH(QString, picture);
+    QFETCH(QString, remove);
+    QFETCH(QByteArray, played);
+    if (!remove.isEmpty())
+        QVERIFY(QFile::remove(m_session->bank.path() + u'/' + remove));
+    open(picture);
+    if (FOperacje->sylabyZsuniete() && FOperacje->liczbaSylab() > 1) {
+        QTest::mousePress(FOperacje->ui().PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+        runMotion();
+    }
+    QTest::mouseClick(tile(1), Qt::LeftButton);
+    const auto& plays = m_session->platform.sound.plays;
+    QCOMPARE(plays.isEmpty() ? QByteArray() : plays.last().content, played);
+    QCOMPARE(m_session->platform.sound.beeps, 0);
+}
+
+void TestSylaby::mergeTimeline() {
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    auto& ui = FOperacje->ui();
+    FParametry->ui().CBGlos->setChecked(false); // the merge speaks all the same
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    runMotion();
+    QTest::mouseClick(tile(2), Qt::LeftButton);
+    m_session->platform.sound.plays.clear();
+    QVERIFY(ui.BScalaj->isEnabled());
+    ui.BScalaj->performClick(); // spread: slide together first
+    QVERIFY(highlighted().isEmpty());
+    QVERIFY(FOperacje->sylabyZsuniete());
+    runMotion();
+    QVERIFY(ui.PWidok->isVisible());
+    FOperacje->ZaznaczSylabe(tile(1)); // a press now would spread the row again
+
+    ui.BScalaj->performClick(); // together: the whole word, at once
+    QVERIFY(highlighted().isEmpty());
+    QVERIFY(!ui.PWidok->isVisible());
+    QVERIFY(ui.PNazwa->isVisible());
+    QVERIFY(!ui.BScalaj->isEnabled());
+    QVERIFY(!ui.BDalej->onClick.attached());
+    QVERIFY(m_session->platform.sound.plays.isEmpty());
+    Timer& after = FOperacje->timer("TimerGrajPoScaleniu");
+    QVERIFY(after.enabled());
+    QCOMPARE(after.interval(), 500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->platform.sound.plays.size(), 1, 2000);
+    QCOMPARE(m_session->platform.sound.plays[0].content, QByteArray("RIFF-poduszka"));
+    QVERIFY(!after.enabled());
+    QVERIFY(ui.BDalej->onClick.attached());
+    QVERIFY(ui.BDalej->isEnabled()); // never greyed
+    QVERIFY(!ui.BScalaj->isEnabled());
+
+    // Without a recording the word comes back silently, handlers and all.
+    open(QStringLiteral("ko-ło.jpg"));
+    ui.BScalaj->performClick();
+    FOperacje->TimerGrajPoScaleniuTimer();
+    QVERIFY(m_session->platform.sound.plays.isEmpty());
+    QVERIFY(ui.PNazwa->onClick.attached());
+}
+
+void TestSylaby::mergeFromSpreadRow() {
+    // The row ends exactly where it stood before the spread.
+    open(QStringLiteral("ar-bu-zy-ki.jpg"));
+    auto& ui = FOperacje->ui();
+    const QRect widok = ui.PWidok->geometry();
+    QList<QRect> tiles;
+    for (int k = 1; k <= 4; ++k)
+        tiles << tile(k)->geometry();
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(runMotion(), 31);
+    QCOMPARE(tile(1)->mapTo(FOperacje, QPoint()).x(),
+             tiles[0].x() + widok.x() - 60); // 60 pixels further out
+    QCOMPARE(tile(4)->mapTo(FOperacje, QPoint()).x(), tiles[3].x() + widok.x() + 60);
+    QCOMPARE(ui.PWidok->width(), widok.width() + 120);
+    ui.BScalaj->performClick();
+    QCOMPARE(runMotion(), 31);
+    QCOMPARE(ui.PWidok->geometry(), widok);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(tile(k)->geometry(), tiles[k - 1]);
+    QVERIFY(tile(1)->isVisible() && ui.PGumka1->isVisible());
+}
+
+void TestSylaby::inputFrozenDuringMotion() {
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    auto& ui = FOperacje->ui();
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    FOperacje->TimerSylabyTimer();
+    const QString before = ui.PNazwa->caption();
+    QTest::mouseClick(ui.BDalej, Qt::LeftButton);
+    QTest::mouseClick(ui.BGrajAgain, Qt::LeftButton);
+    QTest::mouseClick(tile(2), Qt::LeftButton);
+    ui.Parametry->trigger(); // the settings window would open modally
+    QVERIFY(!FOperacje->obslugaMenu(ui.Parametry).attached());
+    QVERIFY(!FOperacje->obslugaMenu(ui.OProgramie).attached());
+    QCOMPARE(ui.PNazwa->caption(), before);
+    QVERIFY(highlighted().isEmpty());
+    QVERIFY(m_session->platform.sound.plays.isEmpty());
+    QVERIFY(ui.BDalej->isEnabled()); // the controls keep their look
+    QVERIFY(!ui.PGumka1->onMouseDown.attached());
+    runMotion();
+    // Afterwards every handler is back, the bands' too.
+    QVERIFY(ui.BDalej->onClick.attached());
+    QVERIFY(FOperacje->obslugaMenu(ui.Parametry).attached());
+    QCOMPARE(ui.PGumka1->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
+    QCOMPARE(ui.Pgumka2->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
+}
+
+void TestSylaby::handTargets() {
+    auto& ui = FOperacje->ui();
+    auto& pointer = m_session->platform.pointer;
+    FParametry->ui().CBNoExpand->setChecked(true); // the hand follows at the opening
+    FOperacje->move(FOperacje->x() + 23, FOperacje->y() + 17);
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    const QPoint corner = tile(1)->mapToGlobal(QPoint(0, 0));
+    const QPoint target = corner + QPoint(35, tile(1)->height() - 15);
+    QCOMPARE(pointer.moves, QList<QPoint>{target});
+
+    // Already on the tile, bounds included: no move.
+    for (QPoint at : {corner, corner + QPoint(tile(1)->width(), tile(1)->height())}) {
+        pointer.at = at;
+        QVERIFY(FOperacje->LapkaNaPierwszejSylabie());
+        QCOMPARE(FOperacje->pozycjaKursora(), at);
+        ui.PNazwa->show();
+        QTest::mouseClick(ui.PNazwa, Qt::LeftButton);
+        QCOMPARE(pointer.moves.size(), 1);
+    }
+    pointer.at = corner + QPoint(tile(1)->width() + 1, 0);
+    QVERIFY(!FOperacje->LapkaNaPierwszejSylabie());
+
+    // Without the option, or without the tiles held together, no move.
+    FParametry->ui().CBNoExpand->setChecked(false);
+    pointer.moves.clear();
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    QVERIFY(pointer.moves.isEmpty());
+    FParametry->ui().CBMoveKursorNa1Syl->setChecked(false);
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    runMotion();
+    QVERIFY(pointer.moves.isEmpty());
+}
+
+void TestSylaby::noExpandChoosesHandlers() {
+    auto& ui = FOperacje->ui();
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    FParametry->ui().CBNoExpand->setChecked(true);
+    // The word is shown whole again and the presses only move the highlight.
+    QVERIFY(ui.PNazwa->isVisible());
+    QVERIFY(!ui.PWidok->onMouseDown.attached());
+    QCOMPARE(tile(3)->onMouseDown.name(), QStringLiteral("SylabaMouseDown"));
+    QTest::mouseClick(ui.PNazwa, Qt::LeftButton);
+    QTest::mousePress(tile(3), Qt::LeftButton);
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(highlighted(), QList<int>{3});
+    QVERIFY(!FOperacje->timer("TimerSylaby").enabled());
+    // The choice is read again when an animation gives the handlers back.
+    FOperacje->OdlaczZdarzenia();
+    FOperacje->PodlaczZdarzenia();
+    QCOMPARE(tile(1)->onMouseDown.name(), QStringLiteral("SylabaMouseDown"));
+    FParametry->ui().CBNoExpand->setChecked(false);
+    QCOMPARE(tile(1)->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
+    QCOMPARE(ui.PWidok->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
+}
+
+void TestSylaby::replayLocks_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("with a recording") << "po-dusz-ka.jpg" << true;
+    QTest::newRow("without") << "ko-ło.jpg" << false;
+}
+
+void TestSylaby::replayLocks() {
+    QFETCH(QString, picture);
+    QFETCH(bool, recording);
+    open(picture);
+    auto& ui = FOperacje->ui();
+    QTest::mouseClick(ui.BGrajAgain, Qt::LeftButton);
+    QVERIFY(!ui.BDalej->isEnabled() && !ui.BGrajAgain->isEnabled());
+    QCOMPARE(FOperacje->timer("Timer1").interval(), FOperacje->liczbaSylab() * 420);
+    QCOMPARE(m_session->platform.sound.plays.size(), recording ? 1 : 0);
+    FOperacje->Timer1Timer();
+    QVERIFY(ui.BDalej->isEnabled());
+}
+
+void TestSylaby::wholeWordInSyllables() {
+    open(QStringLiteral("ar-bu-zy-ki.jpg"));
+    auto& ui = FOperacje->ui();
+    ui.BScalaj->performClick();
+    FOperacje->TimerGrajPoScaleniuTimer();
+    m_session->platform.sound.plays.clear();
+    QTest::mouseClick(ui.BSylabuj, Qt::LeftButton);
+    QCOMPARE(FOperacje->timer("Timer1").interval(), 2940);
+    QVERIFY(!ui.BSylabuj->isEnabled());
+    QCOMPARE(m_session->platform.sound.plays.size(), 1);
+    QCOMPARE(m_session->platform.sound.plays[0].content, QByteArray("RIFF-ar-bu-zy-ki"));
+    QVERIFY(!FOperacje->timer("TSylabuj").enabled());
+    // Without the recording the lock is as long, and nothing is heard.
+    FOperacje->Timer1Timer();
+    QVERIFY(QFile::remove(m_session->bank.path() + QStringLiteral("/Sylabizacja/ar-bu-zy-ki.wav")));
+    QTest::mouseClick(ui.BSylabuj, Qt::LeftButton);
+    QCOMPARE(FOperacje->timer("Timer1").interval(), 2940);
+    QCOMPARE(m_session->platform.sound.plays.size(), 1);
+    QCOMPARE(m_session->platform.sound.beeps, 0);
+}
+
+void TestSylaby::syllableFallbacks_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("remove");
+    QTest::addColumn<QByteArray>("played");
+    QTest::newRow("its own") << "ko-ło.jpg" << QStringList{} << QByteArray("RIFF-ko");
+    QTest::newRow("several syllables: silence")
+        << "po-dusz-ka.jpg" << QStringList{"Sylaby/po.wav"} << QByteArray("RIFF-silence");
+    QTest::newRow("one syllable: the word") << "miś.jpg" << QStringList{} << QByteArray("RIFF-miś");
+    QTest::newRow("one syllable, no word: silence")
+        << "miś.jpg" << QStringList{"Zasoby/miś.wav"} << QByteArray("RIFF-silence");
+    QTest::newRow("no silence either: nothing")
+        << "po-dusz-ka.jpg" << QStringList{"Sylaby/po.wav", "Sylaby/silence.wav"} << QByteArray();
+}
+
+void TestSylaby::syllableFallbacks() {
+    QFETCH(QString, picture);
+    QFETCH(QStringList, remove);
+    QFETCH(QByteArray, played);
+    for (const QString& r : remove)
+        QVERIFY(QFile::remove(m_session->bank.path() + u'/' + r));
+    open(picture);
+    FOperacje->ZagrajSylabe(1);
+    const auto& plays = m_session->platform.sound.plays;
+    QCOMPARE(plays.isEmpty() ? QByteArray() : plays.last().content, played);
+    if (!plays.isEmpty()) {
+        QVERIFY(plays.last().sync);
+        QVERIFY(plays.last().path.endsWith(QStringLiteral("/temp/kopia_ansii.wav")));
+    }
+    QCOMPARE(m_session->platform.sound.beeps, 0);
+}
+
+void TestSylaby::syllableRunOnDevice() {
+    // Three syllables on SDL's disk driver: heard in order, each while its
+    // own tile, and only it, is lit.
+    m_session.reset();
+    QTemporaryDir out;
+    const QString played = out.filePath(QStringLiteral("played.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(played));
+    Bank bank({"po-dusz-ka.jpg"});
+    bank.addFolder(QStringLiteral("Sylaby"));
+    bank.addFile(QStringLiteral("Sylaby/po.wav"), wav(1));
+    bank.addFile(QStringLiteral("Sylaby/dusz.wav"), wav(2));
+    bank.addFile(QStringLiteral("Sylaby/ka.wav"), wav(3));
+    TestPlatform t;
+    {
+        WatchingSound sound;
+        Program program({t.messages, t.process, t.screen, sound, t.pointer, t.browser});
+        QVERIFY(program.start());
+        FOperacje->Timer1Timer();
+        QTest::mouseClick(FOperacje->ui().PNazwa, Qt::LeftButton);
+        QTest::mousePress(tile(2), Qt::LeftButton); // spread, and a lit tile to clear
+        runMotion();
+        QTest::mouseClick(tile(2), Qt::LeftButton);
+        QTest::mouseClick(FOperacje->ui().BSylabuj, Qt::LeftButton);
+        QVERIFY(highlighted().isEmpty());
+        QVERIFY(!FOperacje->ui().BDalej->onClick.attached());
+        QTRY_VERIFY_WITH_TIMEOUT(!FOperacje->timer("TSylabuj").enabled(), 5000);
+        QCOMPARE(sound.litAtPlay, (QList<QList<int>>{{1}, {2}, {3}}));
+        QVERIFY(highlighted().isEmpty());
+        QCOMPARE(FOperacje->numerSylaby(), qint16(0));
+        QVERIFY(FOperacje->ui().BDalej->onClick.attached());
+        QVERIFY(!FOperacje->sylabyZsuniete()); // the tiles stayed where they were
+    }
+    // The click on tile 2 spoke it first.
+    QCOMPARE(heard(readFile(played)), (QList<int>{2, 1, 2, 3}));
+    qunsetenv("SDL_AUDIODRIVER");
+}
+
+void TestSylaby::cursorsDuringRun() {
+    open(QStringLiteral("ko-ło.jpg"));
+    auto& ui = FOperacje->ui();
+    ui.BDalej->setCursor(Qt::CrossCursor);
+    FOperacje->UstawKursorCzekania();
+    for (QWidget* w : {static_cast<QWidget*>(FOperacje), static_cast<QWidget*>(tile(2)),
+                       static_cast<QWidget*>(ui.BDalej), static_cast<QWidget*>(ui.FileListBox1)})
+        QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(tile(3)->cursor().shape(), Qt::PointingHandCursor); // beyond the word
+    FOperacje->PrzywrocKursory();
+    QCOMPARE(FOperacje->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(ui.BDalej->cursor().shape(), Qt::ArrowCursor);
+    for (QWidget* w : {static_cast<QWidget*>(tile(2)), static_cast<QWidget*>(ui.PGumka1),
+                       static_cast<QWidget*>(ui.PNazwa)})
+        QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestSylaby::wordNotSpokenWithVoiceOff() {
+    auto& ui = FOperacje->ui();
+    FParametry->ui().CBGlos->setChecked(false);
+    FOperacje->Timer1Timer();
+    m_session->platform.sound.plays.clear();
+    QVERIFY(selectPicture(QStringLiteral("po-dusz-ka.jpg")));
+    FOperacje->FileListBox1Click();
+    QVERIFY(ui.BDalej->isEnabled()); // no lock ...
+    QVERIFY(!FOperacje->timer("Timer1").enabled());
+    QVERIFY(!FOperacje->timer("TimerOpozniacz").enabled()); // ... and no speech
+    QVERIFY(ui.BAnimacja->isEnabled());
+    QVERIFY(!ui.BScalaj->isEnabled());
+    QTest::qWait(800);
+    QVERIFY(m_session->platform.sound.plays.isEmpty());
+}
+
+QTEST_MAIN(TestSylaby)
+#include "test_sylaby.moc"
