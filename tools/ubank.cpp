@@ -55,6 +55,13 @@ TFBank::TFBank(QWidget* parent)
     m_ui->LVWyrazy->header()->setStretchLastSection(true);
     m_ui->LVWyrazy->setColumnWidth(0, 220);
     m_ui->LVWyrazy->setColumnWidth(1, 130);
+    // The word in the program's colour; the word's column keeps its width
+    // whatever the rows of recordings need.
+    QPalette paleta = m_ui->PNazwa->palette();
+    paleta.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    m_ui->PNazwa->setPalette(paleta);
+    m_ui->GBNagrania->setFixedWidth(m_ui->PObrazek->maximumWidth());
+    m_ui->UkladNagran->setColumnStretch(0, 1);
     m_timerNagrania.setInterval(30);
 
     connect(m_ui->BOtworz, &QPushButton::clicked, this, &TFBank::BOtworzClick);
@@ -157,9 +164,8 @@ void TFBank::PokazWyraz() {
         QPalette paleta = stan->palette();
         paleta.setColor(QPalette::WindowText, KolorObecnosci(p.obecnosc));
         stan->setPalette(paleta);
-        auto* nagraj =
-            new QPushButton(p.obecnosc == bank::Obecnosc::Brak ? QStringLiteral("Nagraj")
-                                                               : QStringLiteral("Nagraj ponownie"));
+        opis->setWordWrap(true);
+        auto* nagraj = new QPushButton(QStringLiteral("Nagraj"));
         nagraj->setObjectName(QStringLiteral("BNagraj%1").arg(wiersz));
         auto* odtworz = new QPushButton(QStringLiteral("Odtwórz"));
         odtworz->setObjectName(QStringLiteral("BOdtworz%1").arg(wiersz));
@@ -217,8 +223,11 @@ void TFBank::BObrazekClick() {
 void TFBank::EWyrazChange() {
     const QString wyraz = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
     const QString powod = bank::OcenWpisanyWyraz(wyraz);
-    QPalette paleta = m_ui->LPowod->palette();
-    paleta.setColor(QPalette::WindowText, powod.isEmpty() ? QColor(0, 110, 0) : QColor(170, 0, 0));
+    // A hint while nothing is typed, green for a good name, red with the reason.
+    QPalette paleta = palette();
+    if (!m_ui->EWyraz->text().isEmpty())
+        paleta.setColor(QPalette::WindowText,
+                        powod.isEmpty() ? QColor(0, 110, 0) : QColor(170, 0, 0));
     m_ui->LPowod->setPalette(paleta);
     if (m_ui->EWyraz->text().isEmpty())
         m_ui->LPowod->setText(powod);
@@ -283,6 +292,9 @@ void TFBank::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
 
 void TFBank::TimerNagraniaTimer() {
     m_nagrywarka.odbierz();
+    Stan(QStringLiteral("Nagrywanie: %1 … %2 s. Kliknij „Zatrzymaj”, gdy skończysz.")
+             .arg(Opis(m_nagrywane))
+             .arg(double(m_nagrywarka.liczbaProbek()) / bank::Czestotliwosc, 0, 'f', 1));
     if (m_nagrywarka.liczbaProbek() >= qsizetype(bank::Czestotliwosc) * NajdluzszeNagranieMs / 1000)
         ZakonczNagranie();
 }
@@ -295,7 +307,7 @@ void TFBank::ZakonczNagranie() {
         bank::PrzytnijCisze(m_nagrywarka.zakoncz(), bank::ProgCiszy, bank::MarginesCiszy);
     const QString sciezka = std::exchange(m_nagrywane, {});
     if (m_przyciskNagrania)
-        m_przyciskNagrania->setText(QStringLiteral("Nagraj ponownie"));
+        m_przyciskNagrania->setText(QStringLiteral("Nagraj"));
     m_przyciskNagrania = nullptr;
     if (probki.isEmpty()) {
         Stan(QStringLiteral("Nagranie było ciche: nic nie zapisano. Sprawdź mikrofon."));
