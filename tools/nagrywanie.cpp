@@ -23,14 +23,23 @@ SDL_AudioSpec SpecEdytora() {
     return spec;
 }
 
-// The audio subsystem is counted by SDL: each device holds one reference.
-bool OtworzAudio(QString* blad) {
+// Opens the default capture or output device in the editor's format (SDL
+// converts to whatever the device takes) and starts it. The audio subsystem
+// is counted by SDL: each open device holds one reference.
+std::uint32_t OtworzUrzadzenie(bool nagrywanie, QString* blad) {
     SDL_SetMainReady();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        const SDL_AudioSpec spec = SpecEdytora();
+        if (const SDL_AudioDeviceID id =
+                SDL_OpenAudioDevice(nullptr, nagrywanie ? 1 : 0, &spec, nullptr, 0)) {
+            SDL_PauseAudioDevice(id, 0);
+            return id;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (blad)
         *blad = QString::fromUtf8(SDL_GetError());
-    return false;
+    return 0;
 }
 
 void ZamknijUrzadzenie(std::uint32_t& urzadzenie) {
@@ -114,18 +123,8 @@ Nagrywarka::~Nagrywarka() {
 bool Nagrywarka::zacznij(QString* blad) {
     ZamknijUrzadzenie(m_urzadzenie);
     m_probki.clear();
-    if (!OtworzAudio(blad))
-        return false;
-    const SDL_AudioSpec spec = SpecEdytora();
-    m_urzadzenie = SDL_OpenAudioDevice(nullptr, 1, &spec, nullptr, 0);
-    if (m_urzadzenie == 0) {
-        if (blad)
-            *blad = QString::fromUtf8(SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    SDL_PauseAudioDevice(m_urzadzenie, 0);
-    return true;
+    m_urzadzenie = OtworzUrzadzenie(true, blad);
+    return m_urzadzenie != 0;
 }
 
 void Nagrywarka::odbierz() {
@@ -150,20 +149,8 @@ Glosnik::~Glosnik() {
 }
 
 bool Glosnik::odtworz(const Probki& probki, QString* blad) {
-    if (m_urzadzenie == 0) {
-        if (!OtworzAudio(blad))
-            return false;
-        const SDL_AudioSpec spec = SpecEdytora();
-        // SDL converts to whatever the device takes.
-        m_urzadzenie = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-        if (m_urzadzenie == 0) {
-            if (blad)
-                *blad = QString::fromUtf8(SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        SDL_PauseAudioDevice(m_urzadzenie, 0);
-    }
+    if (m_urzadzenie == 0 && (m_urzadzenie = OtworzUrzadzenie(false, blad)) == 0)
+        return false;
     SDL_ClearQueuedAudio(m_urzadzenie);
     return SDL_QueueAudio(m_urzadzenie, probki.constData(), Uint32(probki.size() * 2)) == 0;
 }
