@@ -24,10 +24,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -46,7 +44,7 @@ int blad(const QString& tekst) {
 
 // A picture of the demo bank: the emoji drawn from the Noto Color Emoji font.
 QImage obrazek(const QString& emoji) {
-    QImage img(435, 344, QImage::Format_RGB32);
+    QImage img(bank::SzerokoscObrazka, bank::WysokoscObrazka, QImage::Format_RGB32);
     img.fill(QColor(0xfd, 0xf8, 0xec));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
