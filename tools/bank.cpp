@@ -1,82 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 
-// Builds the demo word bank from a word list: the pictures (emoji drawn with
-// Qt from the Noto Color Emoji font), the words, the syllables and the words
-// spoken in syllables (espeak-ng's Polish voice), and a short silence. It can
-// also check a bank against the program's name rules, and draw the logo.
+// The bank editor. With no command it opens its window; with a command it
+// works on the command line and needs no display:
+//   check DIR                      lists every problem, exit code 1 when there is one
+//   list DIR                       every word with what it has and lacks
+//   create DIR                     makes the folders of a new bank
+//   add DIR PICTURE hy-phe-nated   adds a word and speaks its missing recordings
+//   speak-missing DIR              speaks every missing recording with espeak-ng
+//   build LIST DIR                 builds the demo bank from a word list
+// The older options --words/--out, --check and --logo/--size still work.
 
+#include "mowa.h"
+#include "platform/application.h"
+#include "platform/windowdescription.h"
+#include "ubank.h"
 #include "wyrazy.h"
+#include "zasoby.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMap>
 #include <QPainter>
-#include <QPainterPath>
-#include <QProcess>
 #include <QRadialGradient>
-#include <QTextStream>
-#include <QThread>
 #include <cstdio>
 
 namespace {
 
-struct Slowo {
-    QString dzielone; // "po-mi-dor"
-    QString emoji;
-};
+const QStringList Polecenia{QStringLiteral("check"),         QStringLiteral("list"),
+                            QStringLiteral("create"),        QStringLiteral("add"),
+                            QStringLiteral("speak-missing"), QStringLiteral("build")};
 
-struct Lista {
-    QList<Slowo> slowa;
-    QMap<QString, QString> wymowa; // syllable -> what espeak-ng is given instead
-};
+void wypisz(const QString& tekst) {
+    std::printf("%s\n", qPrintable(tekst));
+}
 
-[[noreturn]] void blad(const QString& tekst) {
+int blad(const QString& tekst) {
     std::fprintf(stderr, "mirovalplus-bank: %s\n", qPrintable(tekst));
-    std::exit(1);
+    return 1;
 }
 
-Lista wczytajListe(const QString& sciezka) {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text))
-        blad(QStringLiteral("cannot read %1").arg(sciezka));
-    Lista lista;
-    QTextStream in(&plik);
-    int nr = 0;
-    while (!in.atEnd()) {
-        ++nr;
-        const QString wiersz = in.readLine().trimmed();
-        if (wiersz.isEmpty() || wiersz.startsWith(u'#'))
-            continue;
-        if (wiersz.startsWith(u'=')) {
-            const QString reszta = wiersz.mid(1).trimmed();
-            const qsizetype spacja = reszta.indexOf(u' ');
-            if (spacja < 0)
-                blad(QStringLiteral("%1:%2: '= syllable phonemes' expected").arg(sciezka).arg(nr));
-            lista.wymowa.insert(reszta.left(spacja), reszta.mid(spacja + 1).trimmed());
-            continue;
-        }
-        const QStringList pola = wiersz.split(u' ', Qt::SkipEmptyParts);
-        if (pola.size() != 2)
-            blad(QStringLiteral("%1:%2: 'word emoji' expected").arg(sciezka).arg(nr));
-        const QString nazwa = pola[0] + QStringLiteral(".jpg");
-        if (wyrazy::OcenNazwe(nazwa).ocena != wyrazy::Ocena::Poprawna)
-            blad(QStringLiteral("%1:%2: '%3' breaks the name rules")
-                     .arg(sciezka)
-                     .arg(nr)
-                     .arg(pola[0]));
-        lista.slowa.append({pola[0], pola[1]});
-    }
-    return lista;
-}
-
+// A picture of the demo bank: the emoji drawn from the Noto Color Emoji font.
 QImage obrazek(const QString& emoji) {
-    QImage img(435, 344, QImage::Format_RGB32);
+    QImage img(bank::SzerokoscObrazka, bank::WysokoscObrazka, QImage::Format_RGB32);
     img.fill(QColor(0xfd, 0xf8, 0xec));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -86,128 +54,6 @@ QImage obrazek(const QString& emoji) {
     p.setFont(f);
     p.drawText(img.rect(), Qt::AlignCenter, emoji);
     return img;
-}
-
-// Runs espeak-ng commands a few at a time; any failure ends the tool.
-class Mowca {
-public:
-    void dodaj(const QString& wav, const QString& tekst, bool ssml) {
-        QStringList args{QStringLiteral("-v"),  QStringLiteral("pl"), QStringLiteral("-s"),
-                         QStringLiteral("130"), QStringLiteral("-w"), wav};
-        if (ssml)
-            args << QStringLiteral("-m");
-        args << QStringLiteral("--") << tekst;
-        m_zadania.append(args);
-    }
-
-    void wykonaj() {
-        const int naRaz = qMax(2, QThread::idealThreadCount() * 2);
-        for (qsizetype start = 0; start < m_zadania.size(); start += naRaz) {
-            QList<QProcess*> procesy;
-            for (qsizetype i = start; i < qMin(start + naRaz, m_zadania.size()); ++i) {
-                auto* proc = new QProcess;
-                proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                proc->start(QStringLiteral("espeak-ng"), m_zadania[i]);
-                procesy.append(proc);
-            }
-            for (QProcess* proc : procesy) {
-                if (!proc->waitForFinished(60000) || proc->exitStatus() != QProcess::NormalExit ||
-                    proc->exitCode() != 0)
-                    blad(QStringLiteral("espeak-ng failed: %1").arg(proc->arguments().join(u' ')));
-                delete proc;
-            }
-        }
-    }
-
-private:
-    QList<QStringList> m_zadania;
-};
-
-void zapiszCisze(const QString& sciezka, int ms) {
-    const quint32 czestotliwosc = 22050;
-    const quint32 probki = czestotliwosc * ms / 1000;
-    const quint32 dane = probki * 2;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dane);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << czestotliwosc << quint32(czestotliwosc * 2)
-        << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dane;
-    wav.append(QByteArray(int(dane), '\0'));
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(wav) != wav.size())
-        blad(QStringLiteral("cannot write %1").arg(sciezka));
-}
-
-void zbuduj(const Lista& lista, const QString& cel) {
-    QDir dir(cel);
-    for (const char* folder : {"Zasoby", "Sylaby", "Sylabizacja"})
-        if (!dir.mkpath(QString::fromLatin1(folder)))
-            blad(QStringLiteral("cannot create %1/%2").arg(cel, QString::fromLatin1(folder)));
-
-    const auto wymow = [&](const QString& sylaba) { return lista.wymowa.value(sylaba, sylaba); };
-    Mowca mowca;
-    QSet<QString> sylaby;
-    for (const Slowo& s : lista.slowa) {
-        const QString wyraz = wyrazy::Wyraz(s.dzielone);
-        if (!obrazek(s.emoji).save(dir.filePath(QStringLiteral("Zasoby/%1.jpg").arg(s.dzielone)),
-                                   "JPG", 90))
-            blad(QStringLiteral("cannot write the picture of %1").arg(s.dzielone));
-        mowca.dodaj(dir.filePath(QStringLiteral("Zasoby/%1.wav").arg(wyraz)), wyraz, false);
-        QStringList czesci;
-        for (const QString& sylaba : wyrazy::Sylaby(s.dzielone)) {
-            czesci << wymow(sylaba).toHtmlEscaped();
-            if (!sylaby.contains(sylaba)) {
-                sylaby.insert(sylaba);
-                mowca.dodaj(dir.filePath(QStringLiteral("Sylaby/%1.wav").arg(sylaba)),
-                            wymow(sylaba), false);
-            }
-        }
-        const QString ssml = QStringLiteral("<speak>") +
-                             czesci.join(QStringLiteral("<break time=\"400ms\"/>")) +
-                             QStringLiteral("</speak>");
-        mowca.dodaj(dir.filePath(QStringLiteral("Sylabizacja/%1.wav").arg(s.dzielone)), ssml, true);
-    }
-    mowca.wykonaj();
-    zapiszCisze(dir.filePath(QStringLiteral("Sylaby/silence.wav")), 300);
-}
-
-// Checks a bank as the program would see it; prints each problem, returns their number.
-int sprawdz(const QString& cel) {
-    const QDir dir(cel);
-    int problemy = 0;
-    const auto zglos = [&](const QString& tekst) {
-        std::printf("%s\n", qPrintable(tekst));
-        ++problemy;
-    };
-    const QStringList nazwy = QDir(dir.filePath(QStringLiteral("Zasoby")))
-                                  .entryList({QStringLiteral("*.jpg")}, QDir::Files);
-    if (nazwy.isEmpty())
-        zglos(QStringLiteral("no pictures in %1/Zasoby").arg(cel));
-    for (const QString& nazwa : nazwy) {
-        if (wyrazy::OcenNazwe(nazwa).ocena != wyrazy::Ocena::Poprawna) {
-            zglos(QStringLiteral("bad picture name: %1").arg(nazwa));
-            continue;
-        }
-        const QString rdzen = wyrazy::RdzenZNazwy(nazwa);
-        if (QImage(dir.filePath(QStringLiteral("Zasoby/") + nazwa)).isNull())
-            zglos(QStringLiteral("unreadable picture: %1").arg(nazwa));
-        const QString wyraz = wyrazy::Wyraz(rdzen);
-        if (!QFileInfo(dir.filePath(QStringLiteral("Zasoby/%1.wav").arg(wyraz))).isFile())
-            zglos(QStringLiteral("no recording of the word: %1.wav").arg(wyraz));
-        if (!QFileInfo(dir.filePath(QStringLiteral("Sylabizacja/%1.wav").arg(rdzen))).isFile())
-            zglos(QStringLiteral("no recording in syllables: %1.wav").arg(rdzen));
-        for (const QString& sylaba : wyrazy::Sylaby(rdzen))
-            if (!QFileInfo(dir.filePath(QStringLiteral("Sylaby/%1.wav").arg(sylaba))).isFile())
-                zglos(QStringLiteral("no recording of the syllable: %1.wav").arg(sylaba));
-    }
-    if (!QFileInfo(dir.filePath(QStringLiteral("Sylaby/silence.wav"))).isFile())
-        zglos(QStringLiteral("no Sylaby/silence.wav"));
-    return problemy;
 }
 
 // The program's logo: two syllable tiles on a round sky, drawn at 150 pixels.
@@ -241,12 +87,96 @@ QImage logo() {
     return img;
 }
 
-} // namespace
+int sprawdz(const QString& katalog) {
+    if (!QFileInfo(katalog).isDir())
+        return blad(QStringLiteral("%1 is not a folder").arg(katalog));
+    const bank::StanBanku stan = bank::Sprawdz(katalog);
+    for (const bank::Problem& p : stan.problemy)
+        wypisz(p.wiersz());
+    return stan.problemy.isEmpty() ? 0 : 1;
+}
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+int wylicz(const QString& katalog) {
+    const auto opis = [](bank::Obecnosc o) {
+        return o == bank::Obecnosc::Jest   ? ""
+               : o == bank::Obecnosc::Brak ? " (brak)"
+                                           : " (zepsuty)";
+    };
+    for (const bank::Wyraz& w : bank::Sprawdz(katalog).wyrazy) {
+        if (!w.poprawnaNazwa()) {
+            wypisz(QStringLiteral("%1: zła nazwa").arg(w.obrazek));
+            continue;
+        }
+        QStringList pliki{w.obrazek + QString::fromLatin1(opis(w.stanObrazka))};
+        for (const bank::Plik& p : w.nagrania)
+            pliki << p.sciezka + QString::fromLatin1(opis(p.obecnosc));
+        wypisz(QStringLiteral("%1%2: %3")
+                   .arg(w.rdzen, w.kompletny() ? QString() : QStringLiteral(" [niekompletny]"),
+                        pliki.join(QStringLiteral(", "))));
+    }
+    return 0;
+}
+
+int uzupelnij(const QString& katalog, const QStringList& tylko = {}) {
+    QString tekst;
+    for (const QString& s : bank::UzupelnijNagrania(katalog, bank::WymowaDemo(), &tekst, tylko))
+        wypisz(s);
+    return tekst.isEmpty() ? 0 : blad(tekst);
+}
+
+int dodaj(const QString& katalog, const QString& obrazek, const QString& wpisany, bool mow) {
+    QString tekst;
+    if (!QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir() &&
+        !bank::UtworzBank(katalog, &tekst))
+        return blad(tekst);
+    const QString sciezka = bank::DodajWyraz(katalog, obrazek, wpisany, &tekst);
+    if (sciezka.isEmpty())
+        return blad(tekst.simplified());
+    wypisz(sciezka);
+    if (!mow)
+        return 0;
+    QStringList potrzebne{bank::PlikCiszy};
+    for (const bank::Plik& p :
+         bank::NagraniaWyrazu(wyrazy::RdzenZNazwy(QFileInfo(sciezka).fileName())))
+        potrzebne << p.sciezka;
+    return uzupelnij(katalog, potrzebne);
+}
+
+int zbuduj(const QString& plikListy, const QString& katalog) {
+    bank::ListaSlow lista;
+    QString tekst;
+    if (!bank::CzytajListe(plikListy, lista, &tekst) || !bank::UtworzBank(katalog, &tekst))
+        return blad(tekst);
+    for (const bank::ListaSlow::Slowo& s : std::as_const(lista.slowa))
+        if (!bank::ZapiszPlik(katalog, bank::Zasoby + u'/' + s.dzielone + QStringLiteral(".jpg"),
+                              bank::JakoJpeg(obrazek(s.emoji)), &tekst))
+            return blad(tekst);
+    bank::UzupelnijNagrania(katalog, lista.wymowa, &tekst);
+    return tekst.isEmpty() ? 0 : blad(tekst);
+}
+
+bool wierszPolecen(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (Polecenia.contains(a) || a.startsWith(QStringLiteral("--words")) ||
+            a.startsWith(QStringLiteral("--check")) || a.startsWith(QStringLiteral("--logo")) ||
+            a == QStringLiteral("--help") || a == QStringLiteral("-h"))
+            return true;
+    }
+    return false;
+}
+
+int wykonaj(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Builds and checks MirovalPlus word banks."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes and checks MirovalPlus word banks. Without a command it opens the editor's "
+        "window.\n\nCommands:\n"
+        "  check DIR                     print every problem; exit code 1 when there is one\n"
+        "  list DIR                      every word with the files it has and lacks\n"
+        "  create DIR                    make the folders of a new bank\n"
+        "  add DIR PICTURE hy-phe-nated  add a word and speak its missing recordings\n"
+        "  speak-missing DIR             speak every missing recording with espeak-ng\n"
+        "  build LIST DIR                build the demo bank from a word list"));
     parser.addHelpOption();
     const QCommandLineOption opcjaListy(QStringLiteral("words"),
                                         QStringLiteral("Word list to build the bank from."),
@@ -263,7 +193,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption opcjaRozmiaru(QStringLiteral("size"),
                                            QStringLiteral("Size of the logo in pixels."),
                                            QStringLiteral("pixels"), QStringLiteral("150"));
-    parser.addOptions({opcjaListy, opcjaCelu, opcjaSprawdz, opcjaLogo, opcjaRozmiaru});
+    const QCommandLineOption opcjaBezMowy(
+        QStringLiteral("no-speech"), QStringLiteral("With add: leave the recordings to be made."));
+    parser.addOptions(
+        {opcjaListy, opcjaCelu, opcjaSprawdz, opcjaLogo, opcjaRozmiaru, opcjaBezMowy});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(app);
 
     if (parser.isSet(opcjaLogo)) {
@@ -274,9 +208,45 @@ int main(int argc, char** argv) {
         return obraz.save(parser.value(opcjaLogo), "PNG") ? 0 : 1;
     }
     if (parser.isSet(opcjaSprawdz))
-        return sprawdz(parser.value(opcjaSprawdz)) == 0 ? 0 : 1;
-    if (!parser.isSet(opcjaListy) || !parser.isSet(opcjaCelu))
-        parser.showHelp(2);
-    zbuduj(wczytajListe(parser.value(opcjaListy)), parser.value(opcjaCelu));
-    return 0;
+        return sprawdz(parser.value(opcjaSprawdz));
+    if (parser.isSet(opcjaListy) && parser.isSet(opcjaCelu))
+        return zbuduj(parser.value(opcjaListy), parser.value(opcjaCelu));
+
+    const QStringList a = parser.positionalArguments();
+    const QString polecenie = a.value(0);
+    const auto argumenty = [&](qsizetype n) { return a.size() == n + 1; };
+    if (polecenie == QStringLiteral("check") && argumenty(1))
+        return sprawdz(a[1]);
+    if (polecenie == QStringLiteral("list") && argumenty(1))
+        return wylicz(a[1]);
+    if (polecenie == QStringLiteral("create") && argumenty(1)) {
+        QString tekst;
+        return bank::UtworzBank(a[1], &tekst) ? 0 : blad(tekst);
+    }
+    if (polecenie == QStringLiteral("add") && argumenty(3))
+        return dodaj(a[1], a[2], a[3], !parser.isSet(opcjaBezMowy));
+    if (polecenie == QStringLiteral("speak-missing") && argumenty(1))
+        return uzupelnij(a[1]);
+    if (polecenie == QStringLiteral("build") && argumenty(2))
+        return zbuduj(a[1], a[2]);
+    parser.showHelp(2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (wierszPolecen(argc, argv)) {
+        // Commands run on servers and in scripts: no display is ever needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return wykonaj(app);
+    }
+    Application app(argc, argv);
+    WindowDescription::installFontSubstitutes();
+    TFBank okno;
+    const QStringList a = QCoreApplication::arguments();
+    if (a.size() > 1)
+        okno.OtworzBank(a[1]);
+    okno.show();
+    return app.exec();
 }

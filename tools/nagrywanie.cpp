@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "nagrywanie.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace bank {
+
+namespace {
+
+SDL_AudioSpec SpecEdytora() {
+    SDL_AudioSpec spec{};
+    spec.freq = Czestotliwosc;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 1;
+    spec.samples = 1024;
+    return spec;
+}
+
+// Opens the default capture or output device in the editor's format (SDL
+// converts to whatever the device takes) and starts it. The audio subsystem
+// is counted by SDL: each open device holds one reference.
+std::uint32_t OtworzUrzadzenie(bool nagrywanie, QString* blad) {
+    SDL_SetMainReady();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        const SDL_AudioSpec spec = SpecEdytora();
+        if (const SDL_AudioDeviceID id =
+                SDL_OpenAudioDevice(nullptr, nagrywanie ? 1 : 0, &spec, nullptr, 0)) {
+            SDL_PauseAudioDevice(id, 0);
+            return id;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (blad)
+        *blad = QString::fromUtf8(SDL_GetError());
+    return 0;
+}
+
+void ZamknijUrzadzenie(std::uint32_t& urzadzenie) {
+    if (urzadzenie == 0)
+        return;
+    SDL_CloseAudioDevice(urzadzenie);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    urzadzenie = 0;
+}
+
+} // namespace
+
+bool DekodujWav(const QByteArray& dane, Probki* probki) {
+    SDL_RWops* rw = SDL_RWFromConstMem(dane.constData(), int(dane.size()));
+    SDL_AudioSpec spec{};
+    Uint8* bufor = nullptr;
+    Uint32 dlugosc = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &bufor, &dlugosc))
+        return false;
+    const int ramka = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    bool dobre = ramka > 0 && dlugosc >= Uint32(ramka);
+    if (dobre && probki) {
+        SDL_AudioCVT cvt;
+        const SDL_AudioSpec cel = SpecEdytora();
+        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, cel.format, cel.channels,
+                              cel.freq) < 0) {
+            dobre = false;
+        } else {
+            QByteArray robocze(qsizetype(dlugosc) * qMax(1, cvt.len_mult), Qt::Uninitialized);
+            std::memcpy(robocze.data(), bufor, dlugosc);
+            cvt.buf = reinterpret_cast<Uint8*>(robocze.data());
+            cvt.len = int(dlugosc);
+            if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+                dobre = false;
+            const int bajty = cvt.needed ? cvt.len_cvt : int(dlugosc);
+            probki->resize(bajty / 2);
+            std::memcpy(probki->data(), robocze.constData(), size_t(probki->size()) * 2);
+        }
+    }
+    SDL_FreeWAV(bufor);
+    return dobre;
+}
+
+QByteArray ZapiszWav(const Probki& probki) {
+    const quint32 dane = quint32(probki.size()) * 2;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dane);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(Czestotliwosc)
+        << quint32(Czestotliwosc * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dane;
+    for (const std::int16_t p : probki)
+        out << qint16(p);
+    return wav;
+}
+
+Probki Cisza(int ms) {
+    return Probki(qsizetype(Czestotliwosc) * ms / 1000, 0);
+}
+
+Probki PrzytnijCisze(const Probki& probki, int prog, int margines) {
+    const auto glosna = [prog](std::int16_t p) { return std::abs(int(p)) > prog; };
+    const auto pierwsza = std::find_if(probki.begin(), probki.end(), glosna);
+    if (pierwsza == probki.end())
+        return {};
+    const auto ostatnia = std::find_if(probki.rbegin(), probki.rend(), glosna);
+    const qsizetype od = std::max<qsizetype>(0, (pierwsza - probki.begin()) - margines);
+    const qsizetype po =
+        std::min<qsizetype>(probki.size(), (probki.rend() - ostatnia) + qsizetype(margines));
+    return probki.mid(od, po - od);
+}
+
+Nagrywarka::~Nagrywarka() {
+    ZamknijUrzadzenie(m_urzadzenie);
+}
+
+bool Nagrywarka::zacznij(QString* blad) {
+    ZamknijUrzadzenie(m_urzadzenie);
+    m_probki.clear();
+    m_urzadzenie = OtworzUrzadzenie(true, blad);
+    return m_urzadzenie != 0;
+}
+
+void Nagrywarka::odbierz() {
+    if (m_urzadzenie == 0)
+        return;
+    std::int16_t bufor[4096];
+    while (const Uint32 bajty = SDL_DequeueAudio(m_urzadzenie, bufor, sizeof bufor))
+        m_probki.append(QList<std::int16_t>(bufor, bufor + bajty / 2));
+}
+
+Probki Nagrywarka::zakoncz() {
+    if (m_urzadzenie != 0) {
+        SDL_PauseAudioDevice(m_urzadzenie, 1);
+        odbierz();
+        ZamknijUrzadzenie(m_urzadzenie);
+    }
+    return std::exchange(m_probki, {});
+}
+
+Glosnik::~Glosnik() {
+    ZamknijUrzadzenie(m_urzadzenie);
+}
+
+bool Glosnik::odtworz(const Probki& probki, QString* blad) {
+    if (m_urzadzenie == 0 && (m_urzadzenie = OtworzUrzadzenie(false, blad)) == 0)
+        return false;
+    SDL_ClearQueuedAudio(m_urzadzenie);
+    return SDL_QueueAudio(m_urzadzenie, probki.constData(), Uint32(probki.size() * 2)) == 0;
+}
+
+void Glosnik::zatrzymaj() {
+    if (m_urzadzenie != 0)
+        SDL_ClearQueuedAudio(m_urzadzenie);
+}
+
+bool Glosnik::gra() const {
+    return m_urzadzenie != 0 && SDL_GetQueuedAudioSize(m_urzadzenie) > 0;
+}
+
+} // namespace bank

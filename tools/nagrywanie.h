@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+// Recordings of the bank editor: WAV files read the way the program's SDL
+// player reads them, written as 16-bit mono PCM, recorded from the microphone
+// through SDL's capture and played back, with the silence around a recording
+// trimmed away.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace bank {
+
+// Every recording the editor makes: 16-bit mono at the rate espeak-ng speaks at.
+inline constexpr int Czestotliwosc = 22050;
+using Probki = QList<std::int16_t>;
+
+// Whether SDL decodes the WAV data into at least one sample, and the samples
+// converted to the editor's format when asked for.
+bool DekodujWav(const QByteArray& dane, Probki* probki = nullptr);
+QByteArray ZapiszWav(const Probki& probki);
+Probki Cisza(int ms);
+
+// Cuts the quiet start and end of a recording: everything before the first
+// and after the last sample louder than the threshold, keeping a margin of
+// samples on either side. A recording with nothing louder becomes empty.
+Probki PrzytnijCisze(const Probki& probki, int prog, int margines);
+// The threshold and margin the editor trims with.
+inline constexpr int ProgCiszy = 600;
+inline constexpr int MarginesCiszy = Czestotliwosc * 40 / 1000;
+
+// Records from SDL's default capture device (or the one SDL_AUDIODRIVER
+// gives: "disk" reads SDL_DISKAUDIOFILEIN). Samples arrive through odbierz(),
+// called while recording, and zakoncz(), which closes the device.
+class Nagrywarka {
+public:
+    Nagrywarka() = default;
+    ~Nagrywarka();
+    Nagrywarka(const Nagrywarka&) = delete;
+    Nagrywarka& operator=(const Nagrywarka&) = delete;
+
+    bool zacznij(QString* blad = nullptr);
+    void odbierz();
+    Probki zakoncz();
+    bool nagrywa() const { return m_urzadzenie != 0; }
+    qsizetype liczbaProbek() const { return m_probki.size(); }
+
+private:
+    std::uint32_t m_urzadzenie = 0;
+    Probki m_probki;
+};
+
+// Plays one recording at a time on SDL's default output device.
+class Glosnik {
+public:
+    Glosnik() = default;
+    ~Glosnik();
+    Glosnik(const Glosnik&) = delete;
+    Glosnik& operator=(const Glosnik&) = delete;
+
+    bool odtworz(const Probki& probki, QString* blad = nullptr);
+    void zatrzymaj();
+    bool gra() const;
+
+private:
+    std::uint32_t m_urzadzenie = 0;
+};
+
+} // namespace bank

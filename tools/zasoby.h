@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+// A word bank on disk, as the bank editor sees it: the folder that holds
+// "Zasoby", "Sylaby" and "Sylabizacja". Lists each word with the files it has
+// and lacks, finds what the program would trip over, and writes new files
+// only inside the bank, each through a new file renamed over its target.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace bank {
+
+inline const QString Zasoby = QStringLiteral("Zasoby");
+inline const QString Sylaby = QStringLiteral("Sylaby");
+inline const QString Sylabizacja = QStringLiteral("Sylabizacja");
+inline const QString PlikCiszy = QStringLiteral("Sylaby/silence.wav");
+
+// The picture area of the program's main window.
+inline constexpr int SzerokoscObrazka = 435;
+inline constexpr int WysokoscObrazka = 344;
+
+enum class Obecnosc { Jest, Brak, Zepsuty };
+
+// One file that a word needs, by its path relative to the bank folder.
+struct Plik {
+    QString sciezka; // "Sylaby/ko.wav"
+    Obecnosc obecnosc = Obecnosc::Brak;
+};
+
+// One picture of "Zasoby" and everything the program looks for with it.
+struct Wyraz {
+    QString obrazek;   // "Zasoby/ko-gut.jpg"
+    QString rdzen;     // "ko-gut"
+    QString bladNazwy; // the program's reason when the name breaks its rules
+    Obecnosc stanObrazka = Obecnosc::Jest;
+    QList<Plik> nagrania; // the word, each syllable, the word in syllables
+    bool poprawnaNazwa() const { return bladNazwy.isEmpty(); }
+    bool kompletny() const;
+};
+
+struct Problem {
+    QString plik; // relative to the bank folder
+    QString opis;
+    QString wiersz() const { return plik + QStringLiteral(": ") + opis; }
+};
+
+struct StanBanku {
+    QList<Wyraz> wyrazy; // in the program's order
+    QList<Problem> problemy;
+    Obecnosc cisza = Obecnosc::Brak; // "Sylaby/silence.wav"
+    // Recordings the bank lacks, each once, silence included.
+    QStringList brakujaceNagrania() const;
+};
+
+// Reads the bank folder and judges it.
+StanBanku Sprawdz(const QString& katalog);
+
+// The files the program looks for with a picture whose name passed the rules.
+QList<Plik> NagraniaWyrazu(const QString& rdzen);
+
+// Judges a word typed with its syllables divided by "-": empty when it can be
+// added, otherwise the reason (the program's own text for its name rules).
+QString OcenWpisanyWyraz(const QString& wpisany);
+
+// Reads a picture in any format Qt knows, decoded at no more than the picture
+// area (a phone's photo is never held at full size), upright, on white.
+QImage WczytajObrazek(const QString& sciezka, QString* blad = nullptr);
+QByteArray JakoJpeg(const QImage& obraz);
+
+// Creates the three folders of a new bank (or completes an old one).
+bool UtworzBank(const QString& katalog, QString* blad = nullptr);
+
+// Writes a file of the bank: the path is relative to the bank folder and must
+// name a file in one of its three folders. The data goes to a new file beside
+// the target, which is then renamed over it; a symbolic link is never followed
+// out of the bank.
+bool ZapiszPlik(const QString& katalog, const QString& sciezka, const QByteArray& dane,
+                QString* blad = nullptr);
+
+// Adds a word: checks the typed word, reads the picture and saves it as
+// "Zasoby/<word>.jpg". Returns the picture's path relative to the bank.
+QString DodajWyraz(const QString& katalog, const QString& obrazek, const QString& wpisany,
+                   QString* blad);
+
+} // namespace bank
