@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString Tytul = QStringLiteral("Miroval");
 const QString FolderZasobow = QStringLiteral("Zasoby");
 
 // Whether any entry of the folder, file or folder, hidden or not, matches the
@@ -108,14 +107,14 @@ bool TFOperacje::FormCreate() {
         m_platform.messages.showMessage(
             QStringLiteral("Problem z dostępem do katalogu Zasoby. Prawdopodobnie nie "
                            "rozpakowałaś programu do osobnego folderu. Program kończy pracę."),
-            Tytul, MessageIcon::Warning);
+            TytulKomunikatu, MessageIcon::Warning);
         m_platform.process.endProgram(0);
         return false;
     }
     if (!JestWpisPasujacy(FolderZasobow, QStringLiteral("*.jpg"))) {
         m_platform.messages.showMessage(
             QStringLiteral("Brak obrazków typu jpg w katalogu Zasoby. Program kończy pracę."),
-            Tytul, MessageIcon::Warning);
+            TytulKomunikatu, MessageIcon::Warning);
         m_platform.process.endProgram(0);
         return false;
     }
@@ -136,7 +135,7 @@ bool TFOperacje::FormCreate() {
 void TFOperacje::FormShow() {
     QString blednaNazwa;
     if (!FParametry->SprawdzPoprawnoscZasobow(blednaNazwa)) {
-        m_platform.messages.showMessage(QStringLiteral("Program kończy pracę."), Tytul,
+        m_platform.messages.showMessage(QStringLiteral("Program kończy pracę."), TytulKomunikatu,
                                         MessageIcon::Error);
         m_platform.process.endProgram(0);
         return;
@@ -158,8 +157,7 @@ void TFOperacje::FormShow() {
           static_cast<QWidget*>(m_ui->BSylabuj), static_cast<QWidget*>(m_ui->BAnimacja)})
         Wysrodkuj(c);
 
-    m_ui->LLiczba->setCaption(QStringLiteral("Liczba wyrazów : ") +
-                              QString::number(m_ui->FileListBox1->count()));
+    PokazLiczbeWyrazow(m_ui->FileListBox1->count());
     Hints::setShowHint(this, true);
     BlokujKlawisze();
     SylabyZsuniete = true;
@@ -179,6 +177,16 @@ void TFOperacje::FormShow() {
     setWindowTitle(QStringLiteral("MirovalPlus"));
     p.CBLista->setChecked(true);
     m_ui->BDalej->performClick();
+}
+
+void TFOperacje::WysrodkujWiersz() {
+    const Panel* nazwa = m_ui->PNazwa;
+    Panel* widok = m_ui->PWidok;
+    widok->move(nazwa->x() - (widok->width() - nazwa->width()) / 2, widok->y());
+}
+
+void TFOperacje::PokazLiczbeWyrazow(int liczba) {
+    m_ui->LLiczba->setCaption(QStringLiteral("Liczba wyrazów : ") + QString::number(liczba));
 }
 
 void TFOperacje::WylaczPodpowiedzi() {
@@ -607,7 +615,8 @@ void TFOperacje::odznaczInne(const Panel* wyjatek) {
 void TFOperacje::PNazwaClick() {
     Panel* nazwa = m_ui->PNazwa;
     Panel* widok = m_ui->PWidok;
-    widok->move(nazwa->x() - (widok->width() - nazwa->width()) / 2, nazwa->y());
+    widok->move(widok->x(), nazwa->y());
+    WysrodkujWiersz();
     nazwa->hide();
     widok->show();
     if (!AnimacjaTrwa)

@@ -46,6 +46,9 @@ public:
     void ZaznaczSylabe(Panel* p);
     void OdznaczSylabe(Panel* p);
     void Wysrodkuj(QWidget* c);
+    // Centres the tile row under the word panel.
+    void WysrodkujWiersz();
+    void PokazLiczbeWyrazow(int liczba);
 
     // Presenting a word and stepping between words.
     void WyswietlajObrazek(const QString& nazwaPliku);

@@ -91,7 +91,7 @@ void TFParametry::FormShow() {
 bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
     const WynikSprawdzenia w = SprawdzNazwy(*FOperacje->ui().FileListBox1);
     if (!w.poprawne)
-        m_platform.messages.showMessage(w.komunikat, QStringLiteral("Miroval"), MessageIcon::Error);
+        m_platform.messages.showMessage(w.komunikat, TytulKomunikatu, MessageIcon::Error);
     blednaNazwa = w.blednaNazwa;
     return w.poprawne;
 }
@@ -101,7 +101,7 @@ void TFParametry::DEKatalogChange() {
     KatalogZmieniony = true;
     o.FileListBox1->setDirectory(m_ui->DEKatalog->text());
     LiczbaObrazkow = o.FileListBox1->count();
-    o.LLiczba->setCaption(QStringLiteral("Liczba wyrazów : ") + QString::number(LiczbaObrazkow));
+    FOperacje->PokazLiczbeWyrazow(LiczbaObrazkow);
     o.BDalej->setEnabled(LiczbaObrazkow > 0);
     const bool wlaczone = o.BDalej->isEnabled();
     o.BWstecz->setEnabled(wlaczone);
@@ -199,7 +199,7 @@ void TFParametry::RBMaroonClick(QObject* sender) {
     u.LLitera->setPalette(pal);
 }
 
-void TFParametry::pokazOknoGlowne() {
+void TFParametry::pokazWyrazCaly() {
     auto& o = FOperacje->ui();
     o.PWidok->hide();
     o.PNazwa->show();
@@ -209,7 +209,7 @@ void TFParametry::pokazOknoGlowne() {
 
 void TFParametry::RBDefaultClick(QObject* sender) {
     auto& u = *m_ui;
-    pokazOknoGlowne();
+    pokazWyrazCaly();
     QString nazwa = QStringLiteral("default");
     if (sender == u.RBArial)
         nazwa = QStringLiteral("Arial");
@@ -227,7 +227,7 @@ void TFParametry::RBDefaultClick(QObject* sender) {
 
 void TFParametry::RBSmallClick(QObject* sender) {
     auto& u = *m_ui;
-    pokazOknoGlowne();
+    pokazWyrazCaly();
     const int rozmiar = sender == u.RBSmall ? 28 : sender == u.RBBig ? 44 : 34;
     QFont f = u.LLitera->font();
     f.setPointSize(rozmiar);
@@ -263,7 +263,7 @@ void TFParametry::UstawCzcionke(int rozmiar, const QString& nazwa) {
     FOperacje->RozstawSylaby(1);
     FOperacje->DopasujRamke();
     FOperacje->Wysrodkuj(o.PNazwa);
-    o.PWidok->move(o.PNazwa->x() - (o.PWidok->width() - o.PNazwa->width()) / 2, o.PWidok->y());
+    FOperacje->WysrodkujWiersz();
     if (o.PWidok->x() < 5)
         o.PWidok->move(10, o.PWidok->y());
     for (int i = 1; i <= FOperacje->liczbaSylab(); ++i)

@@ -58,7 +58,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void pokazOknoGlowne(); // shows the whole word in place of the tile row
+    void pokazWyrazCaly(); // shows the whole word in place of the tile row
 
     Platform m_platform;
     std::unique_ptr<Ui::TFParametry> m_ui;

@@ -169,11 +169,13 @@ void TestPlatforma::toggleBoxMeasuresText() {
     const QFontMetrics fm(f);
     QCOMPARE(box.width(), fm.horizontalAdvance(QStringLiteral("i")) + 2 * ToggleBox::MarginX);
     QCOMPARE(box.height(), fm.height() + 2 * ToggleBox::MarginY);
-    QCOMPARE(box.size(), ToggleBox::extentFor(QStringLiteral("i"), f));
     // A change of font alone re-measures the caption.
     f.setPointSize(44);
     box.setFont(f);
-    QCOMPARE(box.size(), ToggleBox::extentFor(QStringLiteral("i"), f));
+    const QFontMetrics larger(f);
+    QVERIFY(larger.height() > fm.height());
+    QCOMPARE(box.width(), larger.horizontalAdvance(QStringLiteral("i")) + 2 * ToggleBox::MarginX);
+    QCOMPARE(box.height(), larger.height() + 2 * ToggleBox::MarginY);
 }
 
 void TestPlatforma::browserLookup_data() {

@@ -10,6 +10,7 @@
 #include "uoperacje.h"
 #include "uparametry.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QTest>
 #include <stdexcept>
@@ -208,11 +209,21 @@ void TestStart::hintShownOnce() {
     QVERIFY(s.start());
     QVERIFY(Hints::showHint(FOperacje));
     QCOMPARE(FOperacje->hints().hintPause(), 10);
-    FOperacje->hints().onHint.fire(nullptr); // onto "animacja": shown
-    QVERIFY(Hints::showHint(FOperacje));
-    FOperacje->hints().onHint.fire(nullptr); // away again: no hints any more
-    QVERIFY(!Hints::showHint(FOperacje));
-    FOperacje->hints().onHint.fire(nullptr);
+    // The pointer goes onto "animacja", and away again: the real hint-change
+    // path, from the pointer's enter and leave events.
+    auto& ui = FOperacje->ui();
+    const auto moveOnto = [](QWidget* w) {
+        QCursor::setPos(w->mapToGlobal(w->rect().center()));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w, &enter);
+    };
+    moveOnto(ui.BAnimacja);
+    QCOMPARE(FOperacje->hints().currentHint(), QStringLiteral("animacja"));
+    QVERIFY(Hints::showHint(FOperacje)); // the first change leaves hints on
+    moveOnto(ui.BDalej);
+    QCOMPARE(FOperacje->hints().currentHint(), QString());
+    QVERIFY(!Hints::showHint(FOperacje)); // the second turns them off for good
+    moveOnto(ui.BSylabuj);
     QVERIFY(!Hints::showHint(FOperacje));
 }
 
