@@ -11,7 +11,6 @@
 #include "uoperacje.h"
 #include "uparametry.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -19,42 +18,13 @@
 
 namespace {
 
-// Stereo samples at 44.1 kHz, a pattern of their own for every seed, that
-// cannot be mistaken for silence or for another recording.
-QByteArray wzor(int frames, int seed) {
-    QByteArray samples;
-    QDataStream out(&samples, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < frames; ++i)
-        out << qint16(1000 + (i * (37 + 2 * seed)) % 20000)
-            << qint16(-1000 - (i * (53 + 3 * seed)) % 20000);
-    return samples;
-}
-
-// A 16-bit stereo WAV at 44.1 kHz, the device's own format, so that its
-// samples reach the device's output unchanged.
-QByteArray wav(const QByteArray& samples) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4)
-        << quint16(4) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
-}
-
 const QStringList Nagrania{"Zasoby/koło.wav", "Zasoby/poduszka.wav", "Zasoby/makarony.wav",
                            "Sylaby/ko.wav",   "Sylaby/ło.wav",       "Sylaby/po.wav",
                            "Sylaby/dusz.wav", "Sylaby/ka.wav",       "Sylaby/ma.wav",
                            "Sylaby/ro.wav",   "Sylaby/ny.wav"};
 
 QByteArray probki(const QString& nagranie) {
-    return wzor(4410, int(Nagrania.indexOf(nagranie))); // a tenth of a second
+    return samplePattern(4410, int(Nagrania.indexOf(nagranie))); // a tenth of a second
 }
 
 // Every sound the program asks for, with what the row showed at that moment,
@@ -69,7 +39,7 @@ public:
     explicit Nasluch(SoundService* urzadzenie)
         : m_urzadzenie(urzadzenie) {
         for (const QString& n : Nagrania)
-            m_nazwy.insert(wav(probki(n)), QFileInfo(n).completeBaseName());
+            m_nazwy.insert(wavFile(probki(n)), QFileInfo(n).completeBaseName());
     }
     bool playAsync(const QString& path) override {
         zapisz(m_nazwy.value(readFile(path), path));
@@ -115,7 +85,7 @@ struct Cwiczenie {
         , nasluch(urzadzenie) {
         bank.addFolder(QStringLiteral("Sylaby"));
         for (const QString& n : Nagrania)
-            bank.addFile(n, wav(probki(n)));
+            bank.addFile(n, wavFile(probki(n)));
         bank.addFolder(QStringLiteral("temp"));
         qputenv("TEMP", QFile::encodeName(bank.path() + QStringLiteral("/temp")));
         program = std::make_unique<Program>(
@@ -200,8 +170,7 @@ private:
 void TestAnimacja::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_output = m_dir.filePath(QStringLiteral("played.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+    useDiskAudio(m_output);
 }
 
 QString TestAnimacja::stan(const Cwiczenie& c) {
