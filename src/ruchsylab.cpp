@@ -4,17 +4,29 @@
 
 #include <cstdlib>
 
-void RuchSylab::StartRozsuwania(qint16 n) {
+void RuchSylab::UstawLiczbeKrokow(qint16 n) {
     LiczbaKrokow = 30;
     if (n == 2)
         LiczbaKrokow = 10;
     if (n == 3)
         LiczbaKrokow = 15;
+}
+
+void RuchSylab::StartRozsuwania() {
     m_krok = qint16(std::abs(m_krok));
+    RuchZakonczony = false;
+    ZsuwanieZakonczone = false;
+}
+
+void RuchSylab::StartRozsuwania(qint16 n) {
+    UstawLiczbeKrokow(n);
+    StartRozsuwania();
 }
 
 void RuchSylab::StartZsuwania() {
     m_krok = qint16(-std::abs(m_krok));
+    RuchZakonczony = false;
+    ZsuwanieZakonczone = false;
 }
 
 RuchSylab::Takt RuchSylab::Krok(GeometriaWiersza& g, qint16 n) {

@@ -39,8 +39,12 @@ public:
         bool koniec = false;     // the finishing tick: the motion is over
     };
 
-    // Prepares a spread of a word of n syllables: 30 ticks, 10 for two
-    // syllables, 15 for three; the outer tiles move outward.
+    // Sets the length of the spreads to come for a word of n syllables: 30
+    // ticks, 10 for two syllables, 15 for three.
+    void UstawLiczbeKrokow(qint16 n);
+    // Prepares a spread of the length set last; the outer tiles move outward.
+    void StartRozsuwania();
+    // Both of the above for a word of n syllables.
     void StartRozsuwania(qint16 n);
     // Prepares a slide-together with as many ticks as the spread before it.
     void StartZsuwania();
@@ -52,6 +56,9 @@ public:
     qint16 liczbaKrokow() const { return LiczbaKrokow; }
     qint16 licznikKrokow() const { return LicznikKrokow; }
     qint32 poszerzenie() const { return Poszerzenie; }
+    // The end flags of the last motion. A start clears them at once, not
+    // only at the motion's first tick, so that whoever waits on them never
+    // sees the end of an earlier motion, whichever timer ticks first.
     bool ruchZakonczony() const { return RuchZakonczony; }
     bool zsuwanieZakonczone() const { return ZsuwanieZakonczone; }
 

@@ -92,6 +92,15 @@ void TFOperacje::ustawTimery() {
     TSylabuj.onTimer.attach(QStringLiteral("TSylabujTimer"), [this](QObject*) { TSylabujTimer(); });
     TZagrajSylwSylabowaniu.onTimer.attach(QStringLiteral("TZagrajSylwSylabowaniuTimer"),
                                           [this](QObject*) { TZagrajSylwSylabowaniuTimer(); });
+    const std::pair<Timer*, void (TFOperacje::*)()> animacja[] = {
+        {&TAnimacja0, &TFOperacje::TAnimacja0Timer}, {&TAnimacja1, &TFOperacje::TAnimacja1Timer},
+        {&TAnimacja2, &TFOperacje::TAnimacja2Timer}, {&TAnimacja2a, &TFOperacje::TAnimacja2aTimer},
+        {&TAnimacja3, &TFOperacje::TAnimacja3Timer}, {&TAnimacja4, &TFOperacje::TAnimacja4Timer},
+        {&TAnimacja5, &TFOperacje::TAnimacja5Timer},
+    };
+    for (const auto& [t, obsluga] : animacja)
+        t->onTimer.attach(t->objectName() + QStringLiteral("Timer"),
+                          [this, obsluga](QObject*) { (this->*obsluga)(); });
     // The delayed-speech timer runs from the window's creation on.
     TimerOpozniacz.setEnabled(true);
 }
@@ -460,6 +469,8 @@ void TFOperacje::podlaczZdarzeniaOkna() {
                                  [this](QObject*) { BGrajAgainClick(); });
     u.BSylabuj->onClick.attach(QStringLiteral("BSylabujClick"),
                                [this](QObject*) { BSylabujClick(); });
+    u.BAnimacja->onClick.attach(QStringLiteral("BAnimacjaClick"),
+                                [this](QObject*) { BAnimacjaClick(); });
     u.FileListBox1->onClick.attach(QStringLiteral("FileListBox1Click"),
                                    [this](QObject*) { FileListBox1Click(); });
     // The settings window, which holds the choice, does not exist yet while
@@ -816,4 +827,86 @@ void TFOperacje::ZagrajSylabe(qint16 numer) {
         m_platform.sound.playSync(SciezkaKopii);
     } catch (...) {
     }
+}
+
+// --- The step-by-step demonstration ---
+// A chain of one-shot and polling timers. From the click to its last step
+// every handler of the window stays detached and the pointer is the hourglass.
+
+void TFOperacje::BAnimacjaClick() {
+    QThread::msleep(100);
+    // The demonstration always starts from the whole word, the tiles laid out
+    // together again at the letter size in use and none of them lit.
+    const auto& ustawienia = FParametry->ui();
+    for (QRadioButton* rozmiar : {ustawienia.RBMedium, ustawienia.RBBig, ustawienia.RBSmall})
+        if (rozmiar->isChecked()) {
+            FParametry->RBSmallClick(rozmiar);
+            break;
+        }
+    QThread::msleep(100);
+    m_platform.sound.beep();
+    OdlaczZdarzenia();
+    QThread::msleep(300);
+    AnimacjaTrwa = true;
+    UstawKursorCzekania();
+    m_ruch.UstawLiczbeKrokow(LiczbaSylab);
+    TAnimacja0.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja0Timer() {
+    TAnimacja0.setEnabled(false);
+    PNazwaClick();
+    TAnimacja1.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja1Timer() {
+    TAnimacja1.setEnabled(false);
+    // The start clears the end flags of any earlier motion, so the two polls
+    // below wait for this spread and the slide-together after it, whichever
+    // of them ticks before the motion's first tick.
+    m_ruch.StartRozsuwania();
+    TimerSylaby.setEnabled(true);
+    TAnimacja2.setEnabled(true);
+    TAnimacja4.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja2Timer() {
+    if (!m_ruch.ruchZakonczony())
+        return;
+    TAnimacja2.setEnabled(false);
+    QThread::msleep(1000);
+    SylabizacjaTrwa = true;
+    TSylabuj.setEnabled(true);
+    TAnimacja2a.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja2aTimer() {
+    if (SylabizacjaTrwa)
+        return;
+    TAnimacja2a.setEnabled(false);
+    TAnimacja3.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja3Timer() {
+    TAnimacja3.setEnabled(false);
+    m_ruch.StartZsuwania();
+    TimerSylaby.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja4Timer() {
+    if (!m_ruch.zsuwanieZakonczone())
+        return;
+    TAnimacja4.setEnabled(false);
+    TAnimacja5.setEnabled(true);
+}
+
+void TFOperacje::TAnimacja5Timer() {
+    TAnimacja5.setEnabled(false);
+    PodlaczZdarzenia();
+    SylabyZsuniete = true;
+    // The merge closes the row into the word and speaks it half a second
+    // later, when the handlers come back for good.
+    m_ui->BScalaj->performClick();
+    PrzywrocKursory();
+    AnimacjaTrwa = false;
 }

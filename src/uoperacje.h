@@ -92,6 +92,17 @@ public:
     void TZagrajSylwSylabowaniuTimer();
     void ZagrajSylabe(qint16 numer);
 
+    // The step-by-step demonstration: the word whole, its tiles, the spread,
+    // each syllable lit and spoken, the slide-together, the word spoken.
+    void BAnimacjaClick();
+    void TAnimacja0Timer();
+    void TAnimacja1Timer();
+    void TAnimacja2Timer();
+    void TAnimacja2aTimer();
+    void TAnimacja3Timer();
+    void TAnimacja4Timer();
+    void TAnimacja5Timer();
+
     void WylaczPodpowiedzi();
 
     qint16 liczbaSylab() const { return LiczbaSylab; }

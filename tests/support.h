@@ -150,3 +150,12 @@ struct Session {
 bool selectPicture(const QString& name);
 
 QByteArray readFile(const QString& path);
+
+// Stereo 16-bit samples, a pattern of their own for every seed, that cannot
+// be mistaken for silence or for another seed's.
+QByteArray samplePattern(int frames, int seed = 0);
+// A 16-bit PCM WAV of the samples; at 44.1 kHz stereo, the sound device's own
+// format, its samples reach the device's output unchanged.
+QByteArray wavFile(const QByteArray& samples, quint32 rate = 44100, quint16 channels = 2);
+// Sends the sound to SDL's disk driver, which writes what is played to the file.
+void useDiskAudio(const QString& outputFile);

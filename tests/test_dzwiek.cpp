@@ -6,40 +6,8 @@
 #include "support.h"
 #include "uoperacje.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QTest>
-
-namespace {
-
-// Samples that cannot be mistaken for silence or for each other.
-QByteArray pattern(int frames) {
-    QByteArray samples;
-    QDataStream out(&samples, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < frames; ++i)
-        out << qint16(1000 + (i * 37) % 20000) << qint16(-1000 - (i * 53) % 20000);
-    return samples;
-}
-
-// A 16-bit stereo WAV at 44.1 kHz, the format the device is opened with, so
-// that the samples reach the device unchanged.
-QByteArray wav(const QByteArray& samples) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4)
-        << quint16(4) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
-}
-
-} // namespace
 
 // The real sound service on SDL's disk driver, which writes what is played to a file.
 class TestDzwiek : public QObject {
@@ -60,16 +28,15 @@ private:
 void TestDzwiek::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_output = m_dir.filePath(QStringLiteral("played.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+    useDiskAudio(m_output);
 }
 
 void TestDzwiek::playsSamplesUnchanged() {
-    const QByteArray samples = pattern(4410);
+    const QByteArray samples = samplePattern(4410);
     const QString path = m_dir.filePath(QStringLiteral("ton.wav"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(wav(samples));
+    f.write(wavFile(samples));
     f.close();
 
     SdlSound sound;
@@ -113,9 +80,9 @@ void TestDzwiek::fallsBackWhenDriverFails() {
 }
 
 void TestDzwiek::wordOfTheProgramIsPlayed() {
-    const QByteArray samples = pattern(8820);
+    const QByteArray samples = samplePattern(8820);
     Bank bank({"ko-ło.jpg"});
-    bank.addFile(QStringLiteral("Zasoby/koło.wav"), wav(samples));
+    bank.addFile(QStringLiteral("Zasoby/koło.wav"), wavFile(samples));
     bank.addFolder(QStringLiteral("temp"));
     qputenv("TEMP", QFile::encodeName(bank.path() + QStringLiteral("/temp")));
 

@@ -9,7 +9,6 @@
 #include "uoperacje.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,32 +16,6 @@
 #include <QTest>
 
 namespace {
-
-// A 16-bit WAV with the header's rate and channel count, whatever they are.
-QByteArray wav(const QByteArray& samples, quint32 rate, quint16 channels) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * channels * 2)
-        << quint16(channels * 2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
-}
-
-// Stereo samples at 44.1 kHz that cannot be mistaken for silence.
-QByteArray pattern(int frames) {
-    QByteArray samples;
-    QDataStream out(&samples, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < frames; ++i)
-        out << qint16(1000 + (i * 41) % 20000) << qint16(-1000 - (i * 59) % 20000);
-    return samples;
-}
 
 QByteArray jpeg(int width, int height) {
     QImage img(width, height, QImage::Format_RGB32);
@@ -79,8 +52,7 @@ private:
 void TestOdpornosc::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_output = m_dir.filePath(QStringLiteral("played.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+    useDiskAudio(m_output);
 }
 
 void TestOdpornosc::strangeRecordings_data() {
@@ -100,7 +72,7 @@ void TestOdpornosc::strangeRecordings() {
     const QString path = m_dir.filePath(QStringLiteral("dziwny.wav"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(wav(QByteArray(channels * 2 * 4000, '\x11'), quint32(rate), quint16(channels)));
+    f.write(wavFile(QByteArray(channels * 2 * 4000, '\x11'), quint32(rate), quint16(channels)));
     f.close();
     SdlSound sound;
     // Played, or refused so that the player beeps; never a crash.
@@ -153,9 +125,9 @@ void TestOdpornosc::unusableTemporaryFolder_data() {
 
 void TestOdpornosc::unusableTemporaryFolder() {
     QFETCH(QString, temp);
-    const QByteArray samples = pattern(8820);
+    const QByteArray samples = samplePattern(8820);
     Bank bank({"ko-ło.jpg"});
-    bank.addFile(QStringLiteral("Zasoby/koło.wav"), wav(samples, 44100, 2));
+    bank.addFile(QStringLiteral("Zasoby/koło.wav"), wavFile(samples, 44100, 2));
     bank.addFolder(QStringLiteral("temp"));
     bank.addFile(QStringLiteral("plik"), "x");
     bank.addFolder(QStringLiteral("zajety/kopia_ansii.wav"));

@@ -169,6 +169,7 @@ void TestRuch::flagsAndStages() {
 
     ruch.StartZsuwania(); // with the count of the spread before it
     QCOMPARE(ruch.krok(), qint16(-2));
+    QVERIFY(!ruch.ruchZakonczony()); // cleared by the start, before any tick
     takt = ruch.Krok(g, 2);
     QVERIFY(takt.poczatek && !takt.przebudowa);
     QVERIFY(!ruch.ruchZakonczony());
@@ -177,6 +178,13 @@ void TestRuch::flagsAndStages() {
     takt = ruch.Krok(g, 2);
     QVERIFY(takt.koniec && takt.przebudowa);
     QVERIFY(ruch.ruchZakonczony() && ruch.zsuwanieZakonczone());
+
+    // A spread whose length was set beforehand; the start alone clears both flags.
+    ruch.UstawLiczbeKrokow(3);
+    ruch.StartRozsuwania();
+    QCOMPARE(ruch.liczbaKrokow(), qint16(15));
+    QCOMPARE(ruch.krok(), qint16(2));
+    QVERIFY(!ruch.ruchZakonczony() && !ruch.zsuwanieZakonczone());
 }
 
 QTEST_APPLESS_MAIN(TestRuch)
