@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 
-// The yardstick: a bare Qt program that opens one empty window.
+// The yardstick: a bare Qt program that opens one empty window of the main
+// window's size and says "ready" once it has been painted.
+#include "firstpaint.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
@@ -9,9 +12,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(1028, 725);
+    window.resize(1074, 725);
+    bench::FirstPaint painted(&window, [] {
+        std::printf("ready %ld\n", bench::peakResidentKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
     window.show();
-    std::printf("ready\n");
-    std::fflush(stdout);
-    return 0;
+    return app.exec();
 }
