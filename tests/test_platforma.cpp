@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 class TestPlatforma : public QObject {
@@ -22,6 +24,7 @@ private slots:
     void timerRestartsOnNewInterval();
     void fileListBox();
     void fileListBoxMissingFolder();
+    void fileListBoxListsOncePerChangeOfFolder();
     void panelTakesPressItself();
     void toggleBoxMeasuresText();
 };
@@ -136,6 +139,37 @@ void TestPlatforma::fileListBoxMissingFolder() {
     QCOMPARE(list.liczba(), 0);
     list.setDirectory(QString());
     QCOMPARE(list.liczba(), 0);
+}
+
+void TestPlatforma::fileListBoxListsOncePerChangeOfFolder() {
+    Bank bank({"b.jpg", "a.jpg"});
+    FileListBox list;
+    list.setDirectory(QStringLiteral("Zasoby"));
+    // A mark that survives only as long as the items do.
+    list.item(0)->setData(Qt::UserRole, 42);
+    list.zaznacz(1);
+
+    // The same folder by its full path, and the same mask: not read again,
+    // but left as a fresh listing leaves it.
+    list.setDirectory(bank.zasoby());
+    list.setMask(QStringLiteral("*.jpg"));
+    QCOMPARE(list.item(0)->data(Qt::UserRole).toInt(), 42);
+    QCOMPARE(list.zaznaczony(), -1);
+
+    // A picture added since: the folder's time moves on and it is read again.
+    bank.addPicture(QStringLiteral("Zasoby/c.jpg"));
+    const std::filesystem::path folder(QFile::encodeName(bank.zasoby()).toStdString());
+    std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) +
+                                                 std::chrono::seconds(10));
+    list.setDirectory(QStringLiteral("Zasoby"));
+    QCOMPARE(list.liczba(), 3);
+    QCOMPARE(list.tekst(2), QStringLiteral("c.jpg"));
+    QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
+
+    // refresh() always reads it again.
+    list.item(0)->setData(Qt::UserRole, 42);
+    list.refresh();
+    QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
 }
 
 void TestPlatforma::panelTakesPressItself() {
