@@ -3,21 +3,16 @@
 
 // The yardstick: a bare Qt program that opens one empty window of the main
 // window's size and says "ready" once it has been painted.
-#include "firstpaint.h"
+#include "probe.h"
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(1074, 725);
-    bench::FirstPaint painted(&window, [] {
-        std::printf("ready %ld\n", bench::peakResidentKiB());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
+    bench::readyAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

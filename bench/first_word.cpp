@@ -7,14 +7,15 @@
 //                               with the first word on it, has been painted
 //   bench_first_word --steps N  then takes N forward steps and prints the
 //                               milliseconds of each, one per line
-#include "firstpaint.h"
 #include "okna.h"
 #include "platform/application.h"
+#include "probe.h"
 #include "program.h"
 #include "uoperacje.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -45,12 +46,9 @@ int main(int argc, char** argv) {
     RealProgram program;
     if (!program.start())
         return 1;
-    bench::FirstPaint painted(FOperacje, [stepCount] {
-        std::printf("ready %ld\n", bench::peakResidentKiB());
+    bench::readyAfterFirstPaint(FOperacje, [stepCount] {
         if (stepCount > 0)
             steps(stepCount);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
     });
     return app.exec();
 }

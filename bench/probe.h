@@ -2,42 +2,16 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-// What the benchmark's child programs share: noticing the first paint of a
-// window, and the process's peak resident memory.
+// What the benchmark's child programs share: saying "ready" once their window
+// is on screen, with the process's peak resident memory.
 
-#include <QEvent>
+#include "platform/firstpaint.h"
+
+#include <QCoreApplication>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
-#include <functional>
+#include <cstdio>
 
 namespace bench {
-
-// Runs the action once, right after the window's first paint: by then the
-// window is mapped (an unmapped window is never painted) and its pixels have
-// been handed to the display.
-class FirstPaint final : public QObject {
-public:
-    FirstPaint(QWidget* window, std::function<void()> action)
-        : m_action(std::move(action)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            watched->removeEventFilter(this);
-            // After the paint and the flush that follows it in the same pass.
-            QTimer::singleShot(0, this, m_action);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-    bool m_done = false;
-};
 
 // The process's peak resident memory so far, in KiB (0 when unknown).
 inline long peakResidentKiB() {
@@ -48,6 +22,19 @@ inline long peakResidentKiB() {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Once the window has been painted: prints "ready <peak KiB>", runs `then`
+// and ends the event loop. Arranged after the program's own start, it runs
+// before any work the program left for after its first paint.
+inline void readyAfterFirstPaint(QWidget* window, std::function<void()> then = {}) {
+    AfterFirstPaint::arrange(window, [then] {
+        std::printf("ready %ld\n", peakResidentKiB());
+        if (then)
+            then();
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace bench

@@ -4,11 +4,14 @@
 #include "platform/errorreport.h"
 #include "platform/filelistbox.h"
 #include "platform/panel.h"
+#include "platform/realservices.h"
 #include "platform/timer.h"
 #include "platform/togglebox.h"
 #include "support.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -27,6 +30,7 @@ private slots:
     void fileListBoxListsOncePerChangeOfFolder();
     void panelTakesPressItself();
     void toggleBoxMeasuresText();
+    void soundDeviceOpensWhenNeeded();
 };
 
 void TestPlatforma::handlerAttachDetach() {
@@ -203,6 +207,28 @@ void TestPlatforma::toggleBoxMeasuresText() {
     f.setPointSize(44);
     box.setFont(f);
     QCOMPARE(box.size(), ToggleBox::extentFor(QStringLiteral("i"), f));
+}
+
+void TestPlatforma::soundDeviceOpensWhenNeeded() {
+    // SDL's disk driver creates its output file when the device opens.
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("out.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    {
+        RealPlatform real;
+        QVERIFY(!QFileInfo::exists(output)); // not opened with the services
+        real.openSound();
+        QVERIFY(QFileInfo::exists(output));
+    }
+    QVERIFY(QFile::remove(output));
+    {
+        RealPlatform real;
+        real.platform().sound.beep(); // the first use opens it as well
+        QVERIFY(QFileInfo::exists(output));
+    }
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
 }
 
 QTEST_MAIN(TestPlatforma)
