@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int Rounds = 7;
+constexpr int Rounds = 9;
 constexpr int LargeBankSize = 5000;
 constexpr int Steps = 40;
 
@@ -267,12 +267,17 @@ int pictureCount(const QString& bank) {
                    .size());
 }
 
-void printStats(const char* label, const Stats& s, const char* unit, double base = 0,
-                const char* baseName = "") {
-    std::printf("  %-38s %8.2f %s  (min %8.2f, max %8.2f)", label, s.median, unit, s.min, s.max);
-    if (base > 0)
-        std::printf("  %.2f x %s", s.median / base, baseName);
-    std::printf("\n");
+void printStats(const char* label, const Stats& s, const char* unit) {
+    std::printf("  %-38s %8.2f %-3s (min %8.2f, max %8.2f)\n", label, s.median, unit, s.min, s.max);
+}
+
+// The ratio of two programs' times in each round: a load that comes and goes
+// touches both alike.
+QList<double> ratios(const QList<double>& a, const QList<double>& b) {
+    QList<double> r;
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
+        r << a[i] / b[i];
+    return r;
 }
 
 } // namespace
@@ -333,11 +338,13 @@ int main(int argc, char** argv) {
     std::printf("Xvfb %s; median, minimum and maximum of %d interleaved rounds after a warm-up\n",
                 qPrintable(server.display()), Rounds);
     std::printf("Start to the main window mapped and painted, first word on it\n");
-    const Stats bareStats = stats(subjects[0].ms);
-    const Stats demoStats = stats(subjects[1].ms);
-    printStats(subjects[0].label, bareStats, "ms");
-    printStats(subjects[1].label, demoStats, "ms", bareStats.median, "bare");
-    printStats(subjects[2].label, stats(subjects[2].ms), "ms", demoStats.median, "demo");
+    for (const Subject& s : subjects)
+        printStats(s.label, stats(s.ms), "ms");
+    std::printf("The same, as ratios taken round by round\n");
+    printStats("demo bank / bare window (goal 1.5)", stats(ratios(subjects[1].ms, subjects[0].ms)),
+               "x");
+    printStats("5,000 pictures / demo bank (goal 2)", stats(ratios(subjects[2].ms, subjects[1].ms)),
+               "x");
 
     std::printf("Peak resident memory with the first word on screen\n");
     for (const Subject& s : subjects)
