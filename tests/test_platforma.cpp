@@ -7,8 +7,10 @@
 #include "platform/realservices.h"
 #include "platform/timer.h"
 #include "platform/togglebox.h"
+#include "platform/windowdescription.h"
 #include "support.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ private slots:
     void panelTakesPressItself();
     void toggleBoxMeasuresText();
     void soundDeviceOpensWhenNeeded();
+    void checkBoxesFitWhenWindowShows();
 };
 
 void TestPlatforma::handlerAttachDetach() {
@@ -229,6 +232,24 @@ void TestPlatforma::soundDeviceOpensWhenNeeded() {
     }
     qunsetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+void TestPlatforma::checkBoxesFitWhenWindowShows() {
+    QWidget window;
+    auto* box = new QCheckBox(QStringLiteral("Przesuwaj kursor myszy na nowy wyraz"), &window);
+    box->resize(40, 17);
+    WindowDescription::fitCheckBoxes(&window);
+    QCOMPARE(box->width(), 40); // a window not on screen is not measured yet
+    window.show();
+    QCOMPARE(box->width(), box->sizeHint().width());
+    QVERIFY(box->width() > 40);
+
+    // A window on screen already is fitted at once.
+    auto* late = new QCheckBox(QStringLiteral("Pokaż listę wyrazów"), &window);
+    late->resize(20, 17);
+    late->show();
+    WindowDescription::fitCheckBoxes(&window);
+    QVERIFY(late->width() > 20);
 }
 
 QTEST_MAIN(TestPlatforma)
