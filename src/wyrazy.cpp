@@ -82,14 +82,12 @@ WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista) {
     for (int i = 0; i < n; ++i) {
         const QString nazwa = lista.tekst(i);
         const OcenaNazwy o = OcenNazwe(nazwa);
-        if (o.ocena == Ocena::BlednaNazwa) {
-            lista.zaznacz(i);
-            return {false, nazwa, KomunikatBlednejNazwy(nazwa)};
-        }
-        if (o.ocena == Ocena::ZaDuzoSylab) {
-            lista.zaznacz(i);
-            return {false, nazwa, KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
-        }
+        if (o.ocena == Ocena::Poprawna)
+            continue;
+        lista.zaznacz(i);
+        return {false, nazwa,
+                o.ocena == Ocena::BlednaNazwa ? KomunikatBlednejNazwy(nazwa)
+                                              : KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
     }
     if (n > 0)
         lista.zaznacz(n - 1);
