@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -289,10 +290,14 @@ int main(int argc, char** argv) {
                      "usage: run_benchmarks <demo bank> <large bank> <first_word> <bare_window>\n");
         return 2;
     }
-    const QString demo = QString::fromLocal8Bit(argv[1]);
-    const QString large = QString::fromLocal8Bit(argv[2]);
-    const QString firstWord = QString::fromLocal8Bit(argv[3]);
-    const QString bare = QString::fromLocal8Bit(argv[4]);
+    // The children start in the banks' folders: every path is made absolute first.
+    const auto absolute = [](const char* arg) {
+        return QFileInfo(QString::fromLocal8Bit(arg)).absoluteFilePath();
+    };
+    const QString demo = absolute(argv[1]);
+    const QString large = absolute(argv[2]);
+    const QString firstWord = absolute(argv[3]);
+    const QString bare = absolute(argv[4]);
 
     if (!makeLargeBank(large, LargeBankSize)) {
         std::fprintf(stderr, "run_benchmarks: cannot make the bank in %s\n", qPrintable(large));
