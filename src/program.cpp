@@ -4,6 +4,7 @@
 
 #include "okna.h"
 #include "platform/errorreport.h"
+#include "platform/firstpaint.h"
 #include "platform/windowdescription.h"
 #include "uoperacje.h"
 #include "uoprogramie.h"
@@ -55,3 +56,11 @@ bool Program::start() {
 RealProgram::RealProgram()
     : m_platform(m_real.platform())
     , m_program(m_platform) {}
+
+bool RealProgram::start() {
+    if (!m_program.start())
+        return false;
+    // The first sound comes with the first word, well after the window is up.
+    AfterFirstPaint::arrange(FOperacje, [this] { m_real.openSound(); });
+    return true;
+}

@@ -27,8 +27,9 @@ class RealProgram {
 public:
     RealProgram();
 
-    // Runs the start-up; false when one of its checks ended the program.
-    bool start() { return m_program.start(); }
+    // Runs the start-up; false when one of its checks ended the program. The
+    // sound device opens once the main window is on screen.
+    bool start();
     int exitCode() const { return m_platform.process.exitCode(); }
 
 private:

@@ -76,14 +76,20 @@ QString KomunikatZaDuzoSylab(int liczbaSylab, const QString& nazwa) {
 
 WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista) {
     using namespace wyrazy;
-    for (int i = 0; i < lista.liczba(); ++i) {
-        lista.zaznacz(i);
-        const QString nazwa = lista.tekst(lista.zaznaczony());
+    // Selecting every item in turn would leave the same selection behind, but
+    // a list on screen scrolls at each one: thousands of names took seconds.
+    const int n = lista.liczba();
+    for (int i = 0; i < n; ++i) {
+        const QString nazwa = lista.tekst(i);
         const OcenaNazwy o = OcenNazwe(nazwa);
-        if (o.ocena == Ocena::BlednaNazwa)
-            return {false, nazwa, KomunikatBlednejNazwy(nazwa)};
-        if (o.ocena == Ocena::ZaDuzoSylab)
-            return {false, nazwa, KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
+        if (o.ocena == Ocena::Poprawna)
+            continue;
+        lista.zaznacz(i);
+        return {false, nazwa,
+                o.ocena == Ocena::BlednaNazwa ? KomunikatBlednejNazwy(nazwa)
+                                              : KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
     }
+    if (n > 0)
+        lista.zaznacz(n - 1);
     return {};
 }

@@ -7,6 +7,8 @@
 // root, the word and its syllables, and that decide whether a name is usable.
 // Only ASCII characters are ever compared, so Polish letters pass untouched.
 
+#include "platform/listaplikow.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,25 +39,14 @@ QString KomunikatZaDuzoSylab(int liczbaSylab, const QString& nazwa);
 
 } // namespace wyrazy
 
-// What the word rules and the word order need of the picture list: its items
-// and its selection. The main window's file list box provides it; tests use a
-// plain list.
-class ListaPlikow {
-public:
-    virtual ~ListaPlikow() = default;
-    virtual int liczba() const = 0;
-    virtual QString tekst(int pozycja) const = 0;
-    virtual int zaznaczony() const = 0; // -1 when nothing is selected
-    virtual void zaznacz(int pozycja) = 0;
-};
-
 struct WynikSprawdzenia {
     bool poprawne = true;
     QString blednaNazwa; // the first rejected name, empty when all passed
     QString komunikat;   // what to tell the user about it
 };
 
-// Walks the list from the first item, selecting each in turn, and stops at the
-// first rejected name. The selection is left on that name, or on the last item
-// when every name passed (an empty list passes and keeps its selection).
+// Walks the names of the list from the first and stops at the first rejected
+// one. The selection is then set once, where the walk stopped: on that name,
+// or on the last item when every name passed (an empty list passes and keeps
+// its selection).
 WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista);

@@ -13,9 +13,15 @@ public:
     int liczba() const override { return int(m_items.size()); }
     QString tekst(int i) const override { return m_items.value(i); }
     int zaznaczony() const override { return m_selected; }
-    void zaznacz(int i) override { m_selected = (i >= 0 && i < liczba()) ? i : -1; }
+    void zaznacz(int i) override {
+        ++m_selections;
+        m_selected = (i >= 0 && i < liczba()) ? i : -1;
+    }
+    // How many times the selection was set.
+    int selections() const { return m_selections; }
 
 private:
     QStringList m_items;
     int m_selected = -1;
+    int m_selections = 0;
 };

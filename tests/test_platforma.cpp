@@ -7,11 +7,17 @@
 #include "platform/realservices.h"
 #include "platform/timer.h"
 #include "platform/togglebox.h"
+#include "platform/windowdescription.h"
 #include "support.h"
 
 #include <QFile>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 class TestPlatforma : public QObject {
@@ -24,11 +30,14 @@ private slots:
     void timerRestartsOnNewInterval();
     void fileListBox();
     void fileListBoxMissingFolder();
+    void fileListBoxListsOncePerChangeOfFolder();
     void panelTakesPressItself();
     void toggleBoxMeasuresText();
     void browserLookup_data();
     void browserLookup();
     void browserGetsArgumentsAsGiven();
+    void soundDeviceOpensWhenNeeded();
+    void checkBoxesFitWhenWindowShows();
 };
 
 void TestPlatforma::handlerAttachDetach() {
@@ -143,6 +152,37 @@ void TestPlatforma::fileListBoxMissingFolder() {
     QCOMPARE(list.liczba(), 0);
 }
 
+void TestPlatforma::fileListBoxListsOncePerChangeOfFolder() {
+    Bank bank({"b.jpg", "a.jpg"});
+    FileListBox list;
+    list.setDirectory(QStringLiteral("Zasoby"));
+    // A mark that survives only as long as the items do.
+    list.item(0)->setData(Qt::UserRole, 42);
+    list.zaznacz(1);
+
+    // The same folder by its full path, and the same mask: not read again,
+    // but left as a fresh listing leaves it.
+    list.setDirectory(bank.zasoby());
+    list.setMask(QStringLiteral("*.jpg"));
+    QCOMPARE(list.item(0)->data(Qt::UserRole).toInt(), 42);
+    QCOMPARE(list.zaznaczony(), -1);
+
+    // A picture added since: the folder's time moves on and it is read again.
+    bank.addPicture(QStringLiteral("Zasoby/c.jpg"));
+    const std::filesystem::path folder(QFile::encodeName(bank.zasoby()).toStdString());
+    std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) +
+                                                 std::chrono::seconds(10));
+    list.setDirectory(QStringLiteral("Zasoby"));
+    QCOMPARE(list.liczba(), 3);
+    QCOMPARE(list.tekst(2), QStringLiteral("c.jpg"));
+    QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
+
+    // refresh() always reads it again.
+    list.item(0)->setData(Qt::UserRole, 42);
+    list.refresh();
+    QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
+}
+
 void TestPlatforma::panelTakesPressItself() {
     Panel row;
     row.resize(200, 100);
@@ -219,6 +259,46 @@ void TestPlatforma::browserGetsArgumentsAsGiven() {
     QVERIFY(!error.isEmpty());
     QVERIFY(!browser.start(bank.path() + QStringLiteral("/nie-ma"), {"https://x.pl"}, error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestPlatforma::soundDeviceOpensWhenNeeded() {
+    // SDL's disk driver creates its output file when the device opens.
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("out.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    {
+        RealPlatform real;
+        QVERIFY(!QFileInfo::exists(output)); // not opened with the services
+        real.openSound();
+        QVERIFY(QFileInfo::exists(output));
+    }
+    QVERIFY(QFile::remove(output));
+    {
+        RealPlatform real;
+        real.platform().sound.beep(); // the first use opens it as well
+        QVERIFY(QFileInfo::exists(output));
+    }
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+void TestPlatforma::checkBoxesFitWhenWindowShows() {
+    QWidget window;
+    auto* box = new QCheckBox(QStringLiteral("Przesuwaj kursor myszy na nowy wyraz"), &window);
+    box->resize(40, 17);
+    WindowDescription::fitCheckBoxes(&window);
+    QCOMPARE(box->width(), 40); // a window not on screen is not measured yet
+    window.show();
+    QCOMPARE(box->width(), box->sizeHint().width());
+    QVERIFY(box->width() > 40);
+
+    // A window on screen already is fitted at once.
+    auto* late = new QCheckBox(QStringLiteral("Pokaż listę wyrazów"), &window);
+    late->resize(20, 17);
+    late->show();
+    WindowDescription::fitCheckBoxes(&window);
+    QVERIFY(late->width() > 20);
 }
 
 QTEST_MAIN(TestPlatforma)

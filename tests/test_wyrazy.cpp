@@ -136,6 +136,9 @@ void TestWyrazy::folderCheck() {
     QCOMPARE(w.poprawne, valid);
     QCOMPARE(w.blednaNazwa, badName);
     QCOMPARE(list.zaznaczony(), selectedAfter);
+    // The walk reads the names; the selection is set once, where it stopped
+    // (a list on screen scrolls at every selection).
+    QCOMPARE(list.selections(), items.isEmpty() ? 0 : 1);
     QCOMPARE(w.komunikat.isEmpty(), valid);
     if (!valid)
         QVERIFY(w.komunikat.contains(badName));

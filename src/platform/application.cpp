@@ -7,9 +7,29 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
+#include <thread>
+
+namespace {
+
+std::thread fontConfigLoader;
+
+// Every window needs the font configuration before its first paint, and
+// reading it takes about as long as connecting to the display: the two go on
+// at once. Returns its argument, to run before the application is built.
+int& startLoadingFontConfig(int& argc) {
+    fontConfigLoader = std::thread([] { FcInit(); });
+    return argc;
+}
+
+} // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv) {
+    : QApplication(startLoadingFontConfig(argc), argv) {
+    // Qt reads the same configuration when it first needs a font: it must
+    // find it whole, not half loaded.
+    if (fontConfigLoader.joinable())
+        fontConfigLoader.join();
     setApplicationName(QStringLiteral("MirovalPlus"));
     setApplicationVersion(QStringLiteral("1.0"));
     setDesktopFileName(QStringLiteral("org.mirovalplus.MirovalPlus"));

@@ -10,6 +10,8 @@
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // The system's font configuration is read on a thread of its own while
+    // the display is connected, and is ready when the constructor returns.
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

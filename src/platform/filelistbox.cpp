@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -37,12 +38,30 @@ FileListBox::FileListBox(QWidget* parent)
 
 void FileListBox::setDirectory(const QString& directory) {
     m_directory = directory;
-    refresh();
+    // The same folder under another spelling ("Zasoby" and its full path), not
+    // changed since it was listed, is not listed and sorted again.
+    if (m_directory.isEmpty() || stamp() != m_listed) {
+        refresh();
+        return;
+    }
+    // Otherwise it is left as a fresh listing leaves it: nothing selected, at the top.
+    setCurrentRow(-1);
+    scrollToTop();
 }
 
 void FileListBox::setMask(const QString& mask) {
+    if (mask == m_mask)
+        return;
     m_mask = mask;
     refresh();
+}
+
+QString FileListBox::stamp() const {
+    // A folder's modification time changes whenever a name in it is added,
+    // removed or renamed.
+    const QFileInfo folder(m_directory);
+    return folder.absoluteFilePath() + u'\n' +
+           QString::number(folder.lastModified().toMSecsSinceEpoch()) + u'\n' + m_mask;
 }
 
 void FileListBox::setItemHeight(int height) {
@@ -77,6 +96,7 @@ QStringList FileListBox::listFiles(const QString& directory, const QString& mask
 void FileListBox::refresh() {
     clear();
     addItems(listFiles(m_directory, m_mask));
+    m_listed = m_directory.isEmpty() ? QString() : stamp();
 }
 
 QString FileListBox::tekst(int pozycja) const {

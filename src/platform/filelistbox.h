@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "../wyrazy.h"
 #include "handler.h"
+#include "listaplikow.h"
 
 #include <QListWidget>
 
 // Lists the files of one folder that match a mask ("*.jpg", in any letter
-// case), folders excluded, sorted in Polish alphabetical order. A folder that
+// case), folders excluded, sorted in Polish alphabetical order, once per
+// change of folder: setting the folder it already lists, unchanged, keeps
+// its items and only clears the selection (refresh() reads it again). A folder that
 // is missing or cannot be read simply lists nothing. The click handler runs
 // when the user picks an item with the mouse or moves the selection with the
 // keyboard, never when the program selects an item.
@@ -44,7 +46,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What identifies the listing: the folder's full path, its modification
+    // time and the mask.
+    QString stamp() const;
+
     QString m_directory;
+    QString m_listed; // the stamp of the folder as last listed
     QString m_mask = QStringLiteral("*.jpg");
     int m_itemHeight = 17;
 };

@@ -5,6 +5,8 @@
 #include "sdlsound.h"
 #include "services.h"
 
+#include <optional>
+
 class QtMessageService final : public MessageService {
 public:
     void showMessage(const QString& text, const QString& caption, MessageIcon icon) override;
@@ -43,17 +45,39 @@ public:
     bool start(const QString& program, const QStringList& arguments, QString& error) override;
 };
 
-// One set of real services for the program's lifetime; the sound device is
-// opened with it.
+// The sound device, opened when it is first used or when open() asks for it.
+// Opening it can take a good part of a second (every driver is tried when none
+// works), and nothing is heard before the first word has been on screen for a
+// while.
+class DeferredSound final : public SoundService {
+public:
+    void open() { device(); }
+    bool playAsync(const QString& path) override { return device().playAsync(path); }
+    bool playSync(const QString& path) override { return device().playSync(path); }
+    void beep() override { device().beep(); }
+
+private:
+    SdlSound& device() {
+        if (!m_device)
+            m_device.emplace();
+        return *m_device;
+    }
+
+    std::optional<SdlSound> m_device;
+};
+
+// One set of real services for the program's lifetime.
 class RealPlatform {
 public:
     Platform platform() { return {m_messages, m_process, m_screen, m_sound, m_pointer, m_browser}; }
+    // Opens the sound device now, if it is not open yet.
+    void openSound() { m_sound.open(); }
 
 private:
     QtMessageService m_messages;
     QtProcessControl m_process;
     QtScreenInfo m_screen;
-    SdlSound m_sound;
+    DeferredSound m_sound;
     QtPointer m_pointer;
     DesktopBrowser m_browser;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -32,7 +33,9 @@ void WindowDescription::placeGroupChildren(QWidget* root) {
     }
 }
 
-void WindowDescription::fitCheckBoxes(QWidget* root) {
+namespace {
+
+void fitCheckBoxesNow(QWidget* root) {
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
         if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
             continue;
@@ -40,6 +43,37 @@ void WindowDescription::fitCheckBoxes(QWidget* root) {
         if (needed > b->width())
             b->resize(needed, b->height());
     }
+}
+
+// Fits the window's check boxes when it is first shown, then goes.
+class FitOnFirstShow final : public QObject {
+public:
+    explicit FitOnFirstShow(QWidget* root)
+        : QObject(root) {
+        root->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Show comes before the window is mapped and painted.
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            fitCheckBoxesNow(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void WindowDescription::fitCheckBoxes(QWidget* root) {
+    // Measuring every caption loads its font; a window that is not on screen
+    // yet (the settings window at start-up) does not need that before it shows.
+    if (root->isVisible())
+        fitCheckBoxesNow(root);
+    else
+        new FitOnFirstShow(root);
 }
 
 void WindowDescription::installFontSubstitutes() {

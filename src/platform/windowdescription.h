@@ -16,7 +16,8 @@ void applyFontHeights(QWidget* root);
 void placeGroupChildren(QWidget* root);
 
 // Check boxes and radio buttons size themselves to their captions: one
-// whose caption does not fit its stored width is widened.
+// whose caption does not fit its stored width is widened, when the window is
+// first shown (at once if it is on screen already).
 void fitCheckBoxes(QWidget* root);
 
 // Maps the font names the windows were designed with onto fonts that Debian
