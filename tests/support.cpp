@@ -55,6 +55,16 @@ void Bank::addFile(const QString& relativePath, const QByteArray& content) const
         f.write(content);
 }
 
+int runTileMotion() {
+    Timer& t = FOperacje->timer("TimerSylaby");
+    int ticks = 0;
+    while (t.enabled() && ticks < 100) {
+        FOperacje->TimerSylabyTimer();
+        ++ticks;
+    }
+    return ticks;
+}
+
 bool selectPicture(const QString& name) {
     FileListBox* list = FOperacje->ui().FileListBox1;
     const auto found = list->findItems(name, Qt::MatchExactly);

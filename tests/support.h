@@ -146,6 +146,10 @@ struct Session {
     std::unique_ptr<Program> program;
 };
 
+// Runs the tile motion that a press or a click started, tick by tick, to its
+// end; the number of ticks it took.
+int runTileMotion();
+
 // Selects a picture in the main window's word list by its file name.
 bool selectPicture(const QString& name);
 

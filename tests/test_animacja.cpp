@@ -118,17 +118,6 @@ int lewyNaEkranie(int k) {
     return sylaba(k)->mapTo(FOperacje, QPoint()).x();
 }
 
-// Runs the tile motion tick by tick to its end; the number of ticks.
-int ruchDoKonca() {
-    Timer& t = FOperacje->timer("TimerSylaby");
-    int takty = 0;
-    while (t.enabled() && takty < 100) {
-        FOperacje->TimerSylabyTimer();
-        ++takty;
-    }
-    return takty;
-}
-
 bool rzadZsuniety() {
     for (int k = 2; k <= FOperacje->liczbaSylab(); ++k)
         if (sylaba(k)->x() != sylaba(k - 1)->x() + sylaba(k - 1)->width() + 1)
@@ -247,12 +236,12 @@ void TestAnimacja::demonstration() {
         FOperacje->PNazwaClick();
     if (przed.startsWith(QLatin1String("spread")) || przed.startsWith(QLatin1String("slid"))) {
         FOperacje->PWidokMouseDown(ui.PWidok);
-        ruchDoKonca();
+        runTileMotion();
         QVERIFY(FOperacje->ruch().ruchZakonczony());
     }
     if (przed.startsWith(QLatin1String("slid"))) {
         FOperacje->PWidokMouseDown(ui.PWidok);
-        ruchDoKonca();
+        runTileMotion();
         QVERIFY(FOperacje->ruch().zsuwanieZakonczone());
     }
     if (przed.endsWith(QLatin1String("lit")))
@@ -293,7 +282,7 @@ void TestAnimacja::demonstration() {
 
     FOperacje->TimerSylabyTimer();
     KLIKNIECIA_NIC_NIE_ROBIA(c);
-    QCOMPARE(1 + ruchDoKonca(), takty + 1);
+    QCOMPARE(1 + runTileMotion(), takty + 1);
     QCOMPARE(lewyNaEkranie(1), lewy - droga);
     QCOMPARE(lewyNaEkranie(n) + sylaba(n)->width(), prawy + droga);
     FOperacje->TAnimacja4Timer(); // a spread is not the slide-together it waits for
@@ -330,7 +319,7 @@ void TestAnimacja::demonstration() {
     QVERIFY(FOperacje->timer("TAnimacja3").enabled());
     FOperacje->TAnimacja3Timer(); // the slide-together
     QVERIFY(!FOperacje->timer("TAnimacja3").enabled());
-    QCOMPARE(ruchDoKonca(), takty + 1);
+    QCOMPARE(runTileMotion(), takty + 1);
     QCOMPARE(lewyNaEkranie(1), lewy);
     QVERIFY(rzadZsuniety());
     KLIKNIECIA_NIC_NIE_ROBIA(c);

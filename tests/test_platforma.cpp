@@ -10,8 +10,8 @@
 #include "platform/windowdescription.h"
 #include "support.h"
 
-#include <QFile>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -29,17 +29,6 @@ QList<int> highlighted() {
     return lit;
 }
 
-// Runs the motion that a press or a click started to its end; the ticks it took.
-int runMotion() {
-    Timer& t = FOperacje->timer("TimerSylaby");
-    int ticks = 0;
-    while (t.enabled() && ticks < 100) {
-        FOperacje->TimerSylabyTimer();
-        ++ticks;
-    }
-    return ticks;
-}
-
 // A short 16-bit mono WAV at 44.1 kHz whose samples say which recording it is.
 QByteArray wav(int id, int frames = 2205) {
     QByteArray samples;
@@ -188,7 +177,7 @@ void TestSylaby::pressTable() {
     auto& ui = FOperacje->ui();
     if (spreadFirst) {
         QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-        runMotion();
+        runTileMotion();
         if (FOperacje->liczbaSylab() > 1) {
             QTest::mousePress(tile(1), Qt::LeftButton); // a lit tile the background press clears
             QCOMPARE(highlighted(), QList<int>{1});
@@ -201,14 +190,14 @@ void TestSylaby::pressTable() {
     QCOMPARE(highlighted(), lit);
     QCOMPARE(FOperacje->sylabyZsuniete(), togetherAfter);
     if (moves)
-        QCOMPARE(runMotion(), FOperacje->ruch().liczbaKrokow() + 1);
+        QCOMPARE(runTileMotion(), FOperacje->ruch().liczbaKrokow() + 1);
 }
 
 void TestSylaby::anyButtonPressesOnlyLeftClicks() {
     open(QStringLiteral("po-dusz-ka.jpg"));
     QTest::mousePress(FOperacje->ui().PWidok, Qt::RightButton, {}, QPoint(2, 2));
     QVERIFY(FOperacje->timer("TimerSylaby").enabled()); // a right press spreads too
-    runMotion();
+    runTileMotion();
     QTest::mouseClick(tile(2), Qt::MiddleButton);
     QCOMPARE(highlighted(), QList<int>{2});             // the press toggled it ...
     QVERIFY(m_session->platform.sound.plays.isEmpty()); // ... but no click spoke it
@@ -223,7 +212,7 @@ void TestSylaby::releaseAfterFirstTickDoesNothing() {
     QVERIFY(highlighted().isEmpty());
     QVERIFY(m_session->platform.sound.plays.isEmpty());
     // At the end of the spread the hand jumps onto the first syllable.
-    QCOMPARE(runMotion(), 10);
+    QCOMPARE(runTileMotion(), 10);
     const QPoint onTile = tile(1)->mapToGlobal(QPoint(35, tile(1)->height() - 15));
     QCOMPARE(m_session->platform.pointer.moves, QList<QPoint>{onTile});
 }
@@ -231,7 +220,7 @@ void TestSylaby::releaseAfterFirstTickDoesNothing() {
 void TestSylaby::clickOnSpreadTile() {
     open(QStringLiteral("po-dusz-ka.jpg"));
     QTest::mousePress(FOperacje->ui().PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-    runMotion();
+    runTileMotion();
     QTest::mouseClick(tile(1), Qt::LeftButton);
     QTest::mouseClick(tile(3), Qt::LeftButton);
     QCOMPARE(highlighted(), QList<int>{3});
@@ -269,7 +258,7 @@ void TestSylaby::tileClickSounds() {
     open(picture);
     if (FOperacje->sylabyZsuniete() && FOperacje->liczbaSylab() > 1) {
         QTest::mousePress(FOperacje->ui().PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-        runMotion();
+        runTileMotion();
     }
     QTest::mouseClick(tile(1), Qt::LeftButton);
     const auto& plays = m_session->platform.sound.plays;
@@ -282,14 +271,14 @@ void TestSylaby::mergeTimeline() {
     auto& ui = FOperacje->ui();
     FParametry->ui().CBGlos->setChecked(false); // the merge speaks all the same
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-    runMotion();
+    runTileMotion();
     QTest::mouseClick(tile(2), Qt::LeftButton);
     m_session->platform.sound.plays.clear();
     QVERIFY(ui.BScalaj->isEnabled());
     ui.BScalaj->performClick(); // spread: slide together first
     QVERIFY(highlighted().isEmpty());
     QVERIFY(FOperacje->sylabyZsuniete());
-    runMotion();
+    runTileMotion();
     QVERIFY(ui.PWidok->isVisible());
     FOperacje->ZaznaczSylabe(tile(1)); // a press now would spread the row again
 
@@ -327,13 +316,13 @@ void TestSylaby::mergeFromSpreadRow() {
     for (int k = 1; k <= 4; ++k)
         tiles << tile(k)->geometry();
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(runMotion(), 31);
+    QCOMPARE(runTileMotion(), 31);
     QCOMPARE(tile(1)->mapTo(FOperacje, QPoint()).x(),
              tiles[0].x() + widok.x() - 60); // 60 pixels further out
     QCOMPARE(tile(4)->mapTo(FOperacje, QPoint()).x(), tiles[3].x() + widok.x() + 60);
     QCOMPARE(ui.PWidok->width(), widok.width() + 120);
     ui.BScalaj->performClick();
-    QCOMPARE(runMotion(), 31);
+    QCOMPARE(runTileMotion(), 31);
     QCOMPARE(ui.PWidok->geometry(), widok);
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(tile(k)->geometry(), tiles[k - 1]);
@@ -357,7 +346,7 @@ void TestSylaby::inputFrozenDuringMotion() {
     QVERIFY(m_session->platform.sound.plays.isEmpty());
     QVERIFY(ui.BDalej->isEnabled()); // the controls keep their look
     QVERIFY(!ui.PGumka1->onMouseDown.attached());
-    runMotion();
+    runTileMotion();
     // Afterwards every handler is back, the bands' too.
     QVERIFY(ui.BDalej->onClick.attached());
     QVERIFY(FOperacje->obslugaMenu(ui.Parametry).attached());
@@ -394,7 +383,7 @@ void TestSylaby::handTargets() {
     QVERIFY(pointer.moves.isEmpty());
     FParametry->ui().CBMoveKursorNa1Syl->setChecked(false);
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-    runMotion();
+    runTileMotion();
     QVERIFY(pointer.moves.isEmpty());
 }
 
@@ -512,7 +501,7 @@ void TestSylaby::syllableRunOnDevice() {
         FOperacje->Timer1Timer();
         QTest::mouseClick(FOperacje->ui().PNazwa, Qt::LeftButton);
         QTest::mousePress(tile(2), Qt::LeftButton); // spread, and a lit tile to clear
-        runMotion();
+        runTileMotion();
         QTest::mouseClick(tile(2), Qt::LeftButton);
         QTest::mouseClick(FOperacje->ui().BSylabuj, Qt::LeftButton);
         QVERIFY(highlighted().isEmpty());
