@@ -14,6 +14,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -29,32 +30,35 @@ QList<int> highlighted() {
     return lit;
 }
 
-// A short 16-bit mono WAV at 44.1 kHz whose samples say which recording it is.
-QByteArray wav(int id, int frames = 2205) {
+// A short 16-bit mono WAV at 44.1 kHz whose samples say which recording it
+// is: a slow ramp that starts at id × 3000 and repeats nowhere.
+QByteArray samplesOf(int id, int frames, int channels) {
     QByteArray samples;
     QDataStream s(&samples, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::LittleEndian);
     for (int i = 0; i < frames; ++i)
-        s << qint16(id * 1000 + i % 97);
-    return wavFile(samples, 44100, 1);
+        for (int c = 0; c < channels; ++c)
+            s << qint16(id * 3000 + i / 4);
+    return samples;
 }
 
-// The first sample of each recording made by wav() found in what was played, in order.
+QByteArray wav(int id) {
+    return wavFile(samplesOf(id, 2205, 1), 44100, 1);
+}
+
+// Which of the recordings 1 to 9 were played, in the order they start in what
+// the device wrote (stereo: the mono samples on both channels).
 QList<int> heard(const QByteArray& played) {
-    QList<int> ids;
-    const auto* s = reinterpret_cast<const qint16*>(played.constData());
-    const qsizetype count = played.size() / 2;
-    int last = -1;
-    for (qsizetype i = 0; i < count; ++i) {
-        // The device plays stereo: both channels carry the mono sample.
-        const int id = s[i] % 1000 == 0 && s[i] > 0 ? s[i] / 1000 : -1;
-        if (id > 0 && id != last)
-            ids << id;
-        if (id > 0)
-            last = id;
-        else if (s[i] == 0)
-            last = -1;
+    QList<std::pair<qsizetype, int>> starts;
+    for (int id = 1; id <= 9; ++id) {
+        const QByteArray opening = samplesOf(id, 64, 2);
+        for (qsizetype at = played.indexOf(opening); at >= 0; at = played.indexOf(opening, at + 1))
+            starts.append({at, id});
     }
+    std::sort(starts.begin(), starts.end());
+    QList<int> ids;
+    for (const auto& s : starts)
+        ids << s.second;
     return ids;
 }
 
