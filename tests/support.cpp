@@ -7,7 +7,10 @@
 #include "ui_uoperacje.h"
 #include "uoperacje.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -66,4 +69,38 @@ bool selectPicture(const QString& name) {
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray wavFile(const QByteArray& samples, quint32 rate, quint16 channels, quint16 bits,
+                   qint64 declaredLength, quint16 format) {
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    const quint16 frame = quint16(channels * bits / 8);
+    out << quint32(16) << format << channels << rate << quint32(rate * frame) << frame << bits;
+    out.writeRawData("data", 4);
+    out << quint32(declaredLength < 0 ? samples.size() : declaredLength);
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return file;
+}
+
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> entries;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        QByteArray& entry = entries[root.relativeFilePath(info.filePath())];
+        if (info.isSymLink())
+            entry = "link to " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entry = "folder";
+        else
+            entry = QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha1);
+    }
+    return entries;
 }

@@ -6,6 +6,7 @@
 #include "program.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -150,3 +151,13 @@ struct Session {
 bool selectPicture(const QString& name);
 
 QByteArray readFile(const QString& path);
+
+// A WAV file with the header's fields as given: PCM format 1 unless another
+// is named, and the data chunk's length that of the samples unless another
+// is declared (a recording cut short declares more than it holds).
+QByteArray wavFile(const QByteArray& samples, quint32 rate, quint16 channels, quint16 bits = 16,
+                   qint64 declaredLength = -1, quint16 format = 1);
+
+// Every entry under the folder, links not followed, with what it holds (a
+// file's digest, a link's target), to tell what a run changed.
+QMap<QString, QByteArray> snapshot(const QString& folder);
