@@ -25,18 +25,7 @@ QByteArray pattern(int frames) {
 // A 16-bit stereo WAV at 44.1 kHz, the format the device is opened with, so
 // that the samples reach the device unchanged.
 QByteArray wav(const QByteArray& samples) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4)
-        << quint16(4) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
+    return wavFile(samples, 44100, 2);
 }
 
 } // namespace

@@ -47,18 +47,7 @@ QByteArray wav(int id, int frames = 2205) {
     s.setByteOrder(QDataStream::LittleEndian);
     for (int i = 0; i < frames; ++i)
         s << qint16(id * 1000 + i % 97);
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(44100) << quint32(88200) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
+    return wavFile(samples, 44100, 1);
 }
 
 // The first sample of each recording made by wav() found in what was played, in order.
