@@ -77,15 +77,20 @@ void settle() {
 // What a child does with the word on screen: opens it into tiles, spreads
 // them, and merges them back into the word, which is spoken; with
 // `syllables`, also hears the word in syllables and each tile in turn.
-void playWithTiles(bool syllables) {
+// False when there was no word to work with.
+bool playWithTiles(bool syllables) {
     auto& ui = FOperacje->ui();
-    if (!ui.PNazwa->isVisible())
-        return; // a picture that could not be shown brings no word
-    if (syllables) {
-        FOperacje->BSylabujClick(); // the whole word, in syllables
-        FOperacje->Timer1Timer();
+    // A picture that could not be shown brings no word; a word of one
+    // syllable comes as its tile at once.
+    if (!ui.PNazwa->isVisible() && !ui.PWidok->isVisible())
+        return false;
+    if (ui.PNazwa->isVisible()) {
+        if (syllables) {
+            FOperacje->BSylabujClick(); // the whole word, in syllables
+            FOperacje->Timer1Timer();
+        }
+        FOperacje->PNazwaClick();
     }
-    FOperacje->PNazwaClick();
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
     runMotion();
     if (syllables) {
@@ -103,6 +108,7 @@ void playWithTiles(bool syllables) {
     runMotion();
     FOperacje->BScalajClick(); // ... and closes it into the word
     FOperacje->TimerGrajPoScaleniuTimer();
+    return true;
 }
 
 #ifdef Q_OS_LINUX
@@ -383,9 +389,10 @@ void TestOdpornosc::badBank() {
             auto& ui = FOperacje->ui();
             // The first word, a step forward and one back, then every word
             // from the list, each opened into tiles, spread and merged.
+            int worked = 0;
             for (int step = 0; step < 3; ++step) {
                 settle();
-                playWithTiles(false);
+                worked += playWithTiles(false);
                 if (step == 0)
                     ui.BDalej->performClick();
                 else if (step == 1)
@@ -395,8 +402,9 @@ void TestOdpornosc::badBank() {
                 QVERIFY(selectPicture(QString::fromUtf8(picture)));
                 FOperacje->FileListBox1Click();
                 settle();
-                playWithTiles(true);
+                worked += playWithTiles(true);
             }
+            QVERIFY(worked >= 2); // "ko-ło" and "miś" at least, from the list
             // Still a working window: the word shown, every button usable.
             settle();
             QVERIFY(ui.BDalej->isEnabled() && ui.BDalej->onClick.attached());

@@ -95,6 +95,8 @@ SdlSound& Dzwiek() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("SDL_AUDIODRIVER", "dummy");
+    // Qt warns of every broken picture it reads: thousands of lines.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication aplikacja(*argc, *argv);
     Dzwiek();
     return 0;
