@@ -7,8 +7,10 @@
 #include "ui_uoperacje.h"
 #include "uoperacje.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -89,17 +91,18 @@ QByteArray samplePattern(int frames, int seed) {
     return samples;
 }
 
-QByteArray wavFile(const QByteArray& samples, quint32 rate, quint16 channels) {
+QByteArray wavFile(const QByteArray& samples, quint32 rate, quint16 channels, quint16 bits,
+                   qint64 declaredLength, quint16 format) {
     QByteArray file;
     QDataStream out(&file, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
     out << quint32(36 + samples.size());
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * channels * 2)
-        << quint16(channels * 2) << quint16(16);
+    const quint16 frame = quint16(channels * bits / 8);
+    out << quint32(16) << format << channels << rate << quint32(rate * frame) << frame << bits;
     out.writeRawData("data", 4);
-    out << quint32(samples.size());
+    out << quint32(declaredLength < 0 ? samples.size() : declaredLength);
     out.writeRawData(samples.constData(), int(samples.size()));
     return file;
 }
@@ -107,4 +110,22 @@ QByteArray wavFile(const QByteArray& samples, quint32 rate, quint16 channels) {
 void useDiskAudio(const QString& outputFile) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(outputFile));
+}
+
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> entries;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        QByteArray& entry = entries[root.relativeFilePath(info.filePath())];
+        if (info.isSymLink())
+            entry = "link to " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entry = "folder";
+        else
+            entry = QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha1);
+    }
+    return entries;
 }

@@ -6,6 +6,7 @@
 #include "program.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -158,8 +159,16 @@ QByteArray readFile(const QString& path);
 // Stereo 16-bit samples, a pattern of their own for every seed, that cannot
 // be mistaken for silence or for another seed's.
 QByteArray samplePattern(int frames, int seed = 0);
-// A 16-bit PCM WAV of the samples; at 44.1 kHz stereo, the sound device's own
-// format, its samples reach the device's output unchanged.
-QByteArray wavFile(const QByteArray& samples, quint32 rate = 44100, quint16 channels = 2);
+// A WAV file with the header's fields as given: PCM format 1 unless another
+// is named, and the data chunk's length that of the samples unless another
+// is declared (a recording cut short declares more than it holds). At 44.1 kHz
+// 16-bit stereo, the sound device's own format, its samples reach the
+// device's output unchanged.
+QByteArray wavFile(const QByteArray& samples, quint32 rate = 44100, quint16 channels = 2,
+                   quint16 bits = 16, qint64 declaredLength = -1, quint16 format = 1);
 // Sends the sound to SDL's disk driver, which writes what is played to the file.
 void useDiskAudio(const QString& outputFile);
+
+// Every entry under the folder, links not followed, with what it holds (a
+// file's digest, a link's target), to tell what a run changed.
+QMap<QString, QByteArray> snapshot(const QString& folder);

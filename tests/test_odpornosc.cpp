@@ -13,7 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTest>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,6 +33,102 @@ QByteArray jpeg(int width, int height) {
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "JPG", 30);
     return bytes;
+}
+
+// A short sound that is plainly not silence: 16-bit, 8-bit or any other
+// sample size, at 22.05 kHz.
+QByteArray tone(int frames, int channels, int bytesPerSample = 2) {
+    QByteArray samples(frames * channels * bytesPerSample, Qt::Uninitialized);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = char(i % 7 == 0 ? 0x60 : 0x20 + i % 50);
+    return samples;
+}
+
+// Runs the motion that a press or a button started to its end.
+void runMotion() {
+    Timer& t = FOperacje->timer("TimerSylaby");
+    for (int ticks = 0; t.enabled() && ticks < 100; ++ticks)
+        FOperacje->TimerSylabyTimer();
+}
+
+// The word's speech after a step: the lock's end and the delayed playback.
+void settle() {
+    FOperacje->Timer1Timer();
+    if (FOperacje->timer("TimerOpozniacz").enabled())
+        FOperacje->TimerOpozniaczTimer();
+}
+
+// What a child does with the word on screen: opens it into tiles, spreads
+// them, and merges them back into the word, which is spoken; with
+// `syllables`, also hears the word in syllables and each tile in turn.
+// False when there was no word to work with.
+bool playWithTiles(bool syllables) {
+    auto& ui = FOperacje->ui();
+    // A picture that could not be shown brings no word; a word of one
+    // syllable comes as its tile at once.
+    if (!ui.PNazwa->isVisible() && !ui.PWidok->isVisible())
+        return false;
+    if (ui.PNazwa->isVisible()) {
+        if (syllables) {
+            FOperacje->BSylabujClick(); // the whole word, in syllables
+            FOperacje->Timer1Timer();
+        }
+        FOperacje->PNazwaClick();
+    }
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    runMotion();
+    if (syllables) {
+        FOperacje->BSylabujClick();
+        Timer& next = FOperacje->timer("TSylabuj");
+        Timer& play = FOperacje->timer("TZagrajSylwSylabowaniu");
+        for (int ticks = 0; (next.enabled() || play.enabled()) && ticks < 100; ++ticks) {
+            if (play.enabled())
+                FOperacje->TZagrajSylwSylabowaniuTimer();
+            else
+                FOperacje->TSylabujTimer();
+        }
+    }
+    FOperacje->BScalajClick(); // slides the row together ...
+    runMotion();
+    FOperacje->BScalajClick(); // ... and closes it into the word
+    FOperacje->TimerGrajPoScaleniuTimer();
+    return true;
+}
+
+#ifdef Q_OS_LINUX
+// The permission bits of a read-only folder do not hold back root, as CI
+// runs: while this lives, the test's main thread (the one that writes the
+// program's files) gives up the capabilities that override them.
+class WithoutOverrides {
+public:
+    WithoutOverrides() {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutOverrides() {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutOverrides(const WithoutOverrides&) = delete;
+    WithoutOverrides& operator=(const WithoutOverrides&) = delete;
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+#endif
+
+void setReadOnly(const QString& bank, bool readOnly) {
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {QString(), QStringLiteral("/Zasoby"), QStringLiteral("/Sylaby"),
+                                  QStringLiteral("/Sylabizacja")})
+        QFile::setPermissions(bank + folder, readOnly ? mode : mode | QFile::WriteOwner);
 }
 
 } // namespace
@@ -43,6 +147,8 @@ private slots:
     void unusableTemporaryFolder();
     void noBeepAtStartWithoutRecording();
     void privateFolderTakenByOthers();
+    void badBank_data();
+    void badBank();
 
 private:
     QTemporaryDir m_dir;
@@ -171,6 +277,145 @@ void TestOdpornosc::privateFolderTakenByOthers() {
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", before);
+}
+
+void TestOdpornosc::badBank_data() {
+    QTest::addColumn<QStringList>("files"); // given the content below
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("missing"); // a folder taken away
+    QTest::addColumn<bool>("readOnly");
+    const QStringList picture{"Zasoby/po-dusz-ka.jpg"};
+    const QStringList recordings{"Zasoby/poduszka.wav", "Sylaby/po.wav",
+                                 "Sylaby/dusz.wav",     "Sylaby/ka.wav",
+                                 "Sylaby/silence.wav",  "Sylabizacja/po-dusz-ka.wav",
+                                 "Zasoby/miś.wav"};
+    const QByteArray good = jpeg(64, 48);
+    const QByteArray sound = tone(1100, 1);
+    QTest::newRow("picture cut short") << picture << good.left(good.size() / 2) << "" << false;
+    QTest::newRow("empty picture") << picture << QByteArray() << "" << false;
+    QTest::newRow("not a picture") << picture << QByteArray("<html>obrazek</html>") << "" << false;
+    {
+        // Grey, so that it is made in a tenth of the memory.
+        QImage huge(10000, 10000, QImage::Format_Grayscale8);
+        huge.fill(90);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        huge.save(&buffer, "JPG", 20);
+        QTest::newRow("10000 x 10000 picture") << picture << bytes << "" << false;
+    }
+    QTest::newRow("recordings cut short")
+        << recordings << wavFile(sound.left(500), 22050, 1, 16, sound.size()) << "" << false;
+    QTest::newRow("empty recordings") << recordings << QByteArray() << "" << false;
+    QTest::newRow("not recordings") << recordings << QByteArray("ID3\x03 mp3?") << "" << false;
+    QTest::newRow("8-bit recordings")
+        << recordings << wavFile(tone(1100, 1, 1), 22050, 1, 8) << "" << false;
+    QTest::newRow("stereo recordings")
+        << recordings << wavFile(tone(1100, 2), 22050, 2) << "" << false;
+    QTest::newRow("recordings of no length") << recordings << wavFile({}, 22050, 1) << "" << false;
+    QTest::newRow("no Sylaby") << QStringList{} << QByteArray() << "Sylaby" << false;
+    QTest::newRow("no Sylabizacja") << QStringList{} << QByteArray() << "Sylabizacja" << false;
+    QTest::newRow("read-only bank") << QStringList{} << QByteArray() << "" << true;
+}
+
+void TestOdpornosc::badBank() {
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, missing);
+    QFETCH(bool, readOnly);
+    // Everything the program could reach lies in one folder: the bank, TEMP
+    // and the system's temporary folder (where the private one is made).
+    QTemporaryDir sandbox;
+    const QByteArray tmpBefore = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qunsetenv("TEMP");
+        if (tmpBefore.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpBefore);
+    });
+    qputenv("TMPDIR", QFile::encodeName(sandbox.path()));
+    const QString temp = sandbox.filePath(QStringLiteral("temp"));
+    QDir().mkpath(temp);
+    qputenv("TEMP", QFile::encodeName(temp));
+    QString bankPath;
+    QString privateTemp;
+    QMap<QString, QByteArray> before;
+    {
+        Bank bank({"ko-ło.jpg", "po-dusz-ka.jpg", "miś.jpg"});
+        bankPath = bank.path();
+        bank.addFolder(QStringLiteral("Sylaby"));
+        bank.addFolder(QStringLiteral("Sylabizacja"));
+        for (const char* name :
+             {"Zasoby/koło.wav", "Zasoby/poduszka.wav", "Zasoby/miś.wav", "Sylaby/ko.wav",
+              "Sylaby/ło.wav", "Sylaby/po.wav", "Sylaby/dusz.wav", "Sylaby/ka.wav",
+              "Sylaby/silence.wav", "Sylabizacja/ko-ło.wav", "Sylabizacja/po-dusz-ka.wav"})
+            bank.addFile(QString::fromUtf8(name), wavFile(tone(1100, 1), 22050, 1));
+        for (const QString& f : files)
+            bank.addFile(f, content);
+        if (!missing.isEmpty())
+            QVERIFY(QDir(bank.path() + u'/' + missing).removeRecursively());
+        setReadOnly(bank.path(), readOnly);
+        privateTemp = PrywatnyKatalogTymczasowy();
+        before = snapshot(sandbox.path());
+
+        TestPlatform t;
+        {
+#ifdef Q_OS_LINUX
+            std::unique_ptr<WithoutOverrides> asUser;
+            if (readOnly)
+                asUser = std::make_unique<WithoutOverrides>();
+#endif
+            SdlSound sound;
+            Program program({t.messages, t.process, t.screen, sound, t.pointer, t.browser});
+            QVERIFY(program.start());
+            auto& ui = FOperacje->ui();
+            // The first word, a step forward and one back, then every word
+            // from the list, each opened into tiles, spread and merged.
+            int worked = 0;
+            for (int step = 0; step < 3; ++step) {
+                settle();
+                worked += playWithTiles(false);
+                if (step == 0)
+                    ui.BDalej->performClick();
+                else if (step == 1)
+                    ui.BWstecz->performClick();
+            }
+            for (const char* picture : {"ko-ło.jpg", "po-dusz-ka.jpg", "miś.jpg"}) {
+                QVERIFY(selectPicture(QString::fromUtf8(picture)));
+                FOperacje->FileListBox1Click();
+                settle();
+                worked += playWithTiles(true);
+            }
+            QVERIFY(worked >= 2); // "ko-ło" and "miś" at least, from the list
+            // Still a working window: the word shown, every button usable.
+            settle();
+            QVERIFY(ui.BDalej->isEnabled() && ui.BDalej->onClick.attached());
+            QVERIFY(ui.PNazwa->onClick.attached());
+            QVERIFY(!FOperacje->animacjaTrwa() && !FOperacje->sylabizacjaTrwa());
+            QVERIFY(!t.process.ended());
+            QVERIFY2(t.messages.shown.isEmpty(), qPrintable(t.messages.texts().join(u'|')));
+        }
+        setReadOnly(bank.path(), false);
+
+        // Written: the played copies in TEMP (or the private folder) and the
+        // copy beside the picture, unless the bank is read-only.
+        const QString bankDir = QDir(sandbox.path()).relativeFilePath(bankPath);
+        const QString privateDir = QDir(sandbox.path()).relativeFilePath(privateTemp);
+        const QMap<QString, QByteArray> after = snapshot(sandbox.path());
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key()) == it.value())
+                continue;
+            const bool allowed = it.key().startsWith(QStringLiteral("temp/")) ||
+                                 it.key().startsWith(privateDir + u'/') || it.key() == privateDir ||
+                                 (!readOnly && it.key().startsWith(bankDir + u'/'));
+            QVERIFY2(allowed, qPrintable(QStringLiteral("written: ") + it.key()));
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(after.contains(it.key()), qPrintable(QStringLiteral("removed: ") + it.key()));
+        if (readOnly) // spoken all the same, through TEMP
+            QVERIFY(QFileInfo::exists(temp + QStringLiteral("/kopia_ansii.wav")));
+    }
 }
 
 QTEST_MAIN(TestOdpornosc)
