@@ -98,9 +98,11 @@ void TFOperacje::ustawTimery() {
         {&TAnimacja3, &TFOperacje::TAnimacja3Timer}, {&TAnimacja4, &TFOperacje::TAnimacja4Timer},
         {&TAnimacja5, &TFOperacje::TAnimacja5Timer},
     };
-    for (const auto& [t, obsluga] : animacja)
-        t->onTimer.attach(t->objectName() + QStringLiteral("Timer"),
-                          [this, obsluga](QObject*) { (this->*obsluga)(); });
+    for (const auto& para : animacja) {
+        const auto obsluga = para.second;
+        para.first->onTimer.attach(para.first->objectName() + QStringLiteral("Timer"),
+                                   [this, obsluga](QObject*) { (this->*obsluga)(); });
+    }
     // The delayed-speech timer runs from the window's creation on.
     TimerOpozniacz.setEnabled(true);
 }
