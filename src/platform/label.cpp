@@ -9,11 +9,26 @@ Label::Label(QWidget* parent)
 
 void Label::setCaption(const QString& caption) {
     setText(caption);
+    dopasuj();
+}
+
+void Label::dopasuj() {
+    if (!isVisible()) {
+        m_doDopasowania = true;
+        return;
+    }
+    m_doDopasowania = false;
     adjustSize();
 }
 
 void Label::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        dopasuj();
+}
+
+void Label::showEvent(QShowEvent* event) {
+    if (m_doDopasowania)
+        dopasuj();
+    QLabel::showEvent(event);
 }

@@ -5,6 +5,9 @@
 #include <QLabel>
 
 // A label that sizes itself to its caption and font, as desktop labels do.
+// While its window is hidden the measuring waits for the showing: measuring
+// loads the font, and the windows that are made at start-up but shown later
+// need not load theirs before the first word is on the screen.
 class Label : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ text WRITE setCaption)
@@ -15,4 +18,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void dopasuj();
+
+    bool m_doDopasowania = false;
 };
