@@ -10,8 +10,8 @@
 #include "uoperacje.h"
 #include "uparametry.h"
 
-#include <QCursor>
 #include <QDir>
+#include <QEnterEvent>
 #include <QTest>
 #include <stdexcept>
 
@@ -210,20 +210,28 @@ void TestStart::hintShownOnce() {
     QVERIFY(Hints::showHint(FOperacje));
     QCOMPARE(FOperacje->hints().hintPause(), 10);
     // The pointer goes onto "animacja", and away again: the real hint-change
-    // path, from the pointer's enter and leave events.
+    // path, from the enter events the window gets.
     auto& ui = FOperacje->ui();
-    const auto moveOnto = [](QWidget* w) {
-        QCursor::setPos(w->mapToGlobal(w->rect().center()));
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &enter);
+    // The enter event goes to the receiver, the pointer stands over the control.
+    const auto moveOnto = [](QWidget* control, QWidget* receiver = nullptr) {
+        receiver = receiver ? receiver : control;
+        const QPointF global = control->mapToGlobal(QPointF(control->rect().center()));
+        const QPointF local = receiver->mapFromGlobal(global);
+        QEnterEvent enter(local, local, global);
+        QCoreApplication::sendEvent(receiver, &enter);
     };
     moveOnto(ui.BAnimacja);
-    QCOMPARE(FOperacje->hints().currentHint(), QStringLiteral("animacja"));
+    QTRY_COMPARE(FOperacje->hints().currentHint(), QStringLiteral("animacja"));
     QVERIFY(Hints::showHint(FOperacje)); // the first change leaves hints on
     moveOnto(ui.BDalej);
-    QCOMPARE(FOperacje->hints().currentHint(), QString());
+    QTRY_COMPARE(FOperacje->hints().currentHint(), QString());
     QVERIFY(!Hints::showHint(FOperacje)); // the second turns them off for good
-    moveOnto(ui.BSylabuj);
+    // Entering the window over a control finds the control under the pointer.
+    moveOnto(ui.BSylabuj, FOperacje);
+    QTRY_COMPARE(FOperacje->hints().currentHint(), QStringLiteral("przesylabizuj"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(FOperacje, &leave); // out of the window
+    QTRY_COMPARE(FOperacje->hints().currentHint(), QString());
     QVERIFY(!Hints::showHint(FOperacje));
 }
 

@@ -3,7 +3,7 @@
 #include "hints.h"
 
 #include <QApplication>
-#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QProxyStyle>
 #include <QToolTip>
@@ -64,7 +64,7 @@ bool Hints::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
     case QEvent::Leave:
         if (watched->isWidgetType())
-            pointerMoved();
+            pointerMoved(static_cast<QWidget*>(watched), event);
         break;
     case QEvent::ToolTip:
         if (auto* w = qobject_cast<QWidget*>(watched); w && !showHint(w->window())) {
@@ -78,9 +78,32 @@ bool Hints::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Hints::pointerMoved() {
-    const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    const QString hint = under ? under->toolTip() : QString();
+void Hints::pointerMoved(QWidget* widget, QEvent* event) {
+    // The control under the pointer is found from the events themselves, not
+    // by asking the display where the pointer is: that question waits for
+    // the display to answer, and at start-up it would hold back the first
+    // word by the time the display needs to draw the window.
+    if (event->type() == QEvent::Leave) {
+        // Left for the parent; a sibling entered next replaces it.
+        m_under = widget->isWindow() ? nullptr : widget->parentWidget();
+    } else {
+        m_under = widget;
+        if (const auto* enter = dynamic_cast<const QEnterEvent*>(event)) {
+            QWidget* window = widget->window();
+            const QPoint at = window->mapFromGlobal(enter->globalPosition().toPoint());
+            if (QWidget* deepest = window->childAt(at))
+                m_under = deepest;
+        }
+    }
+    if (m_checkQueued)
+        return;
+    m_checkQueued = true;
+    QMetaObject::invokeMethod(this, &Hints::checkHint, Qt::QueuedConnection);
+}
+
+void Hints::checkHint() {
+    m_checkQueued = false;
+    const QString hint = m_under ? m_under->toolTip() : QString();
     if (hint == m_current)
         return;
     m_current = hint;

@@ -32,7 +32,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void pointerMoved();
+    // The pointer entered or left a widget: notes the control now under it
+    // and checks it once the whole enter and leave sequence has been seen.
+    void pointerMoved(QWidget* widget, QEvent* event);
+    void checkHint();
 
     QString m_current;
+    QPointer<QWidget> m_under;
+    bool m_checkQueued = false;
 };
