@@ -839,12 +839,7 @@ void TFOperacje::BAnimacjaClick() {
     QThread::msleep(100);
     // The demonstration always starts from the whole word, the tiles laid out
     // together again at the letter size in use and none of them lit.
-    const auto& ustawienia = FParametry->ui();
-    for (QRadioButton* rozmiar : {ustawienia.RBMedium, ustawienia.RBBig, ustawienia.RBSmall})
-        if (rozmiar->isChecked()) {
-            FParametry->RBSmallClick(rozmiar);
-            break;
-        }
+    FParametry->PonowRozmiarLiter();
     QThread::msleep(100);
     m_platform.sound.beep();
     OdlaczZdarzenia();

@@ -170,6 +170,11 @@ void TFParametry::CBNoExpandChange() {
     auto& u = *m_ui;
     FOperacje->UstawObslugeNacisniec(u.CBNoExpand->isChecked());
     // The word is shown whole again, its row laid out afresh.
+    PonowRozmiarLiter();
+}
+
+void TFParametry::PonowRozmiarLiter() {
+    auto& u = *m_ui;
     for (QRadioButton* rozmiar : {u.RBMedium, u.RBBig, u.RBSmall})
         if (rozmiar->isChecked()) {
             RBSmallClick(rozmiar);

@@ -36,6 +36,9 @@ public:
     void RBDefaultClick(QObject* sender);
     void RBSmallClick(QObject* sender);
     void UstawCzcionke(int rozmiar, const QString& nazwa);
+    // Applies the selected letter size again: the word is shown whole and
+    // the row laid out afresh.
+    void PonowRozmiarLiter();
 
     void CBWielokrotChange();
     void CBListaChange();
