@@ -9,11 +9,13 @@
 //   add DIR PICTURE hy-phe-nated   adds a word and speaks its missing recordings
 //   speak-missing DIR              speaks every missing recording with espeak-ng
 //   build LIST DIR                 builds the demo bank from a word list
+//   divide WORD...                 suggests each word's syllables, one a line
 // The older options --words/--out, --check and --logo/--size still work.
 
 #include "mowa.h"
 #include "platform/application.h"
 #include "platform/windowdescription.h"
+#include "podzial.h"
 #include "ubank.h"
 #include "wyrazy.h"
 #include "zasoby.h"
@@ -25,13 +27,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 const QStringList Polecenia{QStringLiteral("check"),         QStringLiteral("list"),
                             QStringLiteral("create"),        QStringLiteral("add"),
-                            QStringLiteral("speak-missing"), QStringLiteral("build")};
+                            QStringLiteral("speak-missing"), QStringLiteral("build"),
+                            QStringLiteral("divide")};
 
 void wypisz(const QString& tekst) {
     std::printf("%s\n", qPrintable(tekst));
@@ -155,6 +159,22 @@ int zbuduj(const QString& plikListy, const QString& katalog) {
     return tekst.isEmpty() ? 0 : blad(tekst);
 }
 
+// One suggested division a line; a word with anything but letters is refused.
+int podziel(const QStringList& wyrazy) {
+    int kod = 0;
+    for (const QString& w : wyrazy) {
+        const QString wyraz = w.normalized(QString::NormalizationForm_C);
+        const bool litery =
+            !wyraz.isEmpty() && std::all_of(wyraz.begin(), wyraz.end(),
+                                            [](QChar c) { return c.isLetter() || c == u'-'; });
+        if (litery)
+            wypisz(bank::PodzielNaSylaby(wyraz));
+        else
+            kod = blad(QStringLiteral("%1 is not a word of letters").arg(w));
+    }
+    return kod;
+}
+
 bool wierszPolecen(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
@@ -176,7 +196,8 @@ int wykonaj(const QCoreApplication& app) {
         "  create DIR                    make the folders of a new bank\n"
         "  add DIR PICTURE hy-phe-nated  add a word and speak its missing recordings\n"
         "  speak-missing DIR             speak every missing recording with espeak-ng\n"
-        "  build LIST DIR                build the demo bank from a word list"));
+        "  build LIST DIR                build the demo bank from a word list\n"
+        "  divide WORD...                suggest each word's syllables, one a line"));
     parser.addHelpOption();
     const QCommandLineOption opcjaListy(QStringLiteral("words"),
                                         QStringLiteral("Word list to build the bank from."),
@@ -229,6 +250,8 @@ int wykonaj(const QCoreApplication& app) {
         return uzupelnij(a[1]);
     if (polecenie == QStringLiteral("build") && argumenty(2))
         return zbuduj(a[1], a[2]);
+    if (polecenie == QStringLiteral("divide") && a.size() > 1)
+        return podziel(a.mid(1));
     parser.showHelp(2);
 }
 

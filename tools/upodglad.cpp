@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "upodglad.h"
+
+#include "platform/picturebox.h"
+#include "zasoby.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace bank {
+
+namespace {
+// Half the picture area, rounded up: anything smaller in both directions is
+// enlarged more than twice.
+constexpr int NajmniejszaSzerokosc = (SzerokoscObrazka + 1) / 2;
+constexpr int NajmniejszaWysokosc = (WysokoscObrazka + 1) / 2;
+} // namespace
+
+bool ObrazekZaMaly(QSize rozmiar) {
+    return rozmiar.isValid() && 2 * rozmiar.width() < SzerokoscObrazka &&
+           2 * rozmiar.height() < WysokoscObrazka;
+}
+
+QString OstrzezenieOMalymObrazku(QSize rozmiar) {
+    if (!ObrazekZaMaly(rozmiar))
+        return {};
+    return QStringLiteral("Ten obrazek jest mały (%1 × %2 pikseli): program powiększy go ponad "
+                          "dwa razy i dziecko zobaczy go rozmytego. Lepiej wybrać obrazek co "
+                          "najmniej %3 × %4 pikseli.")
+        .arg(rozmiar.width())
+        .arg(rozmiar.height())
+        .arg(NajmniejszaSzerokosc)
+        .arg(NajmniejszaWysokosc);
+}
+
+QImage ObrazekJakWProgramie(const QString& sciezka, QString* blad) {
+    const QImage obraz = WczytajObrazek(sciezka, blad);
+    if (obraz.isNull())
+        return {};
+    return QImage::fromData(JakoJpeg(obraz), "JPG");
+}
+
+UPodglad::UPodglad(QWidget* parent)
+    : QWidget(parent)
+    , m_obrazek(new PictureBox)
+    , m_etykieta(new QLabel) {
+    // The frame lies around the picture area, so the area itself is the
+    // program's, to the pixel.
+    auto* ramka = new QFrame;
+    ramka->setFrameShape(QFrame::Box);
+    ramka->setLineWidth(1);
+    auto* wRamce = new QVBoxLayout(ramka);
+    wRamce->setContentsMargins(0, 0, 0, 0);
+    m_obrazek->setObjectName(QStringLiteral("PPodgladObrazka"));
+    m_obrazek->setFixedSize(SzerokoscObrazka, WysokoscObrazka);
+    wRamce->addWidget(m_obrazek);
+    m_etykieta->setObjectName(QStringLiteral("LOstrzezenieObrazka"));
+    m_etykieta->setWordWrap(true);
+    m_etykieta->setStyleSheet(QStringLiteral("color: #a00000;"));
+    m_etykieta->setMaximumWidth(SzerokoscObrazka + 2);
+    m_etykieta->hide();
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(ramka, 0, Qt::AlignLeft);
+    uklad->addWidget(m_etykieta);
+    uklad->addStretch();
+}
+
+bool UPodglad::pokaz(const QString& sciezka, QString* blad) {
+    const QImage obraz = ObrazekJakWProgramie(sciezka, blad);
+    if (obraz.isNull()) {
+        wyczysc();
+        return false;
+    }
+    m_obrazek->setPicture(obraz);
+    m_ostrzezenie = OstrzezenieOMalymObrazku(obraz.size());
+    m_etykieta->setText(m_ostrzezenie);
+    m_etykieta->setVisible(!m_ostrzezenie.isEmpty());
+    return true;
+}
+
+void UPodglad::wyczysc() {
+    m_obrazek->setPicture({});
+    m_ostrzezenie.clear();
+    m_etykieta->clear();
+    m_etykieta->hide();
+}
+
+QImage UPodglad::widok() const {
+    return m_obrazek->grab().toImage();
+}
+
+} // namespace bank
