@@ -270,6 +270,7 @@ void TestEdytor::deleteKeepsSharedSyllablesAndUndoRestoresEveryFile() {
     QCOMPARE(QImage(k + QStringLiteral("/Zasoby/ko-za.jpg")).size(), QSize(80, 60));
     QVERIFY(
         zmiany.zapiszNagranie(QStringLiteral("Sylaby/ko.wav"), ZapiszWav(Probki(50, 7)), &blad));
+    QVERIFY(!zmiany.zapiszNagranie(QStringLiteral("Zasoby/../Zasoby/kogut.wav"), "x", &blad));
     QVERIFY(!zmiany.zamienObrazek(QStringLiteral("ko-za"),
                                   obce.filePath(QStringLiteral("brak.png")), &blad));
 

@@ -101,6 +101,11 @@ QList<Gloska> Gloski(const QString& male) {
         Gloska g{i, 1, Samogloska(male[i])};
         if (!g.samogloska && i + 1 < male.size() && Dwuznaki.contains(male.mid(i, 2)))
             g.dlugosc = 2;
+        // A letter outside the basic plane, or one with a mark that has no
+        // letter of its own, is never cut in two.
+        while (i + g.dlugosc < male.size() &&
+               (male[i + g.dlugosc].isLowSurrogate() || male[i + g.dlugosc].isMark()))
+            ++g.dlugosc;
         gloski.append(g);
         i += g.dlugosc;
     }
@@ -147,7 +152,7 @@ QList<QList<qsizetype>> MiejscaPodzialu(const QString& male,
 }
 
 QString BezLacznikow(const QString& wyraz) {
-    QString s = wyraz;
+    QString s = wyraz.normalized(QString::NormalizationForm_C);
     s.remove(u'-');
     return s;
 }

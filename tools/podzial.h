@@ -14,8 +14,9 @@
 
 namespace bank {
 
-// The word divided by "-" into syllables, letter case kept ("Zo-sia").
-// Hyphens already typed are ignored; a word without a vowel stays whole.
+// The word divided by "-" into syllables, letter case kept ("Zo-sia"), in
+// composed Unicode (NFC). Hyphens already typed are ignored; a word without a
+// vowel stays whole.
 QString PodzielNaSylaby(const QString& wyraz);
 
 // Whether a division is one that school accepts for its word: each boundary

@@ -5,8 +5,8 @@
 #include "platform/picturebox.h"
 #include "zasoby.h"
 
-#include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace bank {
@@ -16,6 +16,20 @@ namespace {
 // enlarged more than twice.
 constexpr int NajmniejszaSzerokosc = (SzerokoscObrazka + 1) / 2;
 constexpr int NajmniejszaWysokosc = (WysokoscObrazka + 1) / 2;
+// A line around the picture area, outside it, so that the area itself is
+// the program's to the pixel.
+class Ramka : public QWidget {
+public:
+    Ramka() { setFixedSize(SzerokoscObrazka + 2, WysokoscObrazka + 2); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 bool ObrazekZaMaly(QSize rozmiar) {
@@ -46,16 +60,10 @@ UPodglad::UPodglad(QWidget* parent)
     : QWidget(parent)
     , m_obrazek(new PictureBox)
     , m_etykieta(new QLabel) {
-    // The frame lies around the picture area, so the area itself is the
-    // program's, to the pixel.
-    auto* ramka = new QFrame;
-    ramka->setFrameShape(QFrame::Box);
-    ramka->setLineWidth(1);
-    auto* wRamce = new QVBoxLayout(ramka);
-    wRamce->setContentsMargins(0, 0, 0, 0);
+    auto* ramka = new Ramka;
+    m_obrazek->setParent(ramka);
     m_obrazek->setObjectName(QStringLiteral("PPodgladObrazka"));
-    m_obrazek->setFixedSize(SzerokoscObrazka, WysokoscObrazka);
-    wRamce->addWidget(m_obrazek);
+    m_obrazek->setGeometry(1, 1, SzerokoscObrazka, WysokoscObrazka);
     m_etykieta->setObjectName(QStringLiteral("LOstrzezenieObrazka"));
     m_etykieta->setWordWrap(true);
     m_etykieta->setStyleSheet(QStringLiteral("color: #a00000;"));

@@ -244,6 +244,12 @@ bool Zmiany::usun(const QString& rdzen, QString* blad) {
 }
 
 bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QString* blad) {
+    // Only a recording of the bank's folders is ever moved aside for a take.
+    const QStringList czesci = wBanku.split(u'/');
+    if (czesci.size() != 2 || !QStringList{Zasoby, Sylaby, Sylabizacja}.contains(czesci[0]) ||
+        czesci[1].startsWith(u'.') || czesci[1].contains(u'\\') ||
+        !czesci[1].endsWith(QStringLiteral(".wav")))
+        return Blad(blad, QStringLiteral("Niedozwolona nazwa pliku: %1").arg(wBanku));
     if (!folderyWBanku(blad))
         return false;
     QList<Krok> kroki;
