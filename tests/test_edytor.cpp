@@ -10,6 +10,7 @@
 #include "podzial.h"
 #include "umiernik.h"
 #include "upodglad.h"
+#include "upodpowiedz.h"
 #include "upuszczanie.h"
 #include "zasoby.h"
 #include "zmiany.h"
@@ -19,8 +20,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +105,7 @@ private slots:
     void suggestedSyllablesFollowTheSchool_data();
     void suggestedSyllablesFollowTheSchool();
     void demoWordsAndTheDivideCommand();
+    void suggestionIsOfferedUnderTheField();
     void renameDividesAgainAndCarriesTheWordsRecordings();
     void deleteKeepsSharedSyllablesAndUndoRestoresEveryFile();
     void undoNeverOverwritesAFileThatTookThePlace();
@@ -194,6 +198,34 @@ void TestEdytor::demoWordsAndTheDivideCommand() {
     QCOMPARE(kod, 1);
     Wiersze({QStringLiteral("divide")}, &kod);
     QCOMPARE(kod, 2);
+}
+
+void TestEdytor::suggestionIsOfferedUnderTheField() {
+    QWidget okno;
+    auto* pole = new QLineEdit(&okno);
+    auto* podpowiedz = new UPodpowiedzSylab(pole);
+    QSignalSpy przyjete(podpowiedz, &UPodpowiedzSylab::przyjeto);
+    okno.show();
+    // Offered while typing; nothing for one syllable, a division the school
+    // accepts, or what is not a word.
+    for (const auto& [wpisany, oferowany] : {std::pair{"", ""},
+                                             {"pod", ""},
+                                             {"podu", "po-du"},
+                                             {"poduszka", "po-dusz-ka"},
+                                             {"o-wca", ""},
+                                             {"pod-uszka", "po-dusz-ka"},
+                                             {"ko1", ""},
+                                             {"Zosia", "Zo-sia"}}) {
+        pole->setText(QString::fromUtf8(wpisany));
+        QCOMPARE(podpowiedz->podpowiedz(), QString::fromUtf8(oferowany));
+        QCOMPARE(podpowiedz->isVisible(), oferowany[0] != 0);
+    }
+    pole->setText(QStringLiteral("poduszka"));
+    QTest::mouseClick(podpowiedz->findChild<QPushButton*>(QStringLiteral("BPrzyjmijPodzial")),
+                      Qt::LeftButton);
+    QCOMPARE(pole->text(), QStringLiteral("po-dusz-ka"));
+    QCOMPARE(przyjete.size(), 1);
+    QVERIFY(!podpowiedz->isVisible());
 }
 
 void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
