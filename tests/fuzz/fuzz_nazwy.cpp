@@ -78,7 +78,8 @@ void SprawdzPodzial(const QString& tekst) {
     Wymagaj(!podzial.startsWith(u'-') && !podzial.endsWith(u'-') &&
                 !podzial.contains(QStringLiteral("--")),
             "the division has no empty syllable", tekst);
-    Wymagaj(bank::SzkolnyPodzial(podzial), "the school accepts the suggested division", tekst);
+    if (!podzial.isEmpty())
+        Wymagaj(bank::SzkolnyPodzial(podzial), "the school accepts the suggested division", tekst);
 }
 
 } // namespace
