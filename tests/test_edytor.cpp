@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -382,6 +383,10 @@ void TestEdytor::previewShowsThePictureAsTheProgramWill() {
     QVERIFY2(podglad.pokaz(maly, &blad), qPrintable(blad));
     QVERIFY(podglad.zaMaly());
     QVERIFY(podglad.ostrzezenie().contains(QStringLiteral("100 × 80")));
+    // The wrapped warning stands below the picture area, not over it.
+    const auto* etykieta = podglad.findChild<QLabel*>(QStringLiteral("LOstrzezenieObrazka"));
+    QTRY_VERIFY(etykieta->isVisible() && etykieta->y() >= 346 &&
+                podglad.height() >= etykieta->geometry().bottom());
     QImage widok = podglad.widok();
     QCOMPARE(widok.size(), QSize(435, 344));
     QVERIFY(QColor(widok.pixel(217, 172)).green() > 200);

@@ -67,13 +67,14 @@ UPodglad::UPodglad(QWidget* parent)
     m_etykieta->setObjectName(QStringLiteral("LOstrzezenieObrazka"));
     m_etykieta->setWordWrap(true);
     m_etykieta->setStyleSheet(QStringLiteral("color: #a00000;"));
-    m_etykieta->setMaximumWidth(SzerokoscObrazka + 2);
     m_etykieta->hide();
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(ramka, 0, Qt::AlignLeft);
+    uklad->addWidget(ramka);
     uklad->addWidget(m_etykieta);
     uklad->addStretch();
+    // The warning wraps within the picture's width.
+    setFixedWidth(ramka->width());
 }
 
 bool UPodglad::pokaz(const QString& sciezka, QString* blad) {
@@ -85,6 +86,8 @@ bool UPodglad::pokaz(const QString& sciezka, QString* blad) {
     m_obrazek->setPicture(obraz);
     m_ostrzezenie = OstrzezenieOMalymObrazku(obraz.size());
     m_etykieta->setText(m_ostrzezenie);
+    // A wrapped label tells a layout only its one-line height.
+    m_etykieta->setMinimumHeight(m_etykieta->heightForWidth(width()));
     m_etykieta->setVisible(!m_ostrzezenie.isEmpty());
     return true;
 }
