@@ -458,12 +458,13 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
 
 void TestEdytor::levelFollowsTheMicrophone() {
     QTemporaryDir tmp;
-    // What the microphone hears: 0.5 s of faint noise, then 2 s of a tone at
-    // half the full scale (-6 dBFS).
+    // What the microphone hears: 0.5 s of faint noise, then a tone at half
+    // the full scale (-6 dBFS), long enough that a slow machine still reads
+    // some of it before the silence after the file's end.
     Probki wejscie;
     for (int i = 0; i < Czestotliwosc / 2; ++i)
         wejscie << std::int16_t(i % 2 ? 100 : -100);
-    for (int i = 0; i < Czestotliwosc * 2; ++i)
+    for (int i = 0; i < Czestotliwosc * 8; ++i)
         wejscie << std::int16_t((i / 25) % 2 ? 16384 : -16384);
     const QString plik = tmp.filePath(QStringLiteral("mikrofon.raw"));
     Zapisz(plik,
