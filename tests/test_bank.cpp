@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -510,6 +511,8 @@ void TestBank::demoWordListCoversTheAlphabet() {
         QVERIFY2(sylaby.contains(c), qPrintable(QString(c)));
     for (const char* dwuznak : {"ch", "cz", "dz", "dź", "dż", "rz", "sz"})
         QVERIFY2(sylaby.contains(QString::fromUtf8(dwuznak)), dwuznak);
+    // "ź" also on its own, not only in "dź".
+    QVERIFY(sylaby.contains(QRegularExpression(QStringLiteral("[^d]ź"))));
 }
 
 void TestBank::commandLineNeedsNoDisplay_data() {
