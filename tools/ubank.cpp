@@ -63,7 +63,10 @@ TFBank::TFBank(QWidget* parent)
     QPalette paleta = m_ui->PNazwa->palette();
     paleta.setColor(QPalette::WindowText, QColor(128, 0, 0));
     m_ui->PNazwa->setPalette(paleta);
-    m_ui->GBNagrania->setFixedWidth(m_ui->PObrazek->maximumWidth());
+    // The word's column keeps one width whatever the word and its rows need.
+    constexpr int SzerokoscKolumny = 450;
+    m_ui->GBNagrania->setFixedWidth(SzerokoscKolumny);
+    m_ui->PNazwa->setFixedWidth(SzerokoscKolumny);
     m_ui->UkladNagran->setColumnStretch(0, 1);
     m_ui->UkladNagran->setAlignment(Qt::AlignTop);
     // Texts that change as the parent works wrap or are cut, so that the
@@ -172,7 +175,15 @@ void TFBank::PokazWyraz() {
             m_ui->PObrazek->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     else
         m_ui->PObrazek->setText(QStringLiteral("(obrazek nie daje się odczytać)"));
-    m_ui->PNazwa->setText(wyrazy::Wyraz(w.rdzen));
+    // A long word gets smaller letters rather than a wider window.
+    QFont czcionka = m_ui->PNazwa->font();
+    czcionka.setPixelSize(m_ui->PNazwa->property("fontHeight").toInt());
+    const QString napis = wyrazy::Wyraz(w.rdzen);
+    while (czcionka.pixelSize() > 10 &&
+           QFontMetrics(czcionka).horizontalAdvance(napis) > m_ui->PNazwa->width() - 8)
+        czcionka.setPixelSize(czcionka.pixelSize() - 1);
+    m_ui->PNazwa->setFont(czcionka);
+    m_ui->PNazwa->setText(napis);
     if (!w.poprawnaNazwa()) {
         auto* powod = new QLabel(w.bladNazwy.simplified());
         powod->setWordWrap(true);
