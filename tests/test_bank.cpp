@@ -23,6 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstring>
+
+#ifdef MIROVAL_HEIF
+#include <libheif/heif.h>
+#endif
 
 using namespace bank;
 
@@ -131,6 +136,51 @@ QByteArray Zakodowany(const QImage& obraz, const char* format) {
     QBuffer bufor(&dane);
     bufor.open(QIODevice::WriteOnly);
     obraz.save(&bufor, format);
+    return dane;
+}
+
+#ifdef MIROVAL_HEIF
+heif_error DoPamieci(heif_context*, const void* dane, size_t rozmiar, void* cel) {
+    static_cast<QByteArray*>(cel)->append(static_cast<const char*>(dane), qsizetype(rozmiar));
+    return {heif_error_Ok, heif_suberror_Unspecified, ""};
+}
+#endif
+
+// The picture as an iPhone saves it, HEIC, encoded by libheif; empty where
+// libheif has no encoder.
+QByteArray Heic(const QImage& obraz) {
+    QByteArray dane;
+#ifdef MIROVAL_HEIF
+    heif_context* kontekst = heif_context_alloc();
+    heif_encoder* koder = nullptr;
+    heif_image* obrazHeif = nullptr;
+    if (heif_context_get_encoder_for_format(kontekst, heif_compression_HEVC, &koder).code ==
+            heif_error_Ok &&
+        heif_image_create(obraz.width(), obraz.height(), heif_colorspace_RGB,
+                          heif_chroma_interleaved_RGB, &obrazHeif)
+                .code == heif_error_Ok &&
+        heif_image_add_plane(obrazHeif, heif_channel_interleaved, obraz.width(), obraz.height(), 8)
+                .code == heif_error_Ok) {
+        int krok = 0;
+        uint8_t* piksele = heif_image_get_plane(obrazHeif, heif_channel_interleaved, &krok);
+        const QImage rgb = obraz.convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < rgb.height(); ++y)
+            std::memcpy(piksele + qsizetype(y) * krok, rgb.constScanLine(y),
+                        size_t(rgb.width()) * 3);
+        heif_writer pisarz{1, &DoPamieci};
+        if (heif_context_encode_image(kontekst, obrazHeif, koder, nullptr, nullptr).code !=
+                heif_error_Ok ||
+            heif_context_write(kontekst, &pisarz, &dane).code != heif_error_Ok)
+            dane.clear();
+    }
+    if (obrazHeif)
+        heif_image_release(obrazHeif);
+    if (koder)
+        heif_encoder_release(koder);
+    heif_context_free(kontekst);
+#else
+    Q_UNUSED(obraz);
+#endif
     return dane;
 }
 
@@ -637,6 +687,7 @@ void TestBank::picturesAreReadOrRefusedClearly_data() {
     QTest::newRow("half a bmp") << bmp.left(bmp.size() / 2) << QSize() << QStringLiteral("ucięty");
     QTest::newRow("not a picture")
         << QByteArray("hello") << QSize() << QStringLiteral("Zapisz go jako JPEG");
+    QTest::newRow("heic") << Heic(obraz) << QSize(435, 326) << QStringLiteral("heic");
     QByteArray heic("\0\0\0\x18"
                     "ftypheic\0\0\0\0mif1heic",
                     24);
@@ -648,6 +699,8 @@ void TestBank::picturesAreReadOrRefusedClearly() {
     QFETCH(QByteArray, dane);
     QFETCH(QSize, rozmiar);
     QFETCH(QString, powod);
+    if (dane.isEmpty())
+        QSKIP("libheif here cannot encode HEIC");
     QTemporaryDir tmp;
     const QString plik = tmp.filePath(QStringLiteral("obrazek"));
     Zapisz(plik, dane);
@@ -698,8 +751,8 @@ void TestBank::interruptedFillInLeavesNoHalfFile() {
             QVERIFY2(n.endsWith(QStringLiteral(".wav")), qPrintable(n));
             QVERIFY2(DekodujWav(Czytaj(k + u'/' + f + u'/' + n)), qPrintable(n));
         }
-    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                          QDir::System),
+    QCOMPARE(QDir(temp.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
              QStringList());
     QVERIFY(Sprawdz(k).brakujaceNagrania().size() < wszystkie);
     const Wynik reszta = Narzedzie({QStringLiteral("speak-missing"), k});

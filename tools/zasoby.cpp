@@ -185,6 +185,8 @@ QImage NaBialym(const QImage& obraz) {
     return gotowy;
 }
 
+QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic);
+
 QImage WczytajHeic(const QString& sciezka, QString* blad) {
     const QString odmowa =
         QStringLiteral("Zdjęcia %1 w formacie HEIC (z iPhone'a) nie udało się odczytać. "
@@ -336,8 +338,9 @@ StanBanku Sprawdz(const QString& katalog) {
             stan.wyrazy.append(w);
             continue;
         }
+        // The program shows its pictures through Qt alone.
         QString bladObrazka;
-        if (WczytajObrazek(dir.filePath(w.obrazek), &bladObrazka).isNull()) {
+        if (WczytajPrzezQt(dir.filePath(w.obrazek), &bladObrazka, false).isNull()) {
             w.stanObrazka = Obecnosc::Zepsuty;
             zglos(w.obrazek, QStringLiteral("obrazek nie daje się odczytać"));
         }
@@ -420,7 +423,11 @@ QStringList WzorceObrazkow() {
     return wzorce;
 }
 
-QImage WczytajObrazek(const QString& sciezka, QString* blad) {
+namespace {
+
+// What Qt's readers make of a picture (the program shows pictures through
+// them): decoded fitted, upright, on white, or refused with the reason.
+QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
     const QFileInfo info(sciezka);
     const QString nazwa = info.fileName();
     if (!info.exists())
@@ -431,7 +438,7 @@ QImage WczytajObrazek(const QString& sciezka, QString* blad) {
     if (!plik.open(QIODevice::ReadOnly))
         return BladObrazka(blad, QStringLiteral("Nie można otworzyć obrazka %1: %2.")
                                      .arg(nazwa, OpisBleduPliku(plik.error())));
-    if (JestHeic(plik.peek(16)))
+    if (heic && JestHeic(plik.peek(16)))
         return WczytajHeic(sciezka, blad);
 
     QImageReader::setAllocationLimit(LimitPamieciObrazkaMB);
@@ -474,6 +481,12 @@ QImage WczytajObrazek(const QString& sciezka, QString* blad) {
         return BladObrazka(
             blad, czytnik.error() == QImageReader::InvalidDataError ? Ucinany(sciezka) : nieznany);
     return NaBialym(obraz);
+}
+
+} // namespace
+
+QImage WczytajObrazek(const QString& sciezka, QString* blad) {
+    return WczytajPrzezQt(sciezka, blad, true);
 }
 
 QString OpisBleduPliku(int bladPliku) {
