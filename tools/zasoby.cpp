@@ -148,6 +148,9 @@ bool CalyBmp(const QByteArray& d) {
     const qint64 bity = Le(d, 28, 2);
     const quint32 kompresja = Le(d, 30, 4);
     const qint64 rozmiarDanych = Le(d, 34, 4);
+    // Sizes beyond any real picture are left to Qt's reader to refuse.
+    if (szerokosc > (1 << 20) || wysokosc > (1 << 20) || bity > 64)
+        return true;
     if (kompresja == 0 || kompresja == 3) {
         const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
         return d.size() >= poczatek + wiersz * wysokosc;
@@ -204,7 +207,7 @@ QImage WczytajHeic(const QString& sciezka, QString* blad) {
         heif_context_get_primary_image_handle(kontekst, &uchwyt).code == heif_error_Ok) {
         const int w = heif_image_handle_get_width(uchwyt);
         const int h = heif_image_handle_get_height(uchwyt);
-        if (qint64(w) * h * 4 <= qint64(LimitPamieciObrazkaMB) * 1024 * 1024 &&
+        if (double(w) * h * 4 <= double(LimitPamieciObrazkaMB) * 1024 * 1024 &&
             heif_decode_image(uchwyt, &obraz, heif_colorspace_RGB, heif_chroma_interleaved_RGBA,
                               nullptr)
                     .code == heif_error_Ok) {
@@ -461,8 +464,8 @@ QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
         if (format == "jpeg" ? !CalyJpeg(dane) : !CalyBmp(dane))
             return BladObrazka(blad, Ucinany(sciezka));
     }
-    if (qint64(rozmiar.width()) * rozmiar.height() * 8 >
-        qint64(LimitPamieciObrazkaMB) * 1024 * 1024 * 2)
+    if (double(rozmiar.width()) * rozmiar.height() * 4 >
+        double(LimitPamieciObrazkaMB) * 1024 * 1024)
         return BladObrazka(blad, QStringLiteral("Obrazek %1 jest za duży (%2 × %3 pikseli). "
                                                 "Zmniejsz go i wybierz jeszcze raz.")
                                      .arg(nazwa)
