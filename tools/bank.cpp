@@ -152,7 +152,7 @@ int uzupelnij(const QString& katalog, const bank::Wymowa& wymowa, const QStringL
     for (const QString& b : wynik.bledy)
         blad(b);
     if (wynik.przerwany) {
-        blad(QStringLiteral("Przerwano: zapisano %1 nagrań, niedokończonych nie zostawiono.")
+        blad(QStringLiteral("Przerwano. Zapisanych nagrań: %1; niedokończonych nie zostawiono.")
                  .arg(wynik.zapisane.size()));
         std::fflush(stderr);
         SygnalyKonca::zakonczSygnalem(wynik.przerwany);
