@@ -3,7 +3,17 @@
 #include "platform/application.h"
 #include "program.h"
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
+    // The program's one option of its own, answered before any display is
+    // looked for.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("MirovalPlus %s\n", MIROVALPLUS_VERSION);
+            return 0;
+        }
     Application app(argc, argv);
     RealProgram program;
     if (!program.start())

@@ -6,17 +6,28 @@
 
 #include "mowa.h"
 #include "nagrywanie.h"
+#include "skrot.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstring>
+
+#ifdef MIROVAL_HEIF
+#include <libheif/heif.h>
+#endif
 
 using namespace bank;
 
@@ -55,16 +66,178 @@ void KompletnyWyraz(const QString& katalog, const QString& rdzen) {
 struct Wynik {
     int kod;
     QStringList wiersze;
+    QString bledy;
 };
 
-Wynik Narzedzie(const QStringList& argumenty) {
+// Runs the editor's command line with no display at all: a command that
+// tried to open a window would end in Qt's abort.
+Wynik Narzedzie(const QStringList& argumenty, const QProcessEnvironment& srodowisko = {}) {
     QProcess proc;
-    proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env =
+        srodowisko.isEmpty() ? QProcessEnvironment::systemEnvironment() : srodowisko;
+    for (const char* zmienna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(zmienna));
+    proc.setProcessEnvironment(env);
     proc.start(QStringLiteral(MIROVAL_BANK_TOOL), argumenty);
     if (!proc.waitForFinished(120000))
-        return {-1, {}};
+        return {-1, {}, {}};
     const QString wyjscie = QString::fromUtf8(proc.readAllStandardOutput());
-    return {proc.exitCode(), wyjscie.split(u'\n', Qt::SkipEmptyParts)};
+    return {proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -2,
+            wyjscie.split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(proc.readAllStandardError())};
+}
+
+// The paths a fill-in printed, without their count "[3/8] ".
+QStringList BezLicznika(const QStringList& wiersze) {
+    QStringList sciezki;
+    for (const QString& w : wiersze)
+        sciezki << w.section(u' ', 1);
+    return sciezki;
+}
+
+quint32 Crc(const QByteArray& dane) {
+    quint32 crc = 0xffffffffu;
+    for (const char b : dane) {
+        crc ^= quint8(b);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A grey PNG of the given size, written by hand so that the test never holds
+// the decoded picture itself.
+QByteArray SzaryPng(quint32 szerokosc, quint32 wysokosc) {
+    const auto kawalek = [](const char* typ, const QByteArray& dane) {
+        QByteArray k;
+        QDataStream out(&k, QIODevice::WriteOnly);
+        out << quint32(dane.size());
+        const QByteArray tresc = QByteArray(typ) + dane;
+        out.writeRawData(tresc.constData(), int(tresc.size()));
+        out << Crc(tresc);
+        return k;
+    };
+    QByteArray naglowek;
+    QDataStream out(&naglowek, QIODevice::WriteOnly);
+    out << szerokosc << wysokosc << quint8(8) << quint8(0) << quint8(0) << quint8(0) << quint8(0);
+    QByteArray wiersz(qsizetype(szerokosc) + 1, char(0x80));
+    wiersz[0] = 0;
+    QByteArray surowe;
+    surowe.reserve(wiersz.size() * wysokosc);
+    for (quint32 y = 0; y < wysokosc; ++y)
+        surowe += wiersz;
+    const QByteArray zlib = qCompress(surowe, 9).mid(4); // without Qt's length prefix
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + kawalek("IHDR", naglowek) + kawalek("IDAT", zlib) +
+           kawalek("IEND", {});
+}
+
+QByteArray Zakodowany(const QImage& obraz, const char* format) {
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, format);
+    return dane;
+}
+
+#ifdef MIROVAL_HEIF
+heif_error DoPamieci(heif_context*, const void* dane, size_t rozmiar, void* cel) {
+    static_cast<QByteArray*>(cel)->append(static_cast<const char*>(dane), qsizetype(rozmiar));
+    return {heif_error_Ok, heif_suberror_Unspecified, ""};
+}
+#endif
+
+// The picture as an iPhone saves it, HEIC, encoded by libheif; empty where
+// libheif has no encoder.
+QByteArray Heic(const QImage& obraz) {
+    QByteArray dane;
+#ifdef MIROVAL_HEIF
+    heif_context* kontekst = heif_context_alloc();
+    heif_encoder* koder = nullptr;
+    heif_image* obrazHeif = nullptr;
+    if (heif_context_get_encoder_for_format(kontekst, heif_compression_HEVC, &koder).code ==
+            heif_error_Ok &&
+        heif_image_create(obraz.width(), obraz.height(), heif_colorspace_RGB,
+                          heif_chroma_interleaved_RGB, &obrazHeif)
+                .code == heif_error_Ok &&
+        heif_image_add_plane(obrazHeif, heif_channel_interleaved, obraz.width(), obraz.height(), 8)
+                .code == heif_error_Ok) {
+        int krok = 0;
+        uint8_t* piksele = heif_image_get_plane(obrazHeif, heif_channel_interleaved, &krok);
+        const QImage rgb = obraz.convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < rgb.height(); ++y)
+            std::memcpy(piksele + qsizetype(y) * krok, rgb.constScanLine(y),
+                        size_t(rgb.width()) * 3);
+        heif_writer pisarz{1, &DoPamieci};
+        if (heif_context_encode_image(kontekst, obrazHeif, koder, nullptr, nullptr).code !=
+                heif_error_Ok ||
+            heif_context_write(kontekst, &pisarz, &dane).code != heif_error_Ok)
+            dane.clear();
+    }
+    if (obrazHeif)
+        heif_image_release(obrazHeif);
+    if (koder)
+        heif_encoder_release(koder);
+    heif_context_free(kontekst);
+#else
+    Q_UNUSED(obraz);
+#endif
+    return dane;
+}
+
+// Reads one line "Key=value" of a desktop entry and undoes the format's
+// escapes, as a desktop reads it.
+QString WartoscZWpisu(const QString& wpis, const QString& klucz) {
+    for (const QString& wiersz : wpis.split(u'\n'))
+        if (wiersz.startsWith(klucz + u'=')) {
+            const QString surowa = wiersz.mid(klucz.size() + 1);
+            QString w;
+            for (qsizetype i = 0; i < surowa.size(); ++i) {
+                if (surowa[i] != u'\\' || i + 1 == surowa.size()) {
+                    w += surowa[i];
+                    continue;
+                }
+                const QChar c = surowa[++i];
+                w += c == u's'   ? u' '
+                     : c == u'n' ? u'\n'
+                     : c == u't' ? u'\t'
+                     : c == u'r' ? u'\r'
+                                 : c;
+            }
+            return w;
+        }
+    return {};
+}
+
+// Splits an Exec value into the program's arguments the way a desktop does:
+// quoted arguments with \", \`, \$ and \\ inside, "%%" for a per cent sign.
+QStringList ArgumentyExec(const QString& exec) {
+    QStringList argumenty;
+    QString biezacy;
+    bool wCudzyslowie = false, jest = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (c == u'%' && i + 1 < exec.size() && exec[i + 1] == u'%') {
+            biezacy += u'%';
+            ++i;
+            jest = true;
+        } else if (wCudzyslowie && c == u'\\' && i + 1 < exec.size()) {
+            biezacy += exec[++i];
+        } else if (c == u'"') {
+            wCudzyslowie = !wCudzyslowie;
+            jest = true;
+        } else if (c == u' ' && !wCudzyslowie) {
+            if (jest)
+                argumenty << biezacy;
+            biezacy.clear();
+            jest = false;
+        } else {
+            biezacy += c;
+            jest = true;
+        }
+    }
+    if (jest)
+        argumenty << biezacy;
+    return argumenty;
 }
 
 } // namespace
@@ -81,6 +254,15 @@ private slots:
     void speakMissingFillsExactlyWhatWasMissing();
     void recordingThroughDiskCaptureIsTrimmed();
     void demoWordListCoversTheAlphabet();
+    void commandLineNeedsNoDisplay_data();
+    void commandLineNeedsNoDisplay();
+    void capitalisedWordsShareSyllableRecordings();
+    void picturesAreReadOrRefusedClearly_data();
+    void picturesAreReadOrRefusedClearly();
+    void interruptedFillInLeavesNoHalfFile();
+    void synthesisedSpeechEndsWithoutLongSilence();
+    void menuEntryStartsTheProgramInTheBank_data();
+    void menuEntryStartsTheProgramInTheBank();
 };
 
 void TestBank::checkReportsEachProblemOncePerFile() {
@@ -103,6 +285,9 @@ void TestBank::checkReportsEachProblemOncePerFile() {
         Zapisz(k + u'/' + p.sciezka, Wav(100));
     Zapisz(k + QStringLiteral("/Sylaby/Za.wav"), Wav(100));
     QFile::remove(k + u'/' + PlikCiszy);
+    Zapisz(k + QStringLiteral("/Zasoby/kot.png"),
+           Zakodowany(QImage(4, 4, QImage::Format_RGB32), "PNG"));
+    Zapisz(k + QStringLiteral("/Zasoby/pies.jpeg"), MalyJpeg());
 
     const StanBanku stan = Sprawdz(k);
     QStringList wiersze;
@@ -122,10 +307,14 @@ void TestBank::checkReportsEachProblemOncePerFile() {
             QStringLiteral(".wav: nazwa zapisana w rozłożonym Unicode (NFD): program nie dopasuje "
                            "do niej nagrań; zapisz ją ponownie jako NFC"),
         QStringLiteral("Sylaby/Za.wav, Sylaby/za.wav: nazwy różnią się tylko wielkością liter"),
-        QStringLiteral("Zasoby/po--ka.jpg: ") +
-            wyrazy::KomunikatBlednejNazwy(QStringLiteral("po--ka.jpg")).simplified(),
+        QStringLiteral("Zasoby/po--ka.jpg: program odrzuci tę nazwę i nie uruchomi się z tym "
+                       "bankiem: dwa łączniki obok siebie"),
         QStringLiteral("Zasoby/lo-dy.jpg: obrazek nie daje się odczytać"),
-        QStringLiteral("Zasoby/kogut.wav: nagranie, którego SDL nie odczyta"),
+        QStringLiteral("Zasoby/kogut.wav: nagranie, którego program nie odtworzy"),
+        QStringLiteral("Zasoby/kot.png: program pokazuje tylko obrazki .jpg, tego nie pokaże; "
+                       "dodaj go w edytorze jako nowy wyraz"),
+        QStringLiteral("Zasoby/pies.jpeg: program pokazuje tylko obrazki .jpg, tego nie pokaże; "
+                       "dodaj go w edytorze jako nowy wyraz"),
         QStringLiteral("Sylaby/ko.wav: brak nagrania sylaby"),
         QStringLiteral("Sylaby/silence.wav: brak ciszy, którą program mówi w miejsce brakującej "
                        "sylaby"),
@@ -143,35 +332,44 @@ void TestBank::checkReportsEachProblemOncePerFile() {
     KompletnyWyraz(dobry.path(), QStringLiteral("ko-za"));
     Zapisz(dobry.path() + u'/' + PlikCiszy, ZapiszWav(Cisza(100)));
     const Wynik ok = Narzedzie({QStringLiteral("check"), dobry.path()});
-    QCOMPARE(ok.wiersze, QStringList());
+    QCOMPARE(ok.wiersze, QStringList{QStringLiteral("Bank jest kompletny: 1 wyraz, wszystkie "
+                                                    "obrazki i nagrania są na miejscu.")});
     QCOMPARE(ok.kod, 0);
 }
 
 void TestBank::typedWordFollowsTheProgramsRules_data() {
     QTest::addColumn<QString>("wpisany");
-    QTest::addColumn<QString>("powod"); // "" accepted, "*" any reason of the editor's own
+    QTest::addColumn<QString>("powod"); // "" accepted, otherwise what the reason says
     QTest::newRow("one syllable") << QStringLiteral("miś") << QString();
     QTest::newRow("three") << QStringLiteral("po-dusz-ka") << QString();
-    QTest::newRow("ten") << QStringLiteral("a-b-c-d-e-f-g-h-i-j") << QString();
-    QTest::newRow("eleven") << QStringLiteral("a-b-c-d-e-f-g-h-i-j-k")
-                            << wyrazy::KomunikatZaDuzoSylab(
-                                   11, QStringLiteral("a-b-c-d-e-f-g-h-i-j-k.jpg"));
-    for (const char* zly : {"-po", "po-", "po--ka", "po ka"})
-        QTest::newRow(zly) << QString::fromUtf8(zly)
-                           << wyrazy::KomunikatBlednejNazwy(QString::fromUtf8(zly) +
-                                                            QStringLiteral(".jpg"));
-    for (const char* zly : {"", "../kot", "ko/t", "kot.jpg", "ko\\t", "ko1"})
-        QTest::newRow(zly[0] ? zly : "empty") << QString::fromUtf8(zly) << QStringLiteral("*");
+    QTest::newRow("a name") << QStringLiteral("Zo-sia") << QString();
+    QTest::newRow("ten") << QStringLiteral("a-be-ce-de-e-ef-gie-ha-i-jo") << QString();
+    QTest::newRow("eleven") << QStringLiteral("a-be-ce-de-e-ef-gie-ha-i-jo-ka")
+                            << QStringLiteral("więcej niż 10 sylab (11)");
+    QTest::newRow("leading") << QStringLiteral("-ko-tek") << QStringLiteral("łącznik na początku");
+    QTest::newRow("trailing") << QStringLiteral("ko-") << QStringLiteral("łącznik na końcu");
+    QTest::newRow("two") << QStringLiteral("po--ka") << QStringLiteral("dwa łączniki obok siebie");
+    QTest::newRow("space") << QStringLiteral("po ka") << QStringLiteral("spacja w nazwie");
+    QTest::newRow("tab") << QStringLiteral("po\tka") << QStringLiteral("tabulator w nazwie");
+    QTest::newRow("emoji") << QStringLiteral("ko-t😀") << QStringLiteral("„😀” (U+1F600)");
+    QTest::newRow("digit") << QStringLiteral("ko1") << QStringLiteral("„1” (U+0031)");
+    QTest::newRow("no vowel") << QStringLiteral("dź-wig")
+                              << QStringLiteral("sylaba bez samogłoski: dź");
+    QTest::newRow("empty") << QString() << QStringLiteral("po-dusz-ka");
+    for (const char* zly : {"../kot", "ko/t", "kot.jpg", "ko\\t"})
+        QTest::newRow(zly) << QString::fromUtf8(zly) << QStringLiteral("w nazwie");
 }
 
 void TestBank::typedWordFollowsTheProgramsRules() {
     QFETCH(QString, wpisany);
     QFETCH(QString, powod);
     const QString wynik = OcenWpisanyWyraz(wpisany);
-    if (powod == QStringLiteral("*"))
-        QVERIFY(!wynik.isEmpty());
+    if (powod.isEmpty())
+        QCOMPARE(wynik, QString());
     else
-        QCOMPARE(wynik, powod);
+        QVERIFY2(wynik.contains(powod), qPrintable(wynik));
+    // Never half of a surrogate pair in what the parent reads.
+    QVERIFY(wynik.isValidUtf16());
 }
 
 void TestBank::writesStayInsideTheBank_data() {
@@ -226,8 +424,9 @@ void TestBank::addedWordMakesACompleteBank() {
     const Wynik dodany = Narzedzie({QStringLiteral("add"), k, plik, QStringLiteral("ża-ba")});
     QCOMPARE(dodany.kod, 0);
     QCOMPARE(dodany.wiersze.value(0), QStringLiteral("Zasoby/ża-ba.jpg"));
+    const QStringList zrobione = BezLicznika(dodany.wiersze.mid(1));
     QCOMPARE(
-        QSet<QString>(dodany.wiersze.begin() + 1, dodany.wiersze.end()),
+        QSet<QString>(zrobione.begin(), zrobione.end()),
         (QSet<QString>{QStringLiteral("Zasoby/żaba.wav"), QStringLiteral("Sylaby/ża.wav"),
                        QStringLiteral("Sylaby/ba.wav"), QStringLiteral("Sylabizacja/ża-ba.wav")}));
 
@@ -242,7 +441,7 @@ void TestBank::addedWordMakesACompleteBank() {
     QCOMPARE(DodajWyraz(k, plik, QStringLiteral("Ża-ba"), &blad), QString());
     QVERIFY(!blad.isEmpty());
     QCOMPARE(DodajWyraz(k, plik, QStringLiteral("ża--ba"), &blad), QString());
-    QCOMPARE(blad, wyrazy::KomunikatBlednejNazwy(QStringLiteral("ża--ba.jpg")));
+    QVERIFY(blad.contains(QStringLiteral("dwa łączniki obok siebie")));
     QCOMPARE(Czytaj(k + QStringLiteral("/Zasoby/ża-ba.jpg")), przed);
     QCOMPARE(QDir(k + QStringLiteral("/Zasoby")).count(), 4u); // ., .., picture, word
 }
@@ -256,31 +455,54 @@ void TestBank::speakMissingFillsExactlyWhatWasMissing() {
     Zapisz(k + QStringLiteral("/Sylabizacja/jabł-ko.wav"), Wav(123));
     Zapisz(k + QStringLiteral("/Zasoby/kot.wav"), "broken"); // reported, never replaced
     Zapisz(k + QStringLiteral("/Zasoby/kot.jpg"), MalyJpeg());
+    // A recording that cannot be written (a link to nowhere) is reported; the rest are made.
+    Zapisz(k + QStringLiteral("/Zasoby/ko-ra.jpg"), MalyJpeg());
+    QVERIFY(QFile::link(k + QStringLiteral("/nigdzie.wav"), k + QStringLiteral("/Sylaby/ra.wav")));
     QMap<QString, QByteArray> przed;
     for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
         for (const QString& n : QDir(k + u'/' + f).entryList(QDir::Files))
             przed[f + u'/' + n] = Czytaj(k + u'/' + f + u'/' + n);
 
+    // Without espeak-ng: one clear message, nothing written.
+    QProcessEnvironment bezEspeak = QProcessEnvironment::systemEnvironment();
+    bezEspeak.insert(QStringLiteral("PATH"), tmp.filePath(QStringLiteral("pusty")));
+    const Wynik bez = Narzedzie({QStringLiteral("speak-missing"), k}, bezEspeak);
+    QCOMPARE(bez.kod, 1);
+    QCOMPARE(bez.bledy.count(u'\n'), 1);
+    QVERIFY2(bez.bledy.contains(QStringLiteral("espeak-ng")), qPrintable(bez.bledy));
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/koza.wav")));
+
     const Wynik wynik = Narzedzie({QStringLiteral("speak-missing"), k});
-    QCOMPARE(wynik.kod, 0);
+    QCOMPARE(wynik.kod, 1);
+    QVERIFY2(wynik.bledy.contains(QStringLiteral("Sylaby/ra.wav")), qPrintable(wynik.bledy));
+    QCOMPARE(wynik.wiersze.last().section(u' ', 0, 0), QStringLiteral("[11/11]"));
+    QStringList zapisane = BezLicznika(wynik.wiersze);
+    zapisane.removeOne(QStringLiteral("Sylaby/ra.wav"));
     QCOMPARE(
-        QSet<QString>(wynik.wiersze.begin(), wynik.wiersze.end()),
+        QSet<QString>(zapisane.begin(), zapisane.end()),
         (QSet<QString>{QStringLiteral("Zasoby/koza.wav"), QStringLiteral("Sylaby/za.wav"),
                        QStringLiteral("Sylabizacja/ko-za.wav"), QStringLiteral("Zasoby/jabłko.wav"),
                        QStringLiteral("Sylaby/jabł.wav"), QStringLiteral("Sylaby/kot.wav"),
-                       QStringLiteral("Sylabizacja/kot.wav"), PlikCiszy}));
-    QCOMPARE(wynik.wiersze.size(), 8);
+                       QStringLiteral("Sylabizacja/kot.wav"), QStringLiteral("Zasoby/kora.wav"),
+                       QStringLiteral("Sylabizacja/ko-ra.wav"), PlikCiszy}));
     for (auto it = przed.cbegin(); it != przed.cend(); ++it)
         QCOMPARE(Czytaj(k + u'/' + it.key()), it.value());
-    for (const QString& s : wynik.wiersze)
+    for (const QString& s : std::as_const(zapisane))
         QVERIFY2(DekodujWav(Czytaj(k + u'/' + s)), qPrintable(s));
-    // Only the broken recording is left, and nothing beside the files.
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/nigdzie.wav")));
+    // Only the broken recording and the link are left, and nothing beside the files.
     const StanBanku stan = Sprawdz(k);
-    QCOMPARE(stan.problemy.size(), 1);
-    QCOMPARE(stan.problemy[0].plik, QStringLiteral("Zasoby/kot.wav"));
+    QStringList problemy;
+    for (const Problem& p : stan.problemy)
+        problemy << p.plik;
+    problemy.sort();
+    QCOMPARE(problemy,
+             (QStringList{QStringLiteral("Sylaby/ra.wav"), QStringLiteral("Zasoby/kot.wav")}));
     QCOMPARE(QDir(k).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{Sylabizacja, Sylaby, Zasoby}));
-    QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze, QStringList());
+    QFile::remove(k + QStringLiteral("/Sylaby/ra.wav"));
+    QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze,
+             QStringList{QStringLiteral("[1/1] Sylaby/ra.wav")});
 }
 
 void TestBank::recordingThroughDiskCaptureIsTrimmed() {
@@ -339,6 +561,282 @@ void TestBank::demoWordListCoversTheAlphabet() {
         QVERIFY2(sylaby.contains(c), qPrintable(QString(c)));
     for (const char* dwuznak : {"ch", "cz", "dz", "dź", "dż", "rz", "sz"})
         QVERIFY2(sylaby.contains(QString::fromUtf8(dwuznak)), dwuznak);
+    // "ź" also on its own, not only in "dź".
+    QVERIFY(sylaby.contains(QRegularExpression(QStringLiteral("[^d]ź"))));
+}
+
+void TestBank::commandLineNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("wyjscie"); // what stdout holds
+    QTest::addColumn<QString>("bledy");   // what stderr holds
+    const QString bank = QStringLiteral("@bank"), brak = QStringLiteral("@brak"),
+                  pusty = QStringLiteral("@pusty"), obrazek = QStringLiteral("@obrazek");
+    QTest::newRow("help") << QStringList{QStringLiteral("help")} << 0 << QStringLiteral("Użycie")
+                          << QString();
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
+                            << QStringLiteral("speak-missing FOLDER") << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("mirovalplus-bank " MIROVALPLUS_VERSION)
+                               << QString();
+    QTest::newRow("unknown") << QStringList{QStringLiteral("bogus")} << 2 << QString()
+                             << QStringLiteral("Nieznane polecenie: bogus");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << 2 << QString() << QStringLiteral("Użycie");
+    QTest::newRow("too few") << QStringList{QStringLiteral("check")} << 2 << QString()
+                             << QStringLiteral("check FOLDER");
+    for (const char* polecenie : {"list", "speak-missing", "check"})
+        QTest::newRow(polecenie) << QStringList{QString::fromLatin1(polecenie), brak} << 1
+                                 << QString() << QStringLiteral("Nie ma folderu @brak");
+    QTest::newRow("add to nothing")
+        << QStringList{QStringLiteral("add"), brak, obrazek, QStringLiteral("ko-tek")} << 1
+        << QString() << QStringLiteral("Nie ma folderu @brak");
+    QTest::newRow("not a bank") << QStringList{QStringLiteral("list"), pusty} << 1 << QString()
+                                << QStringLiteral("nie ma w nim folderu Zasoby");
+    QTest::newRow("leading hyphen")
+        << QStringList{QStringLiteral("add"), bank, obrazek, QStringLiteral("-ko-tek"),
+                       QStringLiteral("--no-speech")}
+        << 1 << QString() << QStringLiteral("łącznik na początku");
+    QTest::newRow("added") << QStringList{QStringLiteral("add"), QStringLiteral("--no-speech"),
+                                          bank, obrazek, QStringLiteral("ko-tek")}
+                           << 0 << QStringLiteral("Zasoby/ko-tek.jpg") << QString();
+    QTest::newRow("window without a display")
+        << QStringList() << 1 << QString() << QStringLiteral("potrzebuje ekranu");
+}
+
+void TestBank::commandLineNeedsNoDisplay() {
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, kod);
+    QFETCH(QString, wyjscie);
+    QFETCH(QString, bledy);
+    QTemporaryDir tmp;
+    const QString bank = tmp.filePath(QStringLiteral("bank"));
+    QVERIFY(UtworzBank(bank));
+    QDir(tmp.path()).mkdir(QStringLiteral("pusty"));
+    Zapisz(tmp.filePath(QStringLiteral("kot.jpg")), MalyJpeg());
+    const QMap<QString, QString> zamiany{{QStringLiteral("@bank"), bank},
+                                         {QStringLiteral("@brak"), tmp.filePath("brak")},
+                                         {QStringLiteral("@pusty"), tmp.filePath("pusty")},
+                                         {QStringLiteral("@obrazek"), tmp.filePath("kot.jpg")}};
+    for (QString& a : argumenty)
+        a = zamiany.value(a, a);
+    const Wynik wynik = Narzedzie(argumenty);
+    QCOMPARE(wynik.kod, kod);
+    const QString wypisane = wynik.wiersze.join(u'\n');
+    QVERIFY2(wypisane.contains(wyjscie), qPrintable(wypisane));
+    QVERIFY2(
+        wynik.bledy.contains(QString(bledy).replace(QStringLiteral("@brak"), tmp.filePath("brak"))),
+        qPrintable(wynik.bledy));
+    // Only "create" makes a bank; the build's own commands stay out of the help.
+    QVERIFY(!QFileInfo::exists(tmp.filePath("brak")));
+    QVERIFY(!QFileInfo::exists(tmp.filePath("pusty/Zasoby")));
+    QVERIFY(!wypisane.contains(QStringLiteral("--logo")) &&
+            !wypisane.contains(QStringLiteral("build")));
+}
+
+void TestBank::capitalisedWordsShareSyllableRecordings() {
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    QVERIFY(UtworzBank(k));
+    Zapisz(tmp.filePath(QStringLiteral("x.png")),
+           Zakodowany(QImage(8, 8, QImage::Format_RGB32), "PNG"));
+    QString blad;
+    for (const char* wyraz : {"Ko-ra", "ko-za", "Zo-sia", "zo-o", "ba-zi", "ba", "ćma", "ce-bu-la"})
+        QVERIFY2(
+            !DodajWyraz(k, tmp.filePath(QStringLiteral("x.png")), QString::fromUtf8(wyraz), &blad)
+                 .isEmpty(),
+            qPrintable(blad));
+    // What the editor would record or synthesise, under the names it chooses.
+    for (const QString& s : Sprawdz(k).brakujaceNagrania())
+        QVERIFY(ZapiszPlik(k, s, Wav(100)));
+    const StanBanku stan = Sprawdz(k);
+    QCOMPARE(stan.problemy.size(), 0);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylaby/zo.wav")));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/Zosia.wav")));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylabizacja/Zo-sia.wav")));
+    QCOMPARE(QDir(k + QStringLiteral("/Sylaby")).entryList({QStringLiteral("[Zz]o.wav")}),
+             QStringList{QStringLiteral("zo.wav")});
+    // The list goes by the word in Polish order: "ba" before "bazi", "ć" after "c".
+    QStringList kolejnosc;
+    for (const Wyraz& w : stan.wyrazy)
+        kolejnosc << w.rdzen;
+    QCOMPARE(kolejnosc, (QStringList{"ba", "ba-zi", "ce-bu-la", QStringLiteral("ćma"), "Ko-ra",
+                                     "ko-za", "zo-o", "Zo-sia"}));
+    QCOMPARE(Narzedzie({QStringLiteral("check"), k}).kod, 0);
+    // Two files that really differ only in case are still reported.
+    Zapisz(k + QStringLiteral("/Sylaby/Ko.wav"), Wav(100));
+    QCOMPARE(Sprawdz(k).problemy.size(), 1);
+    QCOMPARE(Sprawdz(k).problemy[0].plik, QStringLiteral("Sylaby/Ko.wav, Sylaby/ko.wav"));
+}
+
+void TestBank::picturesAreReadOrRefusedClearly_data() {
+    QTest::addColumn<QByteArray>("dane");
+    QTest::addColumn<QSize>("rozmiar"); // of the saved picture; empty when refused
+    QTest::addColumn<QString>("powod");
+    QImage obraz(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            obraz.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QByteArray jpeg = Zakodowany(obraz, "JPG"), bmp = Zakodowany(obraz, "BMP");
+    QTest::newRow("jpeg") << jpeg << QSize(435, 326) << QString();
+    QTest::newRow("webp") << Zakodowany(obraz, "WEBP") << QSize(435, 326) << QString();
+    QTest::newRow("tiff") << Zakodowany(obraz, "TIFF") << QSize(435, 326) << QString();
+    QTest::newRow("600-dpi A4 scan") << SzaryPng(4960, 7016) << QSize(243, 344) << QString();
+    QTest::newRow("half a jpeg") << jpeg.left(jpeg.size() / 2) << QSize()
+                                 << QStringLiteral("ucięty");
+    QTest::newRow("half a bmp") << bmp.left(bmp.size() / 2) << QSize() << QStringLiteral("ucięty");
+    QTest::newRow("not a picture")
+        << QByteArray("hello") << QSize() << QStringLiteral("Zapisz go jako JPEG");
+    QTest::newRow("heic") << Heic(obraz) << QSize(435, 326) << QStringLiteral("heic");
+    QByteArray heic("\0\0\0\x18"
+                    "ftypheic\0\0\0\0mif1heic",
+                    24);
+    QTest::newRow("broken heic") << heic + QByteArray(100, 'x') << QSize()
+                                 << QStringLiteral("zapisz je jako JPEG");
+}
+
+void TestBank::picturesAreReadOrRefusedClearly() {
+    QFETCH(QByteArray, dane);
+    QFETCH(QSize, rozmiar);
+    QFETCH(QString, powod);
+    if (dane.isEmpty())
+        QSKIP("libheif here cannot encode HEIC");
+    QTemporaryDir tmp;
+    const QString plik = tmp.filePath(QStringLiteral("obrazek"));
+    Zapisz(plik, dane);
+    QVERIFY(UtworzBank(tmp.filePath(QStringLiteral("bank"))));
+    QString blad;
+    const QString zapisany =
+        DodajWyraz(tmp.filePath(QStringLiteral("bank")), plik, QStringLiteral("ko-tek"), &blad);
+    if (rozmiar.isEmpty()) {
+        QCOMPARE(zapisany, QString());
+        QVERIFY2(blad.contains(powod, Qt::CaseInsensitive), qPrintable(blad));
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("bank/Zasoby/ko-tek.jpg"))));
+    } else {
+        QVERIFY2(!zapisany.isEmpty(), qPrintable(blad));
+        QCOMPARE(QImage(tmp.filePath(QStringLiteral("bank/") + zapisany)).size(), rozmiar);
+    }
+}
+
+void TestBank::interruptedFillInLeavesNoHalfFile() {
+    QTemporaryDir tmp, temp, wykonawczy;
+    const QString k = tmp.path();
+    QVERIFY(UtworzBank(k));
+    for (const char* wyraz : {"po-mi-dor", "ba-nan", "gi-ta-ra", "sa-mo-lot", "ko-ro-na"})
+        Zapisz(k + QStringLiteral("/Zasoby/") + QString::fromUtf8(wyraz) + QStringLiteral(".jpg"),
+               MalyJpeg());
+    const qsizetype wszystkie = Sprawdz(k).brakujaceNagrania().size();
+    // Stopped after a random number of recordings, as a parent's Ctrl+C or a shutdown would.
+    const int po = QRandomGenerator::global()->bounded(1, int(wszystkie) / 2);
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), wykonawczy.path()); // Qt's own, not ours
+    proc.setProcessEnvironment(env);
+    proc.start(QStringLiteral(MIROVAL_BANK_TOOL), {QStringLiteral("speak-missing"), k});
+    QByteArray wyjscie;
+    while (wyjscie.count('\n') < po && proc.waitForReadyRead(60000))
+        wyjscie += proc.readAllStandardOutput();
+    proc.terminate();
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(proc.exitCode(), SIGTERM);
+
+    // Every file in the bank is whole and a known one; nothing temporary anywhere.
+    for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
+        for (const QString& n :
+             QDir(k + u'/' + f).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (n.endsWith(QStringLiteral(".jpg")))
+                continue;
+            QVERIFY2(n.endsWith(QStringLiteral(".wav")), qPrintable(n));
+            QVERIFY2(DekodujWav(Czytaj(k + u'/' + f + u'/' + n)), qPrintable(n));
+        }
+    QCOMPARE(QDir(temp.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+    QVERIFY(Sprawdz(k).brakujaceNagrania().size() < wszystkie);
+    const Wynik reszta = Narzedzie({QStringLiteral("speak-missing"), k});
+    QCOMPARE(reszta.kod, 0);
+    QCOMPARE(Narzedzie({QStringLiteral("check"), k}).kod, 0);
+}
+
+void TestBank::synthesisedSpeechEndsWithoutLongSilence() {
+    // A phoneme override stands apart from the break tag, or espeak-ng reads the tag aloud.
+    const Wymowa wymowa{{QStringLiteral("jabł"), QStringLiteral("[[j'abw]]")}};
+    const QString tekst = TekstDlaEspeak(QStringLiteral("Sylabizacja/jabł-ko.wav"), wymowa).last();
+    QVERIFY2(tekst.contains(QStringLiteral("]] <break")), qPrintable(tekst));
+
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    QVERIFY(UtworzBank(k));
+    Zapisz(k + QStringLiteral("/Zasoby/jabł-ko.jpg"), MalyJpeg());
+    const WynikUzupelniania wynik = UzupelnijNagrania(k, wymowa);
+    QCOMPARE(wynik.bledy, QStringList());
+    QCOMPARE(wynik.zapisane.size(), 4);
+    const auto sekundy = [](qsizetype n) { return double(n) / Czestotliwosc; };
+    for (const QString& s : wynik.zapisane) {
+        Probki probki;
+        QVERIFY(DekodujWav(Czytaj(k + u'/' + s), &probki));
+        const Probki przyciete = PrzytnijCisze(probki, ProgCiszy, 0);
+        QVERIFY2(!przyciete.isEmpty(), qPrintable(s));
+        // About the tail kept after the last sound, not espeak-ng's half second.
+        const qsizetype ogon =
+            probki.size() -
+            (std::find_if(probki.rbegin(), probki.rend(),
+                          [](std::int16_t p) { return std::abs(int(p)) > ProgCiszy; })
+                 .base() -
+             probki.begin());
+        QVERIFY2(sekundy(ogon) < 0.1, qPrintable(s + QString::number(sekundy(ogon))));
+    }
+    // The two syllables with the pause between them, and no words read from the tag.
+    Probki wSylabach;
+    QVERIFY(DekodujWav(Czytaj(k + QStringLiteral("/Sylabizacja/jabł-ko.wav")), &wSylabach));
+    QVERIFY2(sekundy(wSylabach.size()) < 1.6,
+             qPrintable(QString::number(sekundy(wSylabach.size()))));
+}
+
+void TestBank::menuEntryStartsTheProgramInTheBank_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("plain") << QStringLiteral("bank");
+    QTest::newRow("Polish and spaces") << QStringLiteral("Wyrazy Zosi i Łukasza");
+    QTest::newRow("quotes") << QStringLiteral("a \"b\" 'c'");
+    QTest::newRow("shell") << QStringLiteral("$HOME `id` $(id) ; & | > <");
+    QTest::newRow("field codes") << QStringLiteral("100% %f %u %%");
+    QTest::newRow("backslashes") << QStringLiteral("back\\slash\\\\ \\n \\s");
+    QTest::newRow("line break") << QStringLiteral("raz\ndwa\tExec=evil");
+    QTest::newRow("leading space") << QStringLiteral(" spacja");
+}
+
+void TestBank::menuEntryStartsTheProgramInTheBank() {
+    QFETCH(QString, nazwa);
+    QTemporaryDir tmp;
+    // The program lies in a folder as awkward as the bank's.
+    const QString folderProgramu = tmp.filePath(QStringLiteral("bin ") + nazwa);
+    QVERIFY(QDir().mkpath(folderProgramu));
+    const QString program = folderProgramu + QStringLiteral("/mirovalplus");
+    Zapisz(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    QCOMPARE(SciezkaProgramu(folderProgramu), QFileInfo(program).canonicalFilePath());
+    const QString katalog = tmp.filePath(nazwa);
+    QVERIFY(UtworzBank(katalog));
+
+    qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("dane")).toUtf8());
+    QString blad;
+    const QString wpis = DodajDoMenu(katalog, program, &blad);
+    QVERIFY2(!wpis.isEmpty(), qPrintable(blad));
+    QVERIFY(wpis.startsWith(tmp.filePath(QStringLiteral("dane/applications/mirovalplus-bank-"))));
+    QVERIFY(wpis.endsWith(QStringLiteral(".desktop")));
+    const QString tresc = QString::fromUtf8(Czytaj(wpis));
+    // One line a key: nothing in the name starts a line of its own.
+    QCOMPARE(tresc.count(QStringLiteral("\nExec=")), 1);
+    QCOMPARE(tresc.count(QStringLiteral("\nPath=")), 1);
+    QCOMPARE(tresc.split(u'\n', Qt::SkipEmptyParts).size(), 9);
+    QCOMPARE(ArgumentyExec(WartoscZWpisu(tresc, QStringLiteral("Exec"))), QStringList{program});
+    QCOMPARE(WartoscZWpisu(tresc, QStringLiteral("Path")), katalog);
+    QCOMPARE(WartoscZWpisu(tresc, QStringLiteral("Name")), QStringLiteral("MirovalPlus: ") + nazwa);
+    // The same bank keeps its one entry.
+    QCOMPARE(DodajDoMenu(katalog, program, &blad), wpis);
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(TestBank)

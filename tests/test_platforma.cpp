@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/errorreport.h"
 #include "platform/filelistbox.h"
@@ -38,6 +39,8 @@ private slots:
     void browserGetsArgumentsAsGiven();
     void soundDeviceOpensWhenNeeded();
     void checkBoxesFitWhenWindowShows();
+    void platformChoice_data();
+    void platformChoice();
 };
 
 void TestPlatforma::handlerAttachDetach() {
@@ -299,6 +302,38 @@ void TestPlatforma::checkBoxesFitWhenWindowShows() {
     late->show();
     WindowDescription::fitCheckBoxes(&window);
     QVERIFY(late->width() > 20);
+}
+
+void TestPlatforma::platformChoice_data() {
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("chosen");
+    const QByteArray x = "xcb;wayland";
+    QTest::newRow("X display, nothing chosen")
+        << QByteArray() << QByteArrayList{} << QByteArray(":0") << x;
+    QTest::newRow("no X display") << QByteArray() << QByteArrayList{} << QByteArray()
+                                  << QByteArray();
+    QTest::newRow("variable chosen")
+        << QByteArray("wayland") << QByteArrayList{} << QByteArray(":0") << QByteArray();
+    QTest::newRow("-platform") << QByteArray() << QByteArrayList{"-platform", "wayland"}
+                               << QByteArray(":0") << QByteArray();
+    QTest::newRow("--platform") << QByteArray() << QByteArrayList{"--platform", "wayland"}
+                                << QByteArray(":0") << QByteArray();
+    // A bank folder named like the option is not the option.
+    QTest::newRow("other arguments")
+        << QByteArray() << QByteArrayList{"-platformy", "platform"} << QByteArray(":1") << x;
+}
+
+void TestPlatforma::platformChoice() {
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, chosen);
+    std::vector<const char*> argv{"mirovalplus"};
+    for (const QByteArray& a : std::as_const(arguments))
+        argv.push_back(a.constData());
+    QCOMPARE(chosenPlatform(qpaPlatform, int(argv.size()), argv.data(), display), chosen);
 }
 
 QTEST_MAIN(TestPlatforma)

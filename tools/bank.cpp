@@ -1,49 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 
-// The bank editor. With no command it opens its window; with a command it
-// works on the command line and needs no display:
-//   check DIR                      lists every problem, exit code 1 when there is one
-//   list DIR                       every word with what it has and lacks
-//   create DIR                     makes the folders of a new bank
-//   add DIR PICTURE hy-phe-nated   adds a word and speaks its missing recordings
-//   speak-missing DIR              speaks every missing recording with espeak-ng
-//   build LIST DIR                 builds the demo bank from a word list
-//   divide WORD...                 suggests each word's syllables, one a line
-// The older options --words/--out, --check and --logo/--size still work.
+// The bank editor. With no command (or with a bank's folder) it opens its
+// window; with a command it works on the command line and never needs a
+// display. The commands are the table below; the help a parent reads is
+// Pomoc. The build's own commands (build, --words/--out, --check, --logo with
+// --size) stay out of that help.
 
 #include "mowa.h"
 #include "platform/application.h"
 #include "platform/windowdescription.h"
 #include "podzial.h"
+#include "sygnaly.h"
 #include "ubank.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-const QStringList Polecenia{QStringLiteral("check"),         QStringLiteral("list"),
-                            QStringLiteral("create"),        QStringLiteral("add"),
-                            QStringLiteral("speak-missing"), QStringLiteral("build"),
-                            QStringLiteral("divide")};
+const char* const Program = "mirovalplus-bank";
+
+// The help, in one place, as a parent reads it.
+const char* const Pomoc =
+    "Użycie: mirovalplus-bank [FOLDER]\n"
+    "        mirovalplus-bank POLECENIE FOLDER ...\n"
+    "\n"
+    "Edytor banku wyrazów programu MirovalPlus. Bez polecenia otwiera okno edytora\n"
+    "(z podanym folderem banku, jeśli go podano). Polecenia działają bez okna:\n"
+    "\n"
+    "  check FOLDER                  sprawdza bank i wypisuje każdy problem;\n"
+    "                                kod wyjścia 1, gdy bank ma jakiś problem\n"
+    "  list FOLDER                   wypisuje wyrazy z plikami, które mają i których brak\n"
+    "  create FOLDER                 tworzy nowy bank (foldery Zasoby, Sylaby, Sylabizacja)\n"
+    "  add FOLDER OBRAZEK wy-raz     dodaje wyraz z obrazkiem i nagrywa jego brakujące\n"
+    "                                nagrania syntezatorem mowy (z --no-speech: bez nagrań)\n"
+    "  speak-missing FOLDER          nagrywa syntezatorem mowy espeak-ng wszystkie\n"
+    "                                brakujące nagrania\n"
+    "  divide WYRAZ...               podpowiada podział każdego wyrazu na sylaby,\n"
+    "                                po jednym w wierszu\n"
+    "  help                          ta pomoc\n"
+    "  --version                     wersja programu\n"
+    "\n"
+    "Wyraz wpisuje się z sylabami rozdzielonymi łącznikiem, np. po-dusz-ka.\n";
 
 void wypisz(const QString& tekst) {
     std::printf("%s\n", qPrintable(tekst));
 }
 
-int blad(const QString& tekst) {
-    std::fprintf(stderr, "mirovalplus-bank: %s\n", qPrintable(tekst));
-    return 1;
+int blad(const QString& tekst, int kod = 1) {
+    std::fprintf(stderr, "%s: %s\n", Program, qPrintable(tekst));
+    return kod;
+}
+
+int zlePolecenie(const QString& tekst) {
+    std::fprintf(stderr, "%s: %s\n\n%s", Program, qPrintable(tekst), Pomoc);
+    return 2;
 }
 
 // A picture of the demo bank: the emoji drawn from the Noto Color Emoji font.
@@ -92,28 +114,30 @@ QImage logo() {
 }
 
 int sprawdz(const QString& katalog) {
-    if (!QFileInfo(katalog).isDir())
-        return blad(QStringLiteral("%1 is not a folder").arg(katalog));
     const bank::StanBanku stan = bank::Sprawdz(katalog);
     for (const bank::Problem& p : stan.problemy)
         wypisz(p.wiersz());
-    return stan.problemy.isEmpty() ? 0 : 1;
+    if (!stan.problemy.isEmpty())
+        return 1;
+    wypisz(QStringLiteral("Bank jest kompletny: %1, wszystkie obrazki i nagrania są na miejscu.")
+               .arg(bank::LiczbaWyrazow(stan.wyrazy.size())));
+    return 0;
 }
 
 int wylicz(const QString& katalog) {
     const auto opis = [](bank::Obecnosc o) {
-        return o == bank::Obecnosc::Jest   ? ""
-               : o == bank::Obecnosc::Brak ? " (brak)"
-                                           : " (zepsuty)";
+        return o == bank::Obecnosc::Jest   ? QString()
+               : o == bank::Obecnosc::Brak ? QStringLiteral(" (brak)")
+                                           : QStringLiteral(" (zepsuty)");
     };
     for (const bank::Wyraz& w : bank::Sprawdz(katalog).wyrazy) {
         if (!w.poprawnaNazwa()) {
             wypisz(QStringLiteral("%1: zła nazwa").arg(w.obrazek));
             continue;
         }
-        QStringList pliki{w.obrazek + QString::fromLatin1(opis(w.stanObrazka))};
+        QStringList pliki{w.obrazek + opis(w.stanObrazka)};
         for (const bank::Plik& p : w.nagrania)
-            pliki << p.sciezka + QString::fromLatin1(opis(p.obecnosc));
+            pliki << p.sciezka + opis(p.obecnosc);
         wypisz(QStringLiteral("%1%2: %3")
                    .arg(w.rdzen, w.kompletny() ? QString() : QStringLiteral(" [niekompletny]"),
                         pliki.join(QStringLiteral(", "))));
@@ -121,29 +145,23 @@ int wylicz(const QString& katalog) {
     return 0;
 }
 
-int uzupelnij(const QString& katalog, const QStringList& tylko = {}) {
-    QString tekst;
-    for (const QString& s : bank::UzupelnijNagrania(katalog, bank::WymowaDemo(), &tekst, tylko))
-        wypisz(s);
-    return tekst.isEmpty() ? 0 : blad(tekst);
-}
-
-int dodaj(const QString& katalog, const QString& obrazek, const QString& wpisany, bool mow) {
-    QString tekst;
-    if (!QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir() &&
-        !bank::UtworzBank(katalog, &tekst))
-        return blad(tekst);
-    const QString sciezka = bank::DodajWyraz(katalog, obrazek, wpisany, &tekst);
-    if (sciezka.isEmpty())
-        return blad(tekst.simplified());
-    wypisz(sciezka);
-    if (!mow)
-        return 0;
-    QStringList potrzebne{bank::PlikCiszy};
-    for (const bank::Plik& p :
-         bank::NagraniaWyrazu(wyrazy::RdzenZNazwy(QFileInfo(sciezka).fileName())))
-        potrzebne << p.sciezka;
-    return uzupelnij(katalog, potrzebne);
+// Speaks the missing recordings with a count of those made; a signal ends the
+// editor by that signal once nothing is left half-made.
+int uzupelnij(const QString& katalog, const bank::Wymowa& wymowa, const QStringList& tylko = {}) {
+    const bank::WynikUzupelniania wynik = bank::UzupelnijNagrania(
+        katalog, wymowa, tylko, [](qsizetype gotowe, qsizetype wszystkie, const QString& s) {
+            wypisz(QStringLiteral("[%1/%2] %3").arg(gotowe).arg(wszystkie).arg(s));
+            std::fflush(stdout);
+        });
+    for (const QString& b : wynik.bledy)
+        blad(b);
+    if (wynik.przerwany) {
+        blad(QStringLiteral("Przerwano. Zapisanych nagrań: %1; niedokończonych nie zostawiono.")
+                 .arg(wynik.zapisane.size()));
+        std::fflush(stderr);
+        SygnalyKonca::zakonczSygnalem(wynik.przerwany);
+    }
+    return wynik.bledy.isEmpty() ? 0 : 1;
 }
 
 int zbuduj(const QString& plikListy, const QString& katalog) {
@@ -155,8 +173,19 @@ int zbuduj(const QString& plikListy, const QString& katalog) {
         if (!bank::ZapiszPlik(katalog, bank::Zasoby + u'/' + s.dzielone + QStringLiteral(".jpg"),
                               bank::JakoJpeg(obrazek(s.emoji)), &tekst))
             return blad(tekst);
-    bank::UzupelnijNagrania(katalog, lista.wymowa, &tekst);
-    return tekst.isEmpty() ? 0 : blad(tekst);
+    const bank::WynikUzupelniania wynik = bank::UzupelnijNagrania(katalog, lista.wymowa);
+    for (const QString& b : wynik.bledy)
+        blad(b);
+    if (wynik.przerwany)
+        SygnalyKonca::zakonczSygnalem(wynik.przerwany);
+    return wynik.bledy.isEmpty() ? 0 : 1;
+}
+
+int rysujLogo(const QString& plik, int rozmiar) {
+    const QImage obraz = rozmiar == 150 ? logo()
+                                        : logo().scaled(rozmiar, rozmiar, Qt::KeepAspectRatio,
+                                                        Qt::SmoothTransformation);
+    return obraz.save(plik, "PNG") ? 0 : blad(QStringLiteral("Nie można zapisać %1").arg(plik));
 }
 
 // One suggested division a line; a word with anything but letters is refused.
@@ -170,106 +199,200 @@ int podziel(const QStringList& wyrazy) {
         if (litery)
             wypisz(bank::PodzielNaSylaby(wyraz));
         else
-            kod = blad(QStringLiteral("%1 is not a word of letters").arg(w));
+            kod = blad(
+                QStringLiteral("„%1” nie jest wyrazem: podaj same litery, np. poduszka.").arg(w));
     }
     return kod;
 }
 
-bool wierszPolecen(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        if (Polecenia.contains(a) || a.startsWith(QStringLiteral("--words")) ||
-            a.startsWith(QStringLiteral("--check")) || a.startsWith(QStringLiteral("--logo")) ||
-            a == QStringLiteral("--help") || a == QStringLiteral("-h"))
-            return true;
-    }
-    return false;
+struct Opcje {
+    bool bezMowy = false;
+};
+
+// One command of the command line: its name, how many arguments follow it,
+// whether it makes its bank folder (every other command needs an existing
+// bank) and what it does.
+struct Polecenie {
+    const char* nazwa;
+    int argumenty;
+    bool tworzyBank;
+    const char* skladnia;
+    int (*wykonaj)(const QStringList& a, const Opcje& o);
+};
+
+const Polecenie Polecenia[] = {
+    {"check", 1, false, "check FOLDER",
+     [](const QStringList& a, const Opcje&) { return sprawdz(a[0]); }},
+    {"list", 1, false, "list FOLDER",
+     [](const QStringList& a, const Opcje&) { return wylicz(a[0]); }},
+    {"create", 1, true, "create FOLDER",
+     [](const QStringList& a, const Opcje&) {
+         QString tekst;
+         return bank::UtworzBank(a[0], &tekst) ? 0 : blad(tekst);
+     }},
+    {"add", 3, false, "add FOLDER OBRAZEK wy-raz",
+     [](const QStringList& a, const Opcje& o) {
+         QString tekst;
+         const QString sciezka = bank::DodajWyraz(a[0], a[1], a[2], &tekst);
+         if (sciezka.isEmpty())
+             return blad(tekst);
+         wypisz(sciezka);
+         if (o.bezMowy)
+             return 0;
+         QStringList potrzebne{bank::PlikCiszy};
+         for (const bank::Plik& p :
+              bank::NagraniaWyrazu(wyrazy::RdzenZNazwy(QFileInfo(sciezka).fileName())))
+             potrzebne << p.sciezka;
+         return uzupelnij(a[0], bank::WymowaDemo(), potrzebne);
+     }},
+    {"speak-missing", 1, false, "speak-missing FOLDER",
+     [](const QStringList& a, const Opcje&) { return uzupelnij(a[0], bank::WymowaDemo()); }},
+    {"build", 2, true, "build LISTA FOLDER",
+     [](const QStringList& a, const Opcje&) { return zbuduj(a[0], a[1]); }},
+};
+
+const Polecenie* znajdz(const QString& nazwa) {
+    for (const Polecenie& p : Polecenia)
+        if (nazwa == QLatin1String(p.nazwa))
+            return &p;
+    return nullptr;
 }
 
-int wykonaj(const QCoreApplication& app) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Makes and checks MirovalPlus word banks. Without a command it opens the editor's "
-        "window.\n\nCommands:\n"
-        "  check DIR                     print every problem; exit code 1 when there is one\n"
-        "  list DIR                      every word with the files it has and lacks\n"
-        "  create DIR                    make the folders of a new bank\n"
-        "  add DIR PICTURE hy-phe-nated  add a word and speak its missing recordings\n"
-        "  speak-missing DIR             speak every missing recording with espeak-ng\n"
-        "  build LIST DIR                build the demo bank from a word list\n"
-        "  divide WORD...                suggest each word's syllables, one a line"));
-    parser.addHelpOption();
-    const QCommandLineOption opcjaListy(QStringLiteral("words"),
-                                        QStringLiteral("Word list to build the bank from."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption opcjaCelu(QStringLiteral("out"),
-                                       QStringLiteral("Folder to build the bank in."),
-                                       QStringLiteral("folder"));
-    const QCommandLineOption opcjaSprawdz(QStringLiteral("check"),
-                                          QStringLiteral("Check the bank in a folder."),
-                                          QStringLiteral("folder"));
-    const QCommandLineOption opcjaLogo(QStringLiteral("logo"),
-                                       QStringLiteral("Draw the program's logo into a PNG file."),
-                                       QStringLiteral("file"));
-    const QCommandLineOption opcjaRozmiaru(QStringLiteral("size"),
-                                           QStringLiteral("Size of the logo in pixels."),
-                                           QStringLiteral("pixels"), QStringLiteral("150"));
-    const QCommandLineOption opcjaBezMowy(
-        QStringLiteral("no-speech"), QStringLiteral("With add: leave the recordings to be made."));
-    parser.addOptions(
-        {opcjaListy, opcjaCelu, opcjaSprawdz, opcjaLogo, opcjaRozmiaru, opcjaBezMowy});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
-    parser.process(app);
+bool jestPomoc(const QString& a) {
+    return a == QStringLiteral("help") || a == QStringLiteral("--help") ||
+           a == QStringLiteral("-h") || a == QStringLiteral("pomoc");
+}
 
-    if (parser.isSet(opcjaLogo)) {
-        const int rozmiar = parser.value(opcjaRozmiaru).toInt();
-        const QImage obraz = rozmiar == 150 ? logo()
-                                            : logo().scaled(rozmiar, rozmiar, Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation);
-        return obraz.save(parser.value(opcjaLogo), "PNG") ? 0 : 1;
-    }
-    if (parser.isSet(opcjaSprawdz))
-        return sprawdz(parser.value(opcjaSprawdz));
-    if (parser.isSet(opcjaListy) && parser.isSet(opcjaCelu))
-        return zbuduj(parser.value(opcjaListy), parser.value(opcjaCelu));
+bool jestWersja(const QString& a) {
+    return a == QStringLiteral("--version") || a == QStringLiteral("version");
+}
 
-    const QStringList a = parser.positionalArguments();
-    const QString polecenie = a.value(0);
-    const auto argumenty = [&](qsizetype n) { return a.size() == n + 1; };
-    if (polecenie == QStringLiteral("check") && argumenty(1))
-        return sprawdz(a[1]);
-    if (polecenie == QStringLiteral("list") && argumenty(1))
-        return wylicz(a[1]);
-    if (polecenie == QStringLiteral("create") && argumenty(1)) {
-        QString tekst;
-        return bank::UtworzBank(a[1], &tekst) ? 0 : blad(tekst);
+int wykonajPolecenie(const Polecenie& p, const QStringList& argumenty, const Opcje& opcje) {
+    if (argumenty.size() != p.argumenty)
+        return zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 %2")
+                                .arg(QLatin1String(Program), QString::fromUtf8(p.skladnia)));
+    const QString katalog = argumenty.value(p.argumenty == 2 && p.tworzyBank ? 1 : 0);
+    if (!p.tworzyBank && !QFileInfo(katalog).isDir())
+        return blad(QStringLiteral("Nie ma folderu %1. Nowy bank tworzy polecenie: %2 create "
+                                   "FOLDER")
+                        .arg(katalog, QLatin1String(Program)));
+    if (!p.tworzyBank && qstrcmp(p.nazwa, "check") != 0 &&
+        !QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir())
+        return blad(QStringLiteral("Folder %1 nie jest bankiem wyrazów: nie ma w nim folderu "
+                                   "Zasoby. Nowy bank tworzy polecenie: %2 create FOLDER")
+                        .arg(katalog, QLatin1String(Program)));
+    return p.wykonaj(argumenty, opcje);
+}
+
+// The build's older options: --words LIST --out DIR, --check DIR, --logo FILE [--size N].
+bool jestStaraOpcja(const QString& a) {
+    return a == QStringLiteral("--words") || a == QStringLiteral("--out") ||
+           a == QStringLiteral("--check") || a == QStringLiteral("--logo");
+}
+
+int stareOpcje(const QStringList& a) {
+    QMap<QString, QString> opcje;
+    for (qsizetype i = 0; i < a.size(); i += 2) {
+        if (!a[i].startsWith(QStringLiteral("--")) || i + 1 >= a.size())
+            return zlePolecenie(QStringLiteral("Niepełne polecenie."));
+        opcje.insert(a[i].mid(2), a[i + 1]);
     }
-    if (polecenie == QStringLiteral("add") && argumenty(3))
-        return dodaj(a[1], a[2], a[3], !parser.isSet(opcjaBezMowy));
-    if (polecenie == QStringLiteral("speak-missing") && argumenty(1))
-        return uzupelnij(a[1]);
-    if (polecenie == QStringLiteral("build") && argumenty(2))
-        return zbuduj(a[1], a[2]);
-    if (polecenie == QStringLiteral("divide") && a.size() > 1)
-        return podziel(a.mid(1));
-    parser.showHelp(2);
+    if (opcje.contains(QStringLiteral("logo")))
+        return rysujLogo(opcje.value(QStringLiteral("logo")),
+                         opcje.value(QStringLiteral("size"), QStringLiteral("150")).toInt());
+    if (opcje.contains(QStringLiteral("check")))
+        return wykonajPolecenie(*znajdz(QStringLiteral("check")),
+                                {opcje.value(QStringLiteral("check"))}, {});
+    if (opcje.contains(QStringLiteral("words")) && opcje.contains(QStringLiteral("out")))
+        return zbuduj(opcje.value(QStringLiteral("words")), opcje.value(QStringLiteral("out")));
+    return zlePolecenie(QStringLiteral("Niepełne polecenie."));
+}
+
+// The command line: the result, or nothing when the window is wanted.
+std::optional<int> wykonaj(const QStringList& a) {
+    if (a.isEmpty())
+        return std::nullopt;
+    const QString pierwszy = a[0];
+    if (jestPomoc(pierwszy)) {
+        std::fputs(Pomoc, stdout);
+        return 0;
+    }
+    if (jestWersja(pierwszy)) {
+        std::printf("%s %s\n", Program, MIROVALPLUS_VERSION);
+        return 0;
+    }
+    if (jestStaraOpcja(pierwszy))
+        return stareOpcje(a);
+    if (pierwszy == QStringLiteral("divide"))
+        return a.size() > 1
+                   ? podziel(a.mid(1))
+                   : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
+                                      .arg(QLatin1String(Program)));
+    if (const Polecenie* p = znajdz(pierwszy)) {
+        // Only "--no-speech" is an option; anything else, a word with a
+        // leading hyphen too, is an argument ("--" ends the options).
+        Opcje opcje;
+        QStringList argumenty;
+        bool koniecOpcji = false;
+        for (const QString& s : a.mid(1)) {
+            if (!koniecOpcji && s == QStringLiteral("--"))
+                koniecOpcji = true;
+            else if (!koniecOpcji && s == QStringLiteral("--no-speech"))
+                opcje.bezMowy = true;
+            else
+                argumenty << s;
+        }
+        return wykonajPolecenie(*p, argumenty, opcje);
+    }
+    if (a.size() == 1 && QFileInfo(pierwszy).isDir())
+        return std::nullopt;
+    return zlePolecenie(QStringLiteral("Nieznane polecenie: %1").arg(pierwszy));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (wierszPolecen(argc, argv)) {
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i)
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    const bool wOknie =
+        argumenty.isEmpty() ||
+        (argumenty.size() == 1 && !znajdz(argumenty[0]) && !jestPomoc(argumenty[0]) &&
+         !jestWersja(argumenty[0]) && QFileInfo(argumenty[0]).isDir());
+    if (!wOknie) {
         // Commands run on servers and in scripts: no display is ever needed.
+        // Qt's own notes are technical English; a parent reads only the editor's.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& tekst) {
+            if (typ == QtCriticalMsg || typ == QtFatalMsg)
+                std::fprintf(stderr, "%s: %s\n", Program, qPrintable(tekst));
+        });
         QGuiApplication app(argc, argv);
-        return wykonaj(app);
+        return *wykonaj(argumenty);
     }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "%s: okno edytora potrzebuje ekranu, a tu go nie ma. Bez okna działają "
+                     "polecenia:\n\n%s",
+                     Program, Pomoc);
+        return 1;
+    }
+    // SIGINT and SIGTERM close the window as its close button does.
     Application app(argc, argv);
     WindowDescription::installFontSubstitutes();
     TFBank okno;
-    const QStringList a = QCoreApplication::arguments();
-    if (a.size() > 1)
-        okno.OtworzBank(a[1]);
+    int sygnal = 0;
+    QObject::connect(SygnalyKonca::wlacz(), &SygnalyKonca::koniec, &app, [&](int s) {
+        sygnal = s;
+        okno.close();
+        QCoreApplication::quit();
+    });
+    if (!argumenty.isEmpty())
+        okno.OtworzBank(argumenty[0]);
     okno.show();
-    return app.exec();
+    const int kod = app.exec();
+    if (sygnal)
+        SygnalyKonca::zakonczSygnalem(sygnal);
+    return kod;
 }

@@ -2,17 +2,19 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "mowa.h"
 
-#include "nagrywanie.h"
+#include "sygnaly.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
 
 static void initResources() {
     Q_INIT_RESOURCE(bank);
@@ -22,45 +24,71 @@ namespace bank {
 
 namespace {
 
+const QString Espeak = QStringLiteral("espeak-ng");
+
+// The pause espeak-ng makes between syllables said in one recording.
+const QString Przerwa = QStringLiteral(" <break time=\"400ms\"/> ");
+
+// What is left of the silence after the last sound of a synthesised recording.
+constexpr int OgonMs = 40;
+
 bool Blad(QString* blad, const QString& tekst) {
     if (blad)
         *blad = tekst;
     return false;
 }
 
-struct Zadanie {
-    QString sciezka; // in the bank
-    QStringList argumenty;
-};
+} // namespace
 
-// What espeak-ng is asked to say for one recording of the bank.
-QStringList Argumenty(const QString& sciezka, const Wymowa& wymowa, const QString& wav) {
-    const auto wymow = [&](const QString& sylaba) { return wymowa.value(sylaba, sylaba); };
+QStringList TekstDlaEspeak(const QString& sciezka, const Wymowa& wymowa) {
+    const auto wymow = [&](const QString& sylaba) {
+        return wymowa.value(sylaba.toLower(), sylaba);
+    };
     const QString nazwa = sciezka.mid(sciezka.indexOf(u'/') + 1).chopped(4);
-    QStringList args{QStringLiteral("-v"),  QStringLiteral("pl"), QStringLiteral("-s"),
-                     QStringLiteral("130"), QStringLiteral("-w"), wav};
-    QString tekst;
     if (sciezka.startsWith(Sylabizacja + u'/')) {
+        // Each piece stands apart from the break tag: right after a phoneme
+        // override espeak-ng would read the tag out as words.
         QStringList czesci;
         for (const QString& sylaba : wyrazy::Sylaby(nazwa))
             czesci << wymow(sylaba).toHtmlEscaped();
-        args << QStringLiteral("-m");
-        tekst = QStringLiteral("<speak>") + czesci.join(QStringLiteral("<break time=\"400ms\"/>")) +
-                QStringLiteral("</speak>");
-    } else if (sciezka.startsWith(Sylaby + u'/')) {
-        tekst = wymow(nazwa);
-    } else {
-        tekst = nazwa;
+        return {QStringLiteral("-m"), QStringLiteral("--"),
+                QStringLiteral("<speak>") + czesci.join(Przerwa) + QStringLiteral("</speak>")};
     }
-    return args << QStringLiteral("--") << tekst;
+    if (sciezka.startsWith(Sylaby + u'/'))
+        return {QStringLiteral("--"), wymow(nazwa)};
+    return {QStringLiteral("--"), nazwa};
 }
 
-} // namespace
+bool CzytajWavEspeak(const QByteArray& dane, Probki& probki) {
+    // 16-bit mono PCM at the editor's rate, as espeak-ng writes it.
+    if (dane.size() < 44 || !dane.startsWith("RIFF") || dane.mid(8, 8) != "WAVEfmt ")
+        return false;
+    const qsizetype poczatek = dane.indexOf("data", 12);
+    if (poczatek < 0)
+        return false;
+    const auto le16 = [&](int i) { return quint8(dane[i]) | (quint8(dane[i + 1]) << 8); };
+    const quint32 czestotliwosc = le16(24) | (quint32(le16(26)) << 16);
+    if (le16(20) != 1 || le16(22) != 1 || czestotliwosc != quint32(Czestotliwosc) || le16(34) != 16)
+        return false;
+    const qsizetype od = poczatek + 8;
+    const qsizetype n = (dane.size() - od) / 2;
+    probki.resize(n);
+    std::memcpy(probki.data(), dane.constData() + od, size_t(n) * 2);
+    return n > 0;
+}
+
+Probki PrzytnijKoniec(const Probki& probki) {
+    qsizetype koniec = probki.size();
+    while (koniec > 0 && std::abs(int(probki[koniec - 1])) <= ProgCiszy / 4)
+        --koniec;
+    return probki.first(std::min(probki.size(), koniec + Czestotliwosc * OgonMs / 1000));
+}
 
 bool CzytajListe(const QString& sciezka, ListaSlow& lista, QString* blad) {
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Blad(blad, QStringLiteral("cannot read %1").arg(sciezka));
+        return Blad(blad, QStringLiteral("Nie można odczytać listy słów %1: %2")
+                              .arg(sciezka, OpisBleduPliku(plik.error())));
     QTextStream in(&plik);
     int nr = 0;
     while (!in.atEnd()) {
@@ -74,16 +102,16 @@ bool CzytajListe(const QString& sciezka, ListaSlow& lista, QString* blad) {
             if (spacja < 0)
                 return Blad(
                     blad,
-                    QStringLiteral("%1:%2: '= syllable phonemes' expected").arg(sciezka).arg(nr));
+                    QStringLiteral("%1:%2: oczekiwano „= sylaba fonemy”").arg(sciezka).arg(nr));
             lista.wymowa.insert(reszta.left(spacja), reszta.mid(spacja + 1).trimmed());
             continue;
         }
         const QStringList pola = wiersz.split(u' ', Qt::SkipEmptyParts);
         if (pola.size() != 2)
-            return Blad(blad, QStringLiteral("%1:%2: 'word emoji' expected").arg(sciezka).arg(nr));
-        if (const QString powod = OcenWpisanyWyraz(pola[0]); !powod.isEmpty())
             return Blad(blad,
-                        QStringLiteral("%1:%2: %3").arg(sciezka).arg(nr).arg(powod.simplified()));
+                        QStringLiteral("%1:%2: oczekiwano „wyraz emoji”").arg(sciezka).arg(nr));
+        if (const QString powod = OcenWpisanyWyraz(pola[0]); !powod.isEmpty())
+            return Blad(blad, QStringLiteral("%1:%2: %3").arg(sciezka).arg(nr).arg(powod));
         lista.slowa.append({pola[0], pola[1]});
     }
     return true;
@@ -96,70 +124,178 @@ Wymowa WymowaDemo() {
     return lista.wymowa;
 }
 
-QStringList UzupelnijNagrania(const QString& katalog, const Wymowa& wymowa, QString* blad,
-                              const QStringList& tylko) {
-    QDir dir(katalog);
-    for (const QString& folder : {Zasoby, Sylaby, Sylabizacja})
-        if (!dir.mkpath(folder)) {
-            Blad(blad, QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(folder)));
-            return {};
-        }
-    QStringList brakujace = Sprawdz(katalog).brakujaceNagrania();
-    if (!tylko.isEmpty())
-        brakujace.removeIf([&](const QString& s) { return !tylko.contains(s); });
+Uzupelniacz::Uzupelniacz(const QString& katalog, const Wymowa& wymowa, const QStringList& tylko,
+                         QObject* parent)
+    : QObject(parent)
+    , m_katalog(katalog)
+    , m_wymowa(wymowa)
+    , m_tylko(tylko) {}
 
-    QStringList zapisane;
-    QTemporaryDir robocze;
-    if (!robocze.isValid()) {
-        Blad(blad, QStringLiteral("Nie można utworzyć folderu tymczasowego"));
-        return {};
-    }
-    QList<Zadanie> zadania;
-    for (const QString& sciezka : std::as_const(brakujace)) {
-        if (sciezka == PlikCiszy) {
-            if (!ZapiszPlik(katalog, sciezka, ZapiszWav(Cisza(300)), blad))
-                return zapisane;
-            zapisane << sciezka;
-            continue;
+Uzupelniacz::~Uzupelniacz() {
+    for (auto& proc : m_procesy)
+        if (proc) {
+            proc->disconnect(this);
+            proc->kill();
+            proc->waitForFinished(2000);
         }
-        const QString wav =
-            robocze.filePath(QString::number(zadania.size()) + QStringLiteral(".wav"));
-        zadania.append({sciezka, Argumenty(sciezka, wymowa, wav)});
-    }
+}
 
-    // A few espeak-ng processes at a time; each result is checked and then
-    // written into the bank.
-    const qsizetype naRaz = qMax(2, QThread::idealThreadCount() * 2);
-    for (qsizetype start = 0; start < zadania.size(); start += naRaz) {
-        std::vector<std::unique_ptr<QProcess>> procesy;
-        const qsizetype koniec = qMin(start + naRaz, zadania.size());
-        for (qsizetype i = start; i < koniec; ++i) {
-            auto& proc = procesy.emplace_back(std::make_unique<QProcess>());
-            proc->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            proc->start(QStringLiteral("espeak-ng"), zadania[i].argumenty);
-        }
-        for (qsizetype i = start; i < koniec; ++i) {
-            QProcess& proc = *procesy[size_t(i - start)];
-            const Zadanie& z = zadania[i];
-            const QString wav = z.argumenty[z.argumenty.indexOf(QStringLiteral("-w")) + 1];
-            QFile plik(wav);
-            if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit ||
-                proc.exitCode() != 0 || !plik.open(QIODevice::ReadOnly)) {
-                Blad(blad, QStringLiteral("espeak-ng nie nagrał %1: %2")
-                               .arg(z.sciezka, proc.errorString()));
-                return zapisane;
-            }
-            const QByteArray dane = plik.readAll();
-            if (!DekodujWav(dane)) {
-                Blad(blad, QStringLiteral("espeak-ng dał nieczytelne nagranie %1").arg(z.sciezka));
-                return zapisane;
-            }
-            if (!ZapiszPlik(katalog, z.sciezka, dane, blad))
-                return zapisane;
-            zapisane << z.sciezka;
-        }
+bool Uzupelniacz::zacznij(QString* blad) {
+    if (!QFileInfo(QDir(m_katalog).filePath(Zasoby)).isDir())
+        return Blad(blad, QStringLiteral("W folderze %1 nie ma banku wyrazów (brak folderu "
+                                         "Zasoby).")
+                              .arg(m_katalog));
+    QDir dir(m_katalog);
+    for (const QString& folder : {Sylaby, Sylabizacja})
+        if (!dir.mkpath(folder))
+            return Blad(blad, QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień "
+                                             "albo w tym miejscu jest plik).")
+                                  .arg(dir.filePath(folder)));
+    m_zadania = Sprawdz(m_katalog).brakujaceNagrania();
+    if (!m_tylko.isEmpty())
+        m_zadania.removeIf([&](const QString& s) { return !m_tylko.contains(s); });
+    if (!m_zadania.isEmpty() && QStandardPaths::findExecutable(Espeak).isEmpty())
+        return Blad(blad, QStringLiteral("Nie znaleziono syntezatora mowy espeak-ng. "
+                                         "Zainstaluj pakiet espeak-ng i spróbuj jeszcze raz."));
+    m_trwa = true;
+    const qsizetype naRaz = qBound(2, QThread::idealThreadCount(), 8);
+    m_procesy.resize(size_t(naRaz));
+    for (std::size_t i = 0; i < m_procesy.size(); ++i)
+        uruchomKolejne();
+    if (m_zadania.isEmpty())
+        QMetaObject::invokeMethod(this, &Uzupelniacz::zakoncz, Qt::QueuedConnection);
+    return true;
+}
+
+void Uzupelniacz::uruchomKolejne() {
+    if (m_anulowane || m_nastepne >= m_zadania.size())
+        return;
+    const auto wolne = std::find(m_procesy.begin(), m_procesy.end(), nullptr);
+    if (wolne == m_procesy.end())
+        return;
+    const std::size_t miejsce = std::size_t(wolne - m_procesy.begin());
+    const QString sciezka = m_zadania[m_nastepne++];
+    if (sciezka == PlikCiszy) {
+        // The silence needs no synthesiser; it is written on the next turn
+        // of the event loop, as the spoken ones are.
+        QMetaObject::invokeMethod(
+            this,
+            [this, sciezka] {
+                if (m_anulowane)
+                    return;
+                QString blad;
+                gotowy(sciezka, ZapiszPlik(m_katalog, sciezka, ZapiszWav(Cisza(300)), &blad)
+                                    ? QString()
+                                    : blad);
+            },
+            Qt::QueuedConnection);
+        uruchomKolejne();
+        return;
     }
-    return zapisane;
+    auto proc = std::make_unique<QProcess>();
+    proc->setProperty("sciezka", sciezka);
+    proc->setProcessChannelMode(QProcess::SeparateChannels);
+    proc->setStandardErrorFile(QProcess::nullDevice());
+    connect(proc.get(), &QProcess::finished, this, [this, miejsce] { skonczony(miejsce); });
+    connect(proc.get(), &QProcess::errorOccurred, this, [this, miejsce](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            skonczony(miejsce);
+    });
+    QStringList argumenty{QStringLiteral("-v"),  QStringLiteral("pl"), QStringLiteral("-s"),
+                          QStringLiteral("130"), QStringLiteral("-z"), QStringLiteral("--stdout")};
+    argumenty << TekstDlaEspeak(sciezka, m_wymowa);
+    proc->start(Espeak, argumenty);
+    m_procesy[miejsce] = std::move(proc);
+}
+
+void Uzupelniacz::skonczony(std::size_t miejsce) {
+    std::unique_ptr<QProcess> proc = std::move(m_procesy[miejsce]);
+    if (!proc)
+        return;
+    proc->disconnect(this);
+    const QString sciezka = proc->property("sciezka").toString();
+    if (m_anulowane) {
+        proc.release()->deleteLater();
+        return;
+    }
+    if (proc->error() == QProcess::FailedToStart) {
+        // Without espeak-ng nothing more can be made: one message, not one a file.
+        m_bledy = {QStringLiteral("Nie udało się uruchomić syntezatora mowy espeak-ng. "
+                                  "Zainstaluj pakiet espeak-ng i spróbuj jeszcze raz.")};
+        proc.release()->deleteLater();
+        m_anulowane = true;
+        zakoncz();
+        return;
+    }
+    Probki probki;
+    QString blad;
+    if (proc->exitStatus() != QProcess::NormalExit || proc->exitCode() != 0 ||
+        !CzytajWavEspeak(proc->readAllStandardOutput(), probki))
+        blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
+    else
+        ZapiszPlik(m_katalog, sciezka, ZapiszWav(PrzytnijKoniec(probki)), &blad);
+    proc.release()->deleteLater();
+    gotowy(sciezka, blad);
+}
+
+void Uzupelniacz::gotowy(const QString& sciezka, const QString& blad) {
+    if (blad.isEmpty())
+        m_zapisane << sciezka;
+    else
+        m_bledy << blad;
+    ++m_gotowe;
+    emit postep(m_gotowe, m_zadania.size(), sciezka);
+    uruchomKolejne();
+    if (m_gotowe == m_zadania.size())
+        zakoncz();
+}
+
+void Uzupelniacz::anuluj() {
+    if (!m_trwa || m_anulowane)
+        return;
+    m_anulowane = true;
+    for (auto& proc : m_procesy)
+        if (proc) {
+            proc->disconnect(this);
+            proc->kill();
+            proc->waitForFinished(2000);
+            proc.reset();
+        }
+    zakoncz();
+}
+
+void Uzupelniacz::zakoncz() {
+    if (!m_trwa)
+        return;
+    m_trwa = false;
+    emit zakonczone();
+}
+
+WynikUzupelniania
+UzupelnijNagrania(const QString& katalog, const Wymowa& wymowa, const QStringList& tylko,
+                  const std::function<void(qsizetype, qsizetype, const QString&)>& postep) {
+    WynikUzupelniania wynik;
+    Uzupelniacz uzupelniacz(katalog, wymowa, tylko);
+    QEventLoop petla;
+    QObject::connect(&uzupelniacz, &Uzupelniacz::zakonczone, &petla, &QEventLoop::quit);
+    if (postep)
+        QObject::connect(&uzupelniacz, &Uzupelniacz::postep, &petla, postep);
+    SygnalyKonca* sygnaly = SygnalyKonca::wlacz();
+    const QMetaObject::Connection polaczenie =
+        QObject::connect(sygnaly, &SygnalyKonca::koniec, &petla, [&](int sygnal) {
+            wynik.przerwany = sygnal;
+            uzupelniacz.anuluj();
+        });
+    QString blad;
+    if (!uzupelniacz.zacznij(&blad))
+        wynik.bledy << blad;
+    else if (uzupelniacz.trwa())
+        petla.exec();
+    QObject::disconnect(polaczenie);
+    SygnalyKonca::wylacz();
+    wynik.zapisane = uzupelniacz.zapisane();
+    wynik.bledy << uzupelniacz.bledy();
+    return wynik;
 }
 
 } // namespace bank

@@ -4,10 +4,18 @@
 
 // Recordings spoken by espeak-ng's Polish voice, for whatever a bank lacks.
 
+#include "nagrywanie.h"
+
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QProcess;
 
 namespace bank {
 
@@ -31,10 +39,77 @@ bool CzytajListe(const QString& sciezka, ListaSlow& lista, QString* blad);
 // The pronunciation list of the demo bank, built into the editor.
 Wymowa WymowaDemo();
 
+// What espeak-ng is asked for one recording of the bank ("Sylaby/ko.wav"):
+// its arguments after the voice options, ending with the text to say.
+QStringList TekstDlaEspeak(const QString& sciezka, const Wymowa& wymowa);
+
+// The samples of the WAV that espeak-ng writes to its standard output (its
+// header gives no length, the data runs to the end).
+bool CzytajWavEspeak(const QByteArray& dane, Probki& probki);
+
+// Cuts the silence at the end of a synthesised recording down to a short tail.
+Probki PrzytnijKoniec(const Probki& probki);
+
 // Speaks every recording that the bank lacks (only those named in `tylko`,
-// when it is not empty) and writes each safely into the bank. Returns the
-// paths written, relative to the bank folder, in the order of the check.
-QStringList UzupelnijNagrania(const QString& katalog, const Wymowa& wymowa, QString* blad,
-                              const QStringList& tylko = {});
+// when it is not empty), a few espeak-ng processes at a time, on the event
+// loop: nothing blocks. Each recording is written into the bank safely as soon
+// as it is made. A file it cannot write is reported and the rest are still
+// made; a missing espeak-ng ends it with one message. Cancelling stops the
+// processes; what was written stays, nothing half-made is left.
+class Uzupelniacz : public QObject {
+    Q_OBJECT
+public:
+    Uzupelniacz(const QString& katalog, const Wymowa& wymowa, const QStringList& tylko = {},
+                QObject* parent = nullptr);
+    ~Uzupelniacz() override;
+
+    // Lists the missing recordings and starts. False with the reason when it
+    // cannot start at all; then `zakonczone` is not emitted.
+    bool zacznij(QString* blad = nullptr);
+    void anuluj();
+
+    qsizetype wszystkie() const { return m_zadania.size(); }
+    qsizetype gotowe() const { return m_gotowe; }
+    bool trwa() const { return m_trwa; }
+    bool anulowane() const { return m_anulowane; }
+    // Paths written, relative to the bank folder, in the order they were made.
+    const QStringList& zapisane() const { return m_zapisane; }
+    // One line for each recording that failed, or the one reason it stopped.
+    const QStringList& bledy() const { return m_bledy; }
+
+signals:
+    void postep(qsizetype gotowe, qsizetype wszystkie, const QString& sciezka);
+    void zakonczone();
+
+private:
+    void uruchomKolejne();
+    void skonczony(std::size_t miejsce);
+    void gotowy(const QString& sciezka, const QString& blad);
+    void zakoncz();
+
+    QString m_katalog;
+    Wymowa m_wymowa;
+    QStringList m_tylko;
+    QStringList m_zadania;
+    qsizetype m_nastepne = 0;
+    qsizetype m_gotowe = 0;
+    std::vector<std::unique_ptr<QProcess>> m_procesy;
+    QStringList m_zapisane;
+    QStringList m_bledy;
+    bool m_trwa = false;
+    bool m_anulowane = false;
+};
+
+// Runs an Uzupelniacz to its end on a local event loop (for the command line
+// and the demo bank), telling `postep` about each recording made. SIGINT and
+// SIGTERM cancel it cleanly; `przerwany` then holds the signal.
+struct WynikUzupelniania {
+    QStringList zapisane;
+    QStringList bledy;
+    int przerwany = 0;
+};
+WynikUzupelniania
+UzupelnijNagrania(const QString& katalog, const Wymowa& wymowa, const QStringList& tylko = {},
+                  const std::function<void(qsizetype, qsizetype, const QString&)>& postep = {});
 
 } // namespace bank

@@ -29,6 +29,8 @@ SDL_AudioSpec SpecEdytora() {
 // is counted by SDL: each open device holds one reference.
 std::uint32_t OtworzUrzadzenie(bool nagrywanie, QString* blad) {
     SDL_SetMainReady();
+    // SIGINT and SIGTERM stay the editor's: SDL would swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         const SDL_AudioSpec spec = SpecEdytora();
         if (const SDL_AudioDeviceID id =
@@ -38,8 +40,12 @@ std::uint32_t OtworzUrzadzenie(bool nagrywanie, QString* blad) {
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // SDL's own reasons are technical English: the parent hears what to check.
     if (blad)
-        *blad = QString::fromUtf8(SDL_GetError());
+        *blad = nagrywanie ? QStringLiteral("nie znaleziono mikrofonu albo jest zajęty przez inny "
+                                            "program; sprawdź, czy mikrofon jest podłączony")
+                           : QStringLiteral("nie znaleziono głośników albo dźwięk jest zajęty "
+                                            "przez inny program");
     return 0;
 }
 

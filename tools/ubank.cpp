@@ -4,10 +4,12 @@
 
 #include "mowa.h"
 #include "platform/windowdescription.h"
+#include "skrot.h"
 #include "ui_ubank.h"
 #include "wyrazy.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -60,9 +63,25 @@ TFBank::TFBank(QWidget* parent)
     QPalette paleta = m_ui->PNazwa->palette();
     paleta.setColor(QPalette::WindowText, QColor(128, 0, 0));
     m_ui->PNazwa->setPalette(paleta);
-    m_ui->GBNagrania->setFixedWidth(m_ui->PObrazek->maximumWidth());
+    // The word's column keeps one width whatever the word and its rows need.
+    constexpr int SzerokoscKolumny = 450;
+    m_ui->GBNagrania->setFixedWidth(SzerokoscKolumny);
+    m_ui->PNazwa->setFixedWidth(SzerokoscKolumny);
     m_ui->UkladNagran->setColumnStretch(0, 1);
+    m_ui->UkladNagran->setAlignment(Qt::AlignTop);
+    // Texts that change as the parent works wrap or are cut, so that the
+    // window never resizes itself.
+    for (QLabel* l : {m_ui->LStan, m_ui->LPowod, m_ui->LPlikObrazka, m_ui->LProblemy})
+        l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
+    m_ui->LStan->setMinimumHeight(2 * m_ui->LStan->fontMetrics().lineSpacing());
+    m_ui->LPowod->setMinimumHeight(2 * m_ui->LPowod->fontMetrics().lineSpacing());
+    m_ui->PObrazek->setScaledContents(false);
     m_timerNagrania.setInterval(30);
+    // The window fits the screen it opens on, a 1366 × 768 laptop's too.
+    if (const QScreen* ekran = screen()) {
+        const QRect pole = ekran->availableGeometry();
+        resize(qMin(width(), pole.width() - 20), qMin(height(), pole.height() - 40));
+    }
 
     connect(m_ui->BOtworz, &QPushButton::clicked, this, &TFBank::BOtworzClick);
     connect(m_ui->BNowy, &QPushButton::clicked, this, &TFBank::BNowyClick);
@@ -71,6 +90,9 @@ TFBank::TFBank(QWidget* parent)
     connect(m_ui->EWyraz, &QLineEdit::returnPressed, this, &TFBank::BDodajClick);
     connect(m_ui->BDodaj, &QPushButton::clicked, this, &TFBank::BDodajClick);
     connect(m_ui->BUzupelnij, &QPushButton::clicked, this, &TFBank::BUzupelnijClick);
+    connect(m_ui->BAnuluj, &QPushButton::clicked, this, &TFBank::BAnulujClick);
+    connect(m_ui->BUruchom, &QPushButton::clicked, this, &TFBank::BUruchomClick);
+    connect(m_ui->BMenu, &QPushButton::clicked, this, &TFBank::BMenuClick);
     connect(m_ui->LVWyrazy, &QTreeWidget::currentItemChanged, this, &TFBank::PokazWyraz);
     connect(&m_timerNagrania, &QTimer::timeout, this, &TFBank::TimerNagraniaTimer);
     EWyrazChange();
@@ -87,6 +109,8 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_katalog = QDir(katalog).absolutePath();
     m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
     m_ui->BUzupelnij->setEnabled(true);
+    m_ui->BUruchom->setEnabled(true);
+    m_ui->BMenu->setEnabled(true);
     Odswiez();
     EWyrazChange();
 }
@@ -147,10 +171,19 @@ void TFBank::PokazWyraz() {
     const bank::Wyraz& w = m_stan.wyrazy[i];
     const QImage obraz = bank::WczytajObrazek(QDir(m_katalog).filePath(w.obrazek));
     if (!obraz.isNull())
-        m_ui->PObrazek->setPixmap(QPixmap::fromImage(obraz));
+        m_ui->PObrazek->setPixmap(QPixmap::fromImage(obraz.scaled(
+            m_ui->PObrazek->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     else
         m_ui->PObrazek->setText(QStringLiteral("(obrazek nie daje się odczytać)"));
-    m_ui->PNazwa->setText(wyrazy::Wyraz(w.rdzen));
+    // A long word gets smaller letters rather than a wider window.
+    QFont czcionka = m_ui->PNazwa->font();
+    czcionka.setPixelSize(m_ui->PNazwa->property("fontHeight").toInt());
+    const QString napis = wyrazy::Wyraz(w.rdzen);
+    while (czcionka.pixelSize() > 10 &&
+           QFontMetrics(czcionka).horizontalAdvance(napis) > m_ui->PNazwa->width() - 8)
+        czcionka.setPixelSize(czcionka.pixelSize() - 1);
+    m_ui->PNazwa->setFont(czcionka);
+    m_ui->PNazwa->setText(napis);
     if (!w.poprawnaNazwa()) {
         auto* powod = new QLabel(w.bladNazwy.simplified());
         powod->setWordWrap(true);
@@ -207,9 +240,7 @@ void TFBank::BNowyClick() {
 }
 
 void TFBank::BObrazekClick() {
-    QStringList wzorce;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        wzorce << QStringLiteral("*.") + QString::fromLatin1(format);
+    const QStringList wzorce = bank::WzorceObrazkow();
     const QString plik =
         QFileDialog::getOpenFileName(this, QStringLiteral("Wybierz obrazek"), QDir::homePath(),
                                      QStringLiteral("Obrazki (%1)").arg(wzorce.join(u' ')));
@@ -262,12 +293,92 @@ void TFBank::BDodajClick() {
 }
 
 void TFBank::BUzupelnijClick() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_uzupelniacz)
+        return;
+    ZakonczNagranie();
+    m_glosnik.zatrzymaj();
+    auto* uzupelniacz = new bank::Uzupelniacz(m_katalog, bank::WymowaDemo(), {}, this);
+    connect(uzupelniacz, &bank::Uzupelniacz::postep, this, &TFBank::UzupelnianiePostep);
+    connect(uzupelniacz, &bank::Uzupelniacz::zakonczone, this, &TFBank::UzupelnianieKoniec);
     QString blad;
-    const QStringList zapisane = bank::UzupelnijNagrania(m_katalog, bank::WymowaDemo(), &blad);
-    QApplication::restoreOverrideCursor();
+    if (!uzupelniacz->zacznij(&blad)) {
+        delete uzupelniacz;
+        Stan(blad);
+        return;
+    }
+    m_uzupelniacz = uzupelniacz;
+    m_ui->PBPostep->setRange(0, int(uzupelniacz->wszystkie()));
+    m_ui->PBPostep->setValue(0);
+    Zajety(true);
+    Stan(QStringLiteral("Syntezator mowy nagrywa brakujące nagrania (%1)…")
+             .arg(uzupelniacz->wszystkie()));
+}
+
+void TFBank::UzupelnianiePostep(qsizetype gotowe, qsizetype wszystkie, const QString& sciezka) {
+    m_ui->PBPostep->setValue(int(gotowe));
+    Stan(QStringLiteral("Syntezator mowy: %1 z %2 (%3)").arg(gotowe).arg(wszystkie).arg(sciezka));
+}
+
+void TFBank::UzupelnianieKoniec() {
+    bank::Uzupelniacz* uzupelniacz = std::exchange(m_uzupelniacz, nullptr);
+    if (!uzupelniacz)
+        return;
+    uzupelniacz->deleteLater();
+    Zajety(false);
     Odswiez();
-    Stan(blad.isEmpty() ? QStringLiteral("Dodano nagrań: %1.").arg(zapisane.size()) : blad);
+    const qsizetype zapisane = uzupelniacz->zapisane().size();
+    QString tekst =
+        uzupelniacz->anulowane() && uzupelniacz->bledy().isEmpty()
+            ? QStringLiteral("Przerwano. Zapisano nagrań: %1; reszty nie zaczęto.").arg(zapisane)
+            : QStringLiteral("Zapisano nagrań: %1.").arg(zapisane);
+    if (!uzupelniacz->bledy().isEmpty())
+        tekst +=
+            QStringLiteral(" Nie udało się: ") + uzupelniacz->bledy().join(QStringLiteral("; "));
+    Stan(tekst);
+}
+
+void TFBank::BAnulujClick() {
+    if (m_uzupelniacz)
+        m_uzupelniacz->anuluj();
+}
+
+// While the synthesiser works, the bank is not changed by anything else.
+void TFBank::Zajety(bool zajety) {
+    m_ui->PBPostep->setVisible(zajety);
+    m_ui->BAnuluj->setVisible(zajety);
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_ui->BUzupelnij), static_cast<QWidget*>(m_ui->BOtworz),
+          static_cast<QWidget*>(m_ui->BNowy), static_cast<QWidget*>(m_ui->GBNowy),
+          static_cast<QWidget*>(m_ui->GBNagrania)})
+        w->setEnabled(!zajety);
+}
+
+void TFBank::closeEvent(QCloseEvent* event) {
+    if (m_uzupelniacz)
+        m_uzupelniacz->anuluj();
+    ZakonczNagranie();
+    m_glosnik.zatrzymaj();
+    event->accept();
+}
+
+void TFBank::BUruchomClick() {
+    QString blad;
+    if (!bank::UruchomProgram(m_katalog,
+                              bank::SciezkaProgramu(QCoreApplication::applicationDirPath()), &blad))
+        Stan(blad);
+    else
+        Stan(QStringLiteral("Uruchomiono MirovalPlus z wyrazami tego banku."));
+}
+
+void TFBank::BMenuClick() {
+    QString blad;
+    const QString wpis = bank::DodajDoMenu(
+        m_katalog, bank::SciezkaProgramu(QCoreApplication::applicationDirPath()), &blad);
+    if (wpis.isEmpty())
+        Stan(blad);
+    else
+        Stan(QStringLiteral("Dodano do menu programów pozycję „MirovalPlus: %1” (%2).")
+                 .arg(QFileInfo(m_katalog).fileName(), wpis));
 }
 
 void TFBank::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
@@ -279,7 +390,7 @@ void TFBank::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
     m_glosnik.zatrzymaj();
     QString blad;
     if (!m_nagrywarka.zacznij(&blad)) {
-        Stan(QStringLiteral("Nie można nagrywać z mikrofonu: %1").arg(blad));
+        Stan(QStringLiteral("Nie można nagrywać: %1.").arg(blad));
         return;
     }
     m_nagrywane = sciezka;
@@ -333,9 +444,9 @@ void TFBank::OdtworzClick(const QString& sciezka) {
     bank::Probki probki;
     QString blad;
     if (!plik.open(QIODevice::ReadOnly) || !bank::DekodujWav(plik.readAll(), &probki)) {
-        Stan(QStringLiteral("Nie można odczytać %1").arg(sciezka));
+        Stan(QStringLiteral("Nie można odczytać nagrania %1.").arg(sciezka));
         return;
     }
     if (!m_glosnik.odtworz(probki, &blad))
-        Stan(QStringLiteral("Nie można odtworzyć: %1").arg(blad));
+        Stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
 }

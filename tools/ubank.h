@@ -13,6 +13,9 @@ namespace Ui {
 class TFBank;
 }
 class QPushButton;
+namespace bank {
+class Uzupelniacz;
+}
 
 // The bank editor's window: a bank's words with what each has and lacks, the
 // recordings of the chosen word (record, play back, record again), a new word
@@ -25,6 +28,9 @@ public:
 
     void OtworzBank(const QString& katalog);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Odswiez();
     void PokazWyraz();
@@ -34,6 +40,12 @@ private:
     void EWyrazChange();
     void BDodajClick();
     void BUzupelnijClick();
+    void UzupelnianiePostep(qsizetype gotowe, qsizetype wszystkie, const QString& sciezka);
+    void UzupelnianieKoniec();
+    void BAnulujClick();
+    void BUruchomClick();
+    void BMenuClick();
+    void Zajety(bool zajety);
     void NagrajClick(const QString& sciezka, QPushButton* przycisk);
     void OdtworzClick(const QString& sciezka);
     void TimerNagraniaTimer();
@@ -49,4 +61,5 @@ private:
     QString m_nagrywane; // the recording being made, relative to the bank
     QPushButton* m_przyciskNagrania = nullptr;
     QTimer m_timerNagrania;
+    bank::Uzupelniacz* m_uzupelniacz = nullptr; // while the synthesiser fills the bank in
 };

@@ -7,6 +7,7 @@
 #include "wyrazy.h"
 
 #include <QBuffer>
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,12 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
+#include <utility>
+
+#ifdef MIROVAL_HEIF
+#include <libheif/heif.h>
+#endif
 
 namespace bank {
 
@@ -22,8 +29,13 @@ namespace {
 
 const QString Jpg = QStringLiteral(".jpg");
 const QString Wav = QStringLiteral(".wav");
+const QString Samogloski = QStringLiteral("aąeęioóuyAĄEĘIOÓUY");
 
-// The program looks for every recording beside these names, letter case kept.
+// The most a picture may take while it is decoded: a 600-dpi A4 scan in
+// 16-bit colour fits, anything beyond is refused rather than eating memory.
+constexpr int LimitPamieciObrazkaMB = 512;
+
+// The program looks for the word's recording beside its picture, letter case kept.
 QString SciezkaWyrazu(const QString& rdzen) {
     return Zasoby + u'/' + wyrazy::Wyraz(rdzen) + Wav;
 }
@@ -45,6 +57,34 @@ bool Blad(QString* blad, const QString& tekst) {
     return false;
 }
 
+QImage BladObrazka(QString* blad, const QString& tekst) {
+    Blad(blad, tekst);
+    return {};
+}
+
+// A character that has no place in a word, named whole (never half of a
+// surrogate pair), with the names parents know for the invisible ones.
+QString NazwaZnaku(char32_t c) {
+    switch (c) {
+    case U' ':
+        return QStringLiteral("spacja");
+    case U'\t':
+        return QStringLiteral("tabulator");
+    case U'\n':
+    case U'\r':
+        return QStringLiteral("koniec wiersza");
+    case U'\u00a0':
+        return QStringLiteral("twarda spacja");
+    default:
+        break;
+    }
+    const QString kod =
+        QStringLiteral("U+%1").arg(QString::number(uint(c), 16).toUpper(), 4, QLatin1Char('0'));
+    if (QChar::isPrint(c) && !QChar::isSpace(c))
+        return QStringLiteral("znak „%1” (%2)").arg(QString::fromUcs4(&c, 1), kod);
+    return QStringLiteral("znak %1").arg(kod);
+}
+
 Obecnosc StanNagrania(const QString& sciezka) {
     const QFileInfo info(sciezka);
     if (!info.exists())
@@ -55,15 +95,6 @@ Obecnosc StanNagrania(const QString& sciezka) {
     return Obecnosc::Jest;
 }
 
-bool ObrazekCzytelny(const QString& sciezka) {
-    QImageReader czytnik(sciezka);
-    const QSize rozmiar = czytnik.size();
-    if (rozmiar.isValid())
-        czytnik.setScaledSize(rozmiar.scaled(SzerokoscObrazka, WysokoscObrazka, Qt::KeepAspectRatio)
-                                  .expandedTo({1, 1}));
-    return !czytnik.read().isNull();
-}
-
 QString OpisBraku(const QString& sciezka) {
     if (sciezka == PlikCiszy)
         return QStringLiteral("brak ciszy, którą program mówi w miejsce brakującej sylaby");
@@ -72,6 +103,132 @@ QString OpisBraku(const QString& sciezka) {
     if (sciezka.startsWith(Sylabizacja))
         return QStringLiteral("brak nagrania wyrazu w sylabach");
     return QStringLiteral("brak nagrania wyrazu");
+}
+
+quint32 Le(const QByteArray& d, qsizetype i, int bajty) {
+    quint32 v = 0;
+    for (int k = bajty - 1; k >= 0; --k)
+        v = (v << 8) | quint8(d[i + k]);
+    return v;
+}
+
+// A JPEG is whole when the end-of-image marker follows the start of its
+// (first) scan. The markers before the scan are walked by their lengths, so an
+// EXIF thumbnail's own end marker is never taken for the picture's.
+bool CalyJpeg(const QByteArray& d) {
+    qsizetype i = 2;
+    while (i + 4 <= d.size()) {
+        if (quint8(d[i]) != 0xFF)
+            return false;
+        const quint8 znacznik = quint8(d[i + 1]);
+        if (znacznik == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (znacznik == 0xD8 || znacznik == 0x01 || (znacznik >= 0xD0 && znacznik <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        const qsizetype dlugosc = (quint8(d[i + 2]) << 8) | quint8(d[i + 3]);
+        if (znacznik == 0xDA)
+            return d.indexOf(QByteArrayView("\xFF\xD9", 2), i + 2 + dlugosc) >= 0;
+        i += 2 + dlugosc;
+    }
+    return false;
+}
+
+// An uncompressed BMP is whole when the file holds every row its header
+// promises; a compressed one when it holds the data size the header gives.
+bool CalyBmp(const QByteArray& d) {
+    if (d.size() < 54 || Le(d, 14, 4) < 40)
+        return true;
+    const qint64 poczatek = Le(d, 10, 4);
+    const qint64 szerokosc = qint32(Le(d, 18, 4));
+    const qint64 wysokosc = qAbs(qint64(qint32(Le(d, 22, 4))));
+    const qint64 bity = Le(d, 28, 2);
+    const quint32 kompresja = Le(d, 30, 4);
+    const qint64 rozmiarDanych = Le(d, 34, 4);
+    // Sizes beyond any real picture are left to Qt's reader to refuse.
+    if (szerokosc > (1 << 20) || wysokosc > (1 << 20) || bity > 64)
+        return true;
+    if (kompresja == 0 || kompresja == 3) {
+        const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
+        return d.size() >= poczatek + wiersz * wysokosc;
+    }
+    return rozmiarDanych == 0 || d.size() >= poczatek + rozmiarDanych;
+}
+
+// HEIC/HEIF, the photos of iPhones: an ISO box "ftyp" with one of their brands.
+bool JestHeic(const QByteArray& d) {
+    if (d.size() < 12 || d.mid(4, 4) != "ftyp")
+        return false;
+    static const QList<QByteArray> marki{"heic", "heix", "hevc", "hevx",
+                                         "heim", "heis", "mif1", "msf1"};
+    return marki.contains(d.mid(8, 4));
+}
+
+QString Ucinany(const QString& sciezka) {
+    return QStringLiteral(
+               "Obrazek %1 jest ucięty albo uszkodzony (na przykład nie skopiował się do końca). "
+               "Skopiuj go jeszcze raz albo wybierz inny.")
+        .arg(QFileInfo(sciezka).fileName());
+}
+
+// The decoded picture, upright and fitted into the picture area, with any
+// transparent parts on white (a JPEG holds no transparency).
+QImage NaBialym(const QImage& obraz) {
+    QImage wpasowany = obraz;
+    if (obraz.width() > SzerokoscObrazka || obraz.height() > WysokoscObrazka)
+        wpasowany = obraz.scaled(SzerokoscObrazka, WysokoscObrazka, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
+    QImage gotowy(wpasowany.size().expandedTo({1, 1}), QImage::Format_RGB32);
+    gotowy.fill(Qt::white);
+    QPainter p(&gotowy);
+    p.drawImage(0, 0, wpasowany);
+    return gotowy;
+}
+
+QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic);
+
+QImage WczytajHeic(const QString& sciezka, QString* blad) {
+    const QString odmowa =
+        QStringLiteral("Zdjęcia %1 w formacie HEIC (z iPhone'a) nie udało się odczytać. "
+                       "Zapisz je jako JPEG (w telefonie: Ustawienia > Aparat > Formaty > "
+                       "Najbardziej zgodne, albo „Udostępnij” i „Zapisz jako JPEG”) i wybierz "
+                       "jeszcze raz.")
+            .arg(QFileInfo(sciezka).fileName());
+#ifdef MIROVAL_HEIF
+    heif_context* kontekst = heif_context_alloc();
+    heif_image_handle* uchwyt = nullptr;
+    heif_image* obraz = nullptr;
+    QImage wynik;
+    if (heif_context_read_from_file(kontekst, QFile::encodeName(sciezka).constData(), nullptr)
+                .code == heif_error_Ok &&
+        heif_context_get_primary_image_handle(kontekst, &uchwyt).code == heif_error_Ok) {
+        const int w = heif_image_handle_get_width(uchwyt);
+        const int h = heif_image_handle_get_height(uchwyt);
+        if (double(w) * h * 4 <= double(LimitPamieciObrazkaMB) * 1024 * 1024 &&
+            heif_decode_image(uchwyt, &obraz, heif_colorspace_RGB, heif_chroma_interleaved_RGBA,
+                              nullptr)
+                    .code == heif_error_Ok) {
+            int krok = 0;
+            const uint8_t* dane =
+                heif_image_get_plane_readonly(obraz, heif_channel_interleaved, &krok);
+            const int szer = heif_image_get_width(obraz, heif_channel_interleaved);
+            const int wys = heif_image_get_height(obraz, heif_channel_interleaved);
+            if (dane && szer > 0 && wys > 0)
+                wynik = NaBialym(QImage(dane, szer, wys, krok, QImage::Format_RGBA8888));
+        }
+    }
+    if (obraz)
+        heif_image_release(obraz);
+    if (uchwyt)
+        heif_image_handle_release(uchwyt);
+    heif_context_free(kontekst);
+    if (!wynik.isNull())
+        return wynik;
+#endif
+    return BladObrazka(blad, odmowa);
 }
 
 } // namespace
@@ -100,9 +257,27 @@ QStringList StanBanku::brakujaceNagrania() const {
 QList<Plik> NagraniaWyrazu(const QString& rdzen) {
     QList<Plik> nagrania{{SciezkaWyrazu(rdzen)}};
     for (const QString& sylaba : wyrazy::Sylaby(rdzen))
-        nagrania.append({Sylaby + u'/' + sylaba + Wav});
+        nagrania.append({Sylaby + u'/' + sylaba.toLower() + Wav});
     nagrania.append({Sylabizacja + u'/' + rdzen + Wav});
     return nagrania;
+}
+
+QString PowodOdrzucenia(const QString& nazwa) {
+    const wyrazy::OcenaNazwy ocena = wyrazy::OcenNazwe(nazwa);
+    if (ocena.ocena == wyrazy::Ocena::ZaDuzoSylab)
+        return QStringLiteral("więcej niż 10 sylab (%1)").arg(ocena.liczbaSylab);
+    if (ocena.ocena == wyrazy::Ocena::Poprawna)
+        return {};
+    QStringList powody;
+    if (nazwa.startsWith(u'-'))
+        powody << QStringLiteral("łącznik na początku");
+    if (nazwa.contains(QStringLiteral("-.jpg")))
+        powody << QStringLiteral("łącznik na końcu");
+    if (nazwa.contains(QStringLiteral("--")))
+        powody << QStringLiteral("dwa łączniki obok siebie");
+    if (nazwa.contains(u' '))
+        powody << QStringLiteral("spacja w nazwie");
+    return powody.join(QStringLiteral(", "));
 }
 
 StanBanku Sprawdz(const QString& katalog) {
@@ -136,6 +311,16 @@ StanBanku Sprawdz(const QString& katalog) {
                 te.clear();
             }
         }
+        // Pictures the program never shows: it lists only ".jpg".
+        if (folder == Zasoby) {
+            const QStringList wzorce = WzorceObrazkow();
+            for (const QString& nazwa :
+                 QDir(dir.filePath(folder)).entryList(wzorce, QDir::Files, QDir::Name))
+                if (!nazwa.endsWith(Jpg, Qt::CaseInsensitive))
+                    zglos(folder + u'/' + nazwa,
+                          QStringLiteral("program pokazuje tylko obrazki .jpg, tego nie pokaże; "
+                                         "dodaj go w edytorze jako nowy wyraz"));
+        }
     }
 
     const QString folderObrazkow = dir.filePath(Zasoby);
@@ -147,25 +332,44 @@ StanBanku Sprawdz(const QString& katalog) {
         Wyraz w;
         w.obrazek = Zasoby + u'/' + nazwa;
         w.rdzen = wyrazy::RdzenZNazwy(nazwa);
-        const wyrazy::OcenaNazwy ocena = wyrazy::OcenNazwe(nazwa);
-        if (ocena.ocena == wyrazy::Ocena::BlednaNazwa)
-            w.bladNazwy = wyrazy::KomunikatBlednejNazwy(nazwa);
-        else if (ocena.ocena == wyrazy::Ocena::ZaDuzoSylab)
-            w.bladNazwy = wyrazy::KomunikatZaDuzoSylab(ocena.liczbaSylab, nazwa);
+        if (const QString powod = PowodOdrzucenia(nazwa); !powod.isEmpty())
+            w.bladNazwy = QStringLiteral("program odrzuci tę nazwę i nie uruchomi się z tym "
+                                         "bankiem: %1")
+                              .arg(powod);
         if (!w.poprawnaNazwa()) {
-            zglos(w.obrazek, w.bladNazwy.simplified());
+            zglos(w.obrazek, w.bladNazwy);
             stan.wyrazy.append(w);
             continue;
         }
-        if (!ObrazekCzytelny(dir.filePath(w.obrazek))) {
+        // The program shows its pictures through Qt alone.
+        QString bladObrazka;
+        if (WczytajPrzezQt(dir.filePath(w.obrazek), &bladObrazka, false).isNull()) {
             w.stanObrazka = Obecnosc::Zepsuty;
             zglos(w.obrazek, QStringLiteral("obrazek nie daje się odczytać"));
         }
         w.nagrania = NagraniaWyrazu(w.rdzen);
-        for (Plik& p : w.nagrania)
+        const QStringList sylaby = wyrazy::Sylaby(w.rdzen);
+        for (qsizetype i = 0; i < w.nagrania.size(); ++i) {
+            Plik& p = w.nagrania[i];
+            // A syllable recorded under its own capital letters ("Sylaby/Zo.wav")
+            // is what the program plays first.
+            if (i >= 1 && i <= sylaby.size()) {
+                const QString wlasna = Sylaby + u'/' + sylaby[i - 1] + Wav;
+                if (wlasna != p.sciezka && QFileInfo::exists(dir.filePath(wlasna)))
+                    p.sciezka = wlasna;
+            }
             p.obecnosc = StanNagrania(dir.filePath(p.sciezka));
+        }
         stan.wyrazy.append(w);
     }
+
+    // The editor's list follows the words in Polish alphabetical order.
+    QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(stan.wyrazy.begin(), stan.wyrazy.end(), [&](const Wyraz& a, const Wyraz& b) {
+        const int c = collator.compare(wyrazy::Wyraz(a.rdzen), wyrazy::Wyraz(b.rdzen));
+        return c != 0 ? c < 0 : a.rdzen < b.rdzen;
+    });
 
     // Each missing or broken recording once, though several words share it.
     QSet<QString> zgloszone;
@@ -176,43 +380,99 @@ StanBanku Sprawdz(const QString& katalog) {
             zgloszone.insert(p.sciezka);
             zglos(p.sciezka, p.obecnosc == Obecnosc::Brak
                                  ? OpisBraku(p.sciezka)
-                                 : QStringLiteral("nagranie, którego SDL nie odczyta"));
+                                 : QStringLiteral("nagranie, którego program nie odtworzy"));
         }
     stan.cisza = StanNagrania(dir.filePath(PlikCiszy));
     if (stan.cisza == Obecnosc::Brak)
         zglos(PlikCiszy, OpisBraku(PlikCiszy));
     else if (stan.cisza == Obecnosc::Zepsuty)
-        zglos(PlikCiszy, QStringLiteral("nagranie, którego SDL nie odczyta"));
+        zglos(PlikCiszy, QStringLiteral("nagranie, którego program nie odtworzy"));
     return stan;
 }
 
 QString OcenWpisanyWyraz(const QString& wpisany) {
     if (wpisany.isEmpty())
         return QStringLiteral("Wpisz wyraz podzielony na sylaby, np. po-dusz-ka.");
-    const QString nazwa = wpisany + Jpg;
-    const wyrazy::OcenaNazwy ocena = wyrazy::OcenNazwe(nazwa);
-    if (ocena.ocena == wyrazy::Ocena::BlednaNazwa)
-        return wyrazy::KomunikatBlednejNazwy(nazwa);
-    if (ocena.ocena == wyrazy::Ocena::ZaDuzoSylab)
-        return wyrazy::KomunikatZaDuzoSylab(ocena.liczbaSylab, nazwa);
-    // Beyond the program's rules: a name that is also a safe file name.
-    for (const QChar c : wpisany)
-        if (c != u'-' && !c.isLetter())
-            return QStringLiteral("Wyraz może mieć tylko litery i łączniki „-”, a ma „%1”.")
-                .arg(c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16));
+    const auto powod = [](const QString& tekst) {
+        return QStringLiteral("Tego wyrazu nie można dodać: %1.").arg(tekst);
+    };
+    for (const char32_t c : wpisany.toUcs4())
+        if (c != U'-' && !QChar::isLetter(c))
+            return powod(NazwaZnaku(c) + QStringLiteral(" w nazwie"));
+    if (wpisany.startsWith(u'-'))
+        return powod(QStringLiteral("łącznik na początku"));
+    if (wpisany.endsWith(u'-'))
+        return powod(QStringLiteral("łącznik na końcu"));
+    if (wpisany.contains(QStringLiteral("--")))
+        return powod(QStringLiteral("dwa łączniki obok siebie"));
+    const QStringList sylaby = wyrazy::Sylaby(wpisany);
+    if (sylaby.size() > wyrazy::MaksLiczbaSylab)
+        return powod(QStringLiteral("więcej niż 10 sylab (%1)").arg(sylaby.size()));
+    for (const QString& sylaba : sylaby)
+        if (std::none_of(sylaba.begin(), sylaba.end(),
+                         [](QChar c) { return Samogloski.contains(c); }))
+            return powod(QStringLiteral("sylaba bez samogłoski: %1").arg(sylaba));
+    if (!BezpiecznaNazwa(wpisany + Jpg))
+        return powod(QStringLiteral("za długi wyraz"));
     return {};
 }
 
-QImage WczytajObrazek(const QString& sciezka, QString* blad) {
-    QImageReader czytnik(sciezka);
+QStringList WzorceObrazkow() {
+    QStringList wzorce;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        wzorce << QStringLiteral("*.") + QString::fromLatin1(format);
+    wzorce << QStringLiteral("*.heic") << QStringLiteral("*.heif");
+    wzorce.removeDuplicates();
+    return wzorce;
+}
+
+namespace {
+
+// What Qt's readers make of a picture (the program shows pictures through
+// them): decoded fitted, upright, on white, or refused with the reason.
+QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
+    const QFileInfo info(sciezka);
+    const QString nazwa = info.fileName();
+    if (!info.exists())
+        return BladObrazka(blad, QStringLiteral("Nie ma pliku %1.").arg(sciezka));
+    if (!info.isFile())
+        return BladObrazka(blad, QStringLiteral("%1 nie jest plikiem z obrazkiem.").arg(sciezka));
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return BladObrazka(blad, QStringLiteral("Nie można otworzyć obrazka %1: %2.")
+                                     .arg(nazwa, OpisBleduPliku(plik.error())));
+    if (heic && JestHeic(plik.peek(16)))
+        return WczytajHeic(sciezka, blad);
+
+    QImageReader::setAllocationLimit(LimitPamieciObrazkaMB);
+    QImageReader czytnik(&plik);
     czytnik.setAutoTransform(true);
-    QSize rozmiar = czytnik.size();
-    if (!rozmiar.isValid()) {
-        Blad(blad, QStringLiteral("Nie można odczytać obrazka %1: %2")
-                       .arg(sciezka, czytnik.errorString()));
-        return {};
+    const QSize rozmiar = czytnik.size();
+    const QByteArray format = czytnik.format();
+    const QString nieznany =
+        QStringLiteral("Pliku %1 nie da się odczytać jako obrazka: to nie jest obrazek albo "
+                       "edytor nie zna tego rodzaju plików. Zapisz go jako JPEG albo PNG.")
+            .arg(nazwa);
+    if (!rozmiar.isValid())
+        return BladObrazka(blad, nieznany);
+    // A half-copied JPEG or BMP decodes into grey or black rows: refuse it.
+    if (format == "jpeg" || format == "bmp") {
+        const qint64 pozycja = plik.pos();
+        plik.seek(0);
+        const QByteArray dane = plik.readAll();
+        plik.seek(pozycja);
+        if (format == "jpeg" ? !CalyJpeg(dane) : !CalyBmp(dane))
+            return BladObrazka(blad, Ucinany(sciezka));
     }
-    // The reader scales before it turns the picture upright.
+    if (double(rozmiar.width()) * rozmiar.height() * 4 >
+        double(LimitPamieciObrazkaMB) * 1024 * 1024)
+        return BladObrazka(blad, QStringLiteral("Obrazek %1 jest za duży (%2 × %3 pikseli). "
+                                                "Zmniejsz go i wybierz jeszcze raz.")
+                                     .arg(nazwa)
+                                     .arg(rozmiar.width())
+                                     .arg(rozmiar.height()));
+    // The reader scales before it turns the picture upright. JPEG is scaled
+    // while it is decoded; other formats are decoded whole within the limit.
     const bool obrocony =
         czytnik.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize pole = obrocony ? QSize(WysokoscObrazka, SzerokoscObrazka)
@@ -220,17 +480,44 @@ QImage WczytajObrazek(const QString& sciezka, QString* blad) {
     if (rozmiar.width() > pole.width() || rozmiar.height() > pole.height())
         czytnik.setScaledSize(rozmiar.scaled(pole, Qt::KeepAspectRatio).expandedTo({1, 1}));
     const QImage obraz = czytnik.read();
-    if (obraz.isNull()) {
-        Blad(blad, QStringLiteral("Nie można odczytać obrazka %1: %2")
-                       .arg(sciezka, czytnik.errorString()));
+    if (obraz.isNull())
+        return BladObrazka(
+            blad, czytnik.error() == QImageReader::InvalidDataError ? Ucinany(sciezka) : nieznany);
+    return NaBialym(obraz);
+}
+
+} // namespace
+
+QImage WczytajObrazek(const QString& sciezka, QString* blad) {
+    return WczytajPrzezQt(sciezka, blad, true);
+}
+
+QString OpisBleduPliku(int bladPliku) {
+    switch (QFileDevice::FileError(bladPliku)) {
+    case QFileDevice::NoError:
         return {};
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("brak uprawnień");
+    case QFileDevice::ReadError:
+        return QStringLiteral("nie udało się odczytać pliku");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return QStringLiteral("nie udało się zapisać (może brak miejsca na dysku)");
+    case QFileDevice::OpenError:
+        return QStringLiteral("nie można otworzyć pliku");
+    case QFileDevice::RenameError:
+        return QStringLiteral("nie można zastąpić starego pliku nowym");
+    default:
+        return QStringLiteral("błąd dysku");
     }
-    // JPEG holds no transparency: transparent parts become white.
-    QImage gotowy(obraz.size(), QImage::Format_RGB32);
-    gotowy.fill(Qt::white);
-    QPainter p(&gotowy);
-    p.drawImage(0, 0, obraz);
-    return gotowy;
+}
+
+QString LiczbaWyrazow(qsizetype n) {
+    const qsizetype j = n % 10, d = n % 100;
+    const char* forma = n == 1                                     ? "wyraz"
+                        : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? "wyrazy"
+                                                                   : "wyrazów";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(forma));
 }
 
 QByteArray JakoJpeg(const QImage& obraz) {
@@ -245,8 +532,9 @@ bool UtworzBank(const QString& katalog, QString* blad) {
     QDir dir(katalog);
     for (const QString& folder : {Zasoby, Sylaby, Sylabizacja})
         if (!dir.mkpath(folder))
-            return Blad(blad,
-                        QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(folder)));
+            return Blad(blad, QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień "
+                                             "albo w tym miejscu jest plik).")
+                                  .arg(dir.filePath(folder)));
     if (!QFileInfo::exists(dir.filePath(PlikCiszy)))
         return ZapiszPlik(katalog, PlikCiszy, ZapiszWav(Cisza(300)), blad);
     return true;
@@ -268,11 +556,24 @@ bool ZapiszPlik(const QString& katalog, const QString& sciezka, const QByteArray
         return Blad(blad, QStringLiteral("Folder %1 nie leży w banku %2").arg(folder, katalog));
     const QString cel = infoFolderu.canonicalFilePath() + u'/' + nazwa;
     if (QFileInfo(cel).isSymLink() || (QFileInfo::exists(cel) && !QFileInfo(cel).isFile()))
-        return Blad(blad, QStringLiteral("%1 nie jest zwykłym plikiem").arg(sciezka));
+        return Blad(blad, QStringLiteral("%1 nie jest zwykłym plikiem (to skrót albo folder): "
+                                         "usuń go, a edytor zapisze tu nowy plik")
+                              .arg(sciezka));
     QSaveFile plik(cel);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit())
-        return Blad(blad,
-                    QStringLiteral("Nie można zapisać %1: %2").arg(sciezka, plik.errorString()));
+    if (!plik.open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(infoFolderu.canonicalFilePath()).isWritable() ||
+            (QFileInfo::exists(cel) && !QFileInfo(cel).isWritable()))
+            return Blad(
+                blad,
+                QStringLiteral("Nie można zapisać %1: brak uprawnień do zapisu").arg(sciezka));
+        return Blad(
+            blad,
+            QStringLiteral("Nie można zapisać %1: %2").arg(sciezka, OpisBleduPliku(plik.error())));
+    }
+    if (plik.write(dane) != dane.size() || !plik.commit())
+        return Blad(
+            blad,
+            QStringLiteral("Nie można zapisać %1: %2").arg(sciezka, OpisBleduPliku(plik.error())));
     return true;
 }
 

@@ -57,19 +57,38 @@ struct StanBanku {
     QStringList brakujaceNagrania() const;
 };
 
-// Reads the bank folder and judges it.
+// Reads the bank folder and judges it. The words come in Polish alphabetical
+// order of the word ("ba" before "ba-zi").
 StanBanku Sprawdz(const QString& katalog);
 
-// The files the program looks for with a picture whose name passed the rules.
+// The files the editor makes for a picture whose name passed the rules. A
+// syllable's recording is kept under the syllable in small letters, so "Zo"
+// of "Zo-sia" and "zo" of "zo-o" share "Sylaby/zo.wav" (the program falls
+// back to that name when "Sylaby/Zo.wav" is missing); the word and the word
+// in syllables keep the word's own letters.
 QList<Plik> NagraniaWyrazu(const QString& rdzen);
 
 // Judges a word typed with its syllables divided by "-": empty when it can be
-// added, otherwise the reason (the program's own text for its name rules).
+// added, otherwise the rule it breaks, in the editor's words.
 QString OcenWpisanyWyraz(const QString& wpisany);
 
-// Reads a picture in any format Qt knows, decoded at no more than the picture
-// area (a phone's photo is never held at full size), upright, on white.
+// Why the program rejects a picture file name, in the editor's words; empty
+// when the program takes it.
+QString PowodOdrzucenia(const QString& nazwa);
+
+// Reads a picture in any format Qt knows, or an iPhone's HEIC photo, decoded
+// at no more than the picture area (a phone's photo or a large scan is never
+// held at full size where the format allows), upright, on white. A picture
+// cut short (half copied) is refused.
 QImage WczytajObrazek(const QString& sciezka, QString* blad = nullptr);
+// The file name patterns of every picture WczytajObrazek reads.
+QStringList WzorceObrazkow();
+
+// A failure of a file operation, said in a parent's words.
+QString OpisBleduPliku(int bladPliku);
+
+// "1 wyraz", "3 wyrazy", "5 wyrazów".
+QString LiczbaWyrazow(qsizetype n);
 QByteArray JakoJpeg(const QImage& obraz);
 
 // Creates the three folders of a new bank (or completes an old one).

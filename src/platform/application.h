@@ -3,10 +3,21 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 
-// The GUI application: speaks Polish in Qt's own dialogs, and sends a failure
-// that escapes any event handler to the default error report instead of
-// ending the program.
+// The window system the windows open on, from the QT_QPA_PLATFORM variable,
+// the command line's arguments and the DISPLAY variable: X when an X display
+// exists and neither of the first two names a platform, so that the windows
+// are placed where the program puts them and the pointer moves when it moves
+// it (a Wayland compositor allows neither), also on a Wayland desktop through
+// Xwayland. Wayland is the fall-back when that display cannot be opened. Empty
+// when Qt is to choose as it would.
+QByteArray chosenPlatform(const QByteArray& qpaPlatform, int argc, const char* const* argv,
+                          const QByteArray& display);
+
+// The GUI application: opens on the platform chosen above, speaks Polish in
+// Qt's own dialogs, and sends a failure that escapes any event handler to the
+// default error report instead of ending the program.
 class Application : public QApplication {
     Q_OBJECT
 public:

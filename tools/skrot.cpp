@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "skrot.h"
+
+#include "zasoby.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+
+namespace bank {
+
+namespace {
+
+const QString NazwaProgramu = QStringLiteral("mirovalplus");
+
+bool Blad(QString* blad, const QString& tekst) {
+    if (blad)
+        *blad = tekst;
+    return false;
+}
+
+QString NazwaBanku(const QString& katalog) {
+    const QString nazwa = QFileInfo(QDir::cleanPath(katalog)).fileName();
+    return nazwa.isEmpty() ? katalog : nazwa;
+}
+
+} // namespace
+
+QString SciezkaProgramu(const QString& folderEdytora) {
+    for (const QString& kandydat : {folderEdytora + u'/' + NazwaProgramu,
+                                    folderEdytora + QStringLiteral("/../src/") + NazwaProgramu}) {
+        const QFileInfo info(kandydat);
+        if (info.isFile() && info.isExecutable())
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
+QString WartoscWpisu(const QString& tekst) {
+    QString wynik;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (c == u'\\')
+            wynik += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            wynik += QStringLiteral("\\n");
+        else if (c == u'\t')
+            wynik += QStringLiteral("\\t");
+        else if (c == u'\r')
+            wynik += QStringLiteral("\\r");
+        else if (c == u' ' && i == 0)
+            wynik += QStringLiteral("\\s");
+        else
+            wynik += c;
+    }
+    return wynik;
+}
+
+QString ArgumentExec(const QString& argument) {
+    QString wynik = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            wynik += u'\\';
+        wynik += c;
+    }
+    wynik += u'"';
+    return wynik.replace(u'%', QStringLiteral("%%"));
+}
+
+QString TrescWpisu(const QString& katalog, const QString& program) {
+    const QString folder = QDir(katalog).absolutePath();
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=MirovalPlus: %1\n"
+                          "Comment=Nauka czytania z wyrazami banku %2\n"
+                          "Exec=%3\n"
+                          "Path=%4\n"
+                          "Icon=org.mirovalplus.MirovalPlus\n"
+                          "Terminal=false\n"
+                          "Categories=Education;Languages;KidsGame;\n")
+        .arg(WartoscWpisu(NazwaBanku(folder)), WartoscWpisu(folder),
+             WartoscWpisu(ArgumentExec(program)), WartoscWpisu(folder));
+}
+
+QString FolderMenu() {
+    QString dane = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dane.isEmpty() || QDir::isRelativePath(dane))
+        dane = QDir::homePath() + QStringLiteral("/.local/share");
+    return dane + QStringLiteral("/applications");
+}
+
+QString DodajDoMenu(const QString& katalog, const QString& program, QString* blad) {
+    if (program.isEmpty()) {
+        Blad(blad, QStringLiteral("Nie znaleziono programu mirovalplus obok edytora."));
+        return {};
+    }
+    const QString folder = QDir(katalog).absolutePath();
+    // One entry a bank: its file name holds the bank's name in plain letters
+    // and a short mark of its full path.
+    QString litery;
+    for (const QChar c : NazwaBanku(folder).normalized(QString::NormalizationForm_KD))
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+            litery += c;
+        else if (c == u'ł' || c == u'Ł')
+            litery += c == u'ł' ? u'l' : u'L';
+        else if (!c.isMark() && !litery.endsWith(u'-'))
+            litery += u'-';
+    const QString znak = QString::fromLatin1(
+        QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    const QString menu = FolderMenu();
+    const QString plik = QStringLiteral("%1/mirovalplus-bank-%2-%3.desktop")
+                             .arg(menu, litery.left(40).toLower(), znak);
+    if (!QDir().mkpath(menu)) {
+        Blad(blad, QStringLiteral("Nie można utworzyć folderu %1.").arg(menu));
+        return {};
+    }
+    QSaveFile wpis(plik);
+    const QByteArray dane = TrescWpisu(folder, program).toUtf8();
+    if (!wpis.open(QIODevice::WriteOnly) || wpis.write(dane) != dane.size() || !wpis.commit()) {
+        Blad(blad,
+             QStringLiteral("Nie można zapisać %1: %2.").arg(plik, OpisBleduPliku(wpis.error())));
+        return {};
+    }
+    QFile::setPermissions(plik, QFile::permissions(plik) | QFile::ExeOwner);
+    return plik;
+}
+
+bool UruchomProgram(const QString& katalog, const QString& program, QString* blad) {
+    if (program.isEmpty())
+        return Blad(blad, QStringLiteral("Nie znaleziono programu mirovalplus obok edytora."));
+    if (!QProcess::startDetached(program, {}, katalog))
+        return Blad(blad, QStringLiteral("Nie udało się uruchomić programu %1.").arg(program));
+    return true;
+}
+
+} // namespace bank
