@@ -125,7 +125,7 @@ void TestBank::checkReportsEachProblemOncePerFile() {
         QStringLiteral("Zasoby/po--ka.jpg: ") +
             wyrazy::KomunikatBlednejNazwy(QStringLiteral("po--ka.jpg")).simplified(),
         QStringLiteral("Zasoby/lo-dy.jpg: obrazek nie daje się odczytać"),
-        QStringLiteral("Zasoby/kogut.wav: nagranie, którego SDL nie odczyta"),
+        QStringLiteral("Zasoby/kogut.wav: nagranie, którego program nie odtworzy"),
         QStringLiteral("Sylaby/ko.wav: brak nagrania sylaby"),
         QStringLiteral("Sylaby/silence.wav: brak ciszy, którą program mówi w miejsce brakującej "
                        "sylaby"),

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zasoby.h"
 
+#include "nagrania.h"
 #include "nagrywanie.h"
 #include "platform/filelistbox.h"
+#include "pliki.h"
 #include "wyrazy.h"
 
 #include <QBuffer>
@@ -21,11 +23,10 @@ namespace bank {
 namespace {
 
 const QString Jpg = QStringLiteral(".jpg");
-const QString Wav = QStringLiteral(".wav");
 
 // The program looks for every recording beside these names, letter case kept.
 QString SciezkaWyrazu(const QString& rdzen) {
-    return Zasoby + u'/' + wyrazy::Wyraz(rdzen) + Wav;
+    return SciezkaNagraniaWyrazu(Zasoby + u'/', wyrazy::Wyraz(rdzen));
 }
 
 // A file name from the rules never holds a separator, a control character or
@@ -45,18 +46,24 @@ bool Blad(QString* blad, const QString& tekst) {
     return false;
 }
 
+// Judged by the one rule the program's player follows. Nothing but a regular
+// file is opened: a named pipe would hold the check for good.
 Obecnosc StanNagrania(const QString& sciezka) {
     const QFileInfo info(sciezka);
     if (!info.exists())
         return Obecnosc::Brak;
-    QFile plik(sciezka);
-    if (!info.isFile() || !plik.open(QIODevice::ReadOnly) || !DekodujWav(plik.readAll()))
+    QByteArray dane;
+    if (!CzytajZwyklyPlik(sciezka, dane) || !NagranieGrywalne(dane))
         return Obecnosc::Zepsuty;
     return Obecnosc::Jest;
 }
 
 bool ObrazekCzytelny(const QString& sciezka) {
-    QImageReader czytnik(sciezka);
+    QByteArray dane;
+    if (!CzytajZwyklyPlik(sciezka, dane))
+        return false;
+    QBuffer bufor(&dane);
+    QImageReader czytnik(&bufor);
     const QSize rozmiar = czytnik.size();
     if (rozmiar.isValid())
         czytnik.setScaledSize(rozmiar.scaled(SzerokoscObrazka, WysokoscObrazka, Qt::KeepAspectRatio)
@@ -99,9 +106,10 @@ QStringList StanBanku::brakujaceNagrania() const {
 
 QList<Plik> NagraniaWyrazu(const QString& rdzen) {
     QList<Plik> nagrania{{SciezkaWyrazu(rdzen)}};
-    for (const QString& sylaba : wyrazy::Sylaby(rdzen))
-        nagrania.append({Sylaby + u'/' + sylaba + Wav});
-    nagrania.append({Sylabizacja + u'/' + rdzen + Wav});
+    const QStringList sylaby = wyrazy::Sylaby(rdzen);
+    for (const QString& sylaba : sylaby)
+        nagrania.append({SciezkaNagraniaSylaby(sylaba)});
+    nagrania.append({SciezkaSylabizacji(sylaby)});
     return nagrania;
 }
 
@@ -176,13 +184,13 @@ StanBanku Sprawdz(const QString& katalog) {
             zgloszone.insert(p.sciezka);
             zglos(p.sciezka, p.obecnosc == Obecnosc::Brak
                                  ? OpisBraku(p.sciezka)
-                                 : QStringLiteral("nagranie, którego SDL nie odczyta"));
+                                 : QStringLiteral("nagranie, którego program nie odtworzy"));
         }
     stan.cisza = StanNagrania(dir.filePath(PlikCiszy));
     if (stan.cisza == Obecnosc::Brak)
         zglos(PlikCiszy, OpisBraku(PlikCiszy));
     else if (stan.cisza == Obecnosc::Zepsuty)
-        zglos(PlikCiszy, QStringLiteral("nagranie, którego SDL nie odczyta"));
+        zglos(PlikCiszy, QStringLiteral("nagranie, którego program nie odtworzy"));
     return stan;
 }
 
@@ -204,7 +212,14 @@ QString OcenWpisanyWyraz(const QString& wpisany) {
 }
 
 QImage WczytajObrazek(const QString& sciezka, QString* blad) {
-    QImageReader czytnik(sciezka);
+    QByteArray dane;
+    if (!CzytajZwyklyPlik(sciezka, dane)) {
+        Blad(blad,
+             QStringLiteral("Nie można odczytać obrazka %1: to nie jest zwykły plik").arg(sciezka));
+        return {};
+    }
+    QBuffer bufor(&dane);
+    QImageReader czytnik(&bufor);
     czytnik.setAutoTransform(true);
     QSize rozmiar = czytnik.size();
     if (!rozmiar.isValid()) {
