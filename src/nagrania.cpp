@@ -69,12 +69,16 @@ QString ZnajdzNagranie(const QString& sciezka) {
     return {};
 }
 
-QString ZnajdzNagranieSylaby(const QString& sylaba) {
-    const QString nagranie = ZnajdzNagranie(SciezkaNagraniaSylaby(sylaba));
+QString ZnajdzNagranieSylaby(const QString& sylaba, const QString& katalog) {
+    const auto sciezka = [&katalog](const QString& s) {
+        return katalog.isEmpty() ? SciezkaNagraniaSylaby(s)
+                                 : Sciezka(katalog, SciezkaNagraniaSylaby(s));
+    };
+    const QString nagranie = ZnajdzNagranie(sciezka(sylaba));
     const QString male = sylaba.toLower();
     if (!nagranie.isEmpty() || male == sylaba)
         return nagranie;
-    return ZnajdzNagranie(SciezkaNagraniaSylaby(male));
+    return ZnajdzNagranie(sciezka(male));
 }
 
 OcenaNagrania OcenNagranie(const QByteArray& d) {

@@ -36,6 +36,9 @@
 // and "zo-o": the bank editor stores syllable recordings under their
 // lower-case names. Only syllables have this fallback: the word's recording
 // and the word in syllables are looked up with their letter case kept.
+// ZnajdzNagranieSylaby(sylaba, katalog) looks in the bank folder katalog (the
+// one that holds "Sylaby") instead of the working directory, and returns the
+// path found with katalog and a separator before it.
 
 #include <QByteArray>
 #include <QString>
@@ -47,7 +50,7 @@ QString SciezkaCiszy();
 QString SciezkaSylabizacji(const QStringList& sylaby);
 
 QString ZnajdzNagranie(const QString& sciezka);
-QString ZnajdzNagranieSylaby(const QString& sylaba);
+QString ZnajdzNagranieSylaby(const QString& sylaba, const QString& katalog = {});
 
 // Whether WAV data can be played, and if not, why, in words for a parent.
 // The rule (the player refuses anything else before it decodes it):

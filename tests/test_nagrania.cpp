@@ -245,9 +245,12 @@ void TestNagrania::namesFound() {
             bank.addFile(f, "RIFF");
     }
     QString result;
-    if (kind == QLatin1String("syllable"))
+    if (kind == QLatin1String("syllable")) {
         result = ZnajdzNagranieSylaby(name);
-    else if (kind == QLatin1String("word"))
+        // The same inside a bank folder given by its path.
+        QCOMPARE(ZnajdzNagranieSylaby(name, bank.path()),
+                 found.isEmpty() ? QString() : bank.path() + u'/' + found);
+    } else if (kind == QLatin1String("word"))
         result = ZnajdzNagranie(SciezkaNagraniaWyrazu(QStringLiteral("Zasoby/"), name));
     else
         result = ZnajdzNagranie(SciezkaSylabizacji(name.split(u'-')));
