@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uoperacje.h"
 
+#include "nagrania.h"
 #include "okna.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
@@ -328,7 +329,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
         PrzeniesLapkeNaWyraz();
 
     const QString nagranie = sciezkaWyrazu();
-    JestDzwiekWyrazu = QFileInfo(nagranie).isFile();
+    JestDzwiekWyrazu = JestZwyklymPlikiem(nagranie);
     // A copy beside the picture, read by nothing; a bank that cannot be written
     // to (installed for all users, say) must still speak, so a failure is ignored.
     if (JestDzwiekWyrazu)
@@ -440,11 +441,13 @@ const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
-    return KatalogZasobow + m_ui->PNazwa->caption() + QStringLiteral(".wav");
+    const QString nagranie = SciezkaNagraniaWyrazu(KatalogZasobow, m_ui->PNazwa->caption());
+    const QString znalezione = ZnajdzNagranie(nagranie);
+    return znalezione.isEmpty() ? nagranie : znalezione;
 }
 
 bool TFOperacje::zagrajJesliJest(const QString& sciezka) {
-    if (!QFileInfo(sciezka).isFile())
+    if (!JestZwyklymPlikiem(sciezka))
         return false;
     Odtwarzacz->setNazwaPliku(sciezka);
     Odtwarzacz->setZOpoznieniem(false);
@@ -645,11 +648,10 @@ void TFOperacje::P01Click(QObject* sender) {
         return;
     if (p->tag() == 0)
         ZaznaczSylabe(p);
-    const QString nazwa = p->caption() + QStringLiteral(".wav");
     // A one-syllable word has no recording of its syllable of its own: its
     // word's recording says the same.
-    if (!zagrajJesliJest(Sciezka(QStringLiteral("Sylaby"), nazwa)) && LiczbaSylab == 1)
-        zagrajJesliJest(KatalogZasobow + nazwa);
+    if (!zagrajJesliJest(ZnajdzNagranieSylaby(p->caption())) && LiczbaSylab == 1)
+        zagrajJesliJest(ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption())));
 }
 
 void TFOperacje::PWidokMouseDown(QObject* sender) {
@@ -768,8 +770,7 @@ void TFOperacje::BSylabujClick() {
         QStringList sylaby;
         for (int i = 1; i <= LiczbaSylab; ++i)
             sylaby << PanelSylaby(i)->caption();
-        zagrajJesliJest(QStringLiteral("Sylabizacja/") + sylaby.join(QLatin1Char('-')) +
-                        QStringLiteral(".wav"));
+        zagrajJesliJest(ZnajdzNagranie(SciezkaSylabizacji(sylaby)));
         return;
     }
     OdlaczZdarzenia();
@@ -808,18 +809,14 @@ void TFOperacje::TZagrajSylwSylabowaniuTimer() {
 
 void TFOperacje::ZagrajSylabe(qint16 numer) {
     Panel* p = PanelSylaby(numer);
-    const QString nazwa = p->caption() + QStringLiteral(".wav");
-    const QString cisza = Sciezka(QStringLiteral("Sylaby"), QStringLiteral("silence.wav"));
-    SciezkaSylaby = Sciezka(QStringLiteral("Sylaby"), nazwa);
+    SciezkaSylaby = ZnajdzNagranieSylaby(p->caption());
     // Whatever goes wrong with one syllable, the run goes on in silence.
     try {
-        if (!QFileInfo(SciezkaSylaby).isFile()) {
-            if (LiczbaSylab == 1 && QFileInfo(KatalogZasobow + nazwa).isFile())
-                SciezkaSylaby = KatalogZasobow + nazwa;
-            else
-                SciezkaSylaby = cisza;
-        }
-        if (!QFileInfo(SciezkaSylaby).isFile())
+        if (SciezkaSylaby.isEmpty() && LiczbaSylab == 1)
+            SciezkaSylaby = ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption()));
+        if (SciezkaSylaby.isEmpty())
+            SciezkaSylaby = ZnajdzNagranie(SciezkaCiszy());
+        if (SciezkaSylaby.isEmpty())
             return;
         SciezkaKopii = KopiaDoOdtworzenia(SciezkaSylaby);
         // The play blocks the window until the syllable has sounded: the
