@@ -214,16 +214,17 @@ void TFOperacje::WysrodkujWiersz() {
 }
 
 qint32 TFOperacje::zasiegRozsuwania() const {
-    // The room beside the row, on its narrower side, in the window. A row
-    // that does not fit even together spreads as far as it always does.
     if (LiczbaSylab < 1)
         return -1;
+    // The room beside the row, on its narrower side, in the window. A row
+    // that does not fit even together keeps at least its first tile, where
+    // the reading starts and the hand goes, inside the window.
     const int okno = m_ui->PWidok->parentWidget()->width();
     const Panel* ostatni = PanelSylaby(LiczbaSylab);
     const int lewy = m_ui->PWidok->x() + m_ui->P01->x();
     const int prawy = m_ui->PWidok->x() + ostatni->x() + ostatni->width();
     if (prawy - lewy > okno)
-        return -1;
+        return qMax(0, lewy);
     return qMax(0, qMin(lewy, okno - prawy));
 }
 

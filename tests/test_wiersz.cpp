@@ -158,7 +158,8 @@ void TestWiersz::longRowStaysInWindow_data() {
 void TestWiersz::longRowStaysInWindow() {
     // Ten syllables of three letters: where the row fits the window, its tiles
     // stay wholly inside before and after the spread, which narrows its gaps
-    // just enough; where it does not, the row starts 10 pixels in.
+    // just enough; where it does not, the row starts 10 pixels in and its
+    // first tile stays inside. The hand lands inside the window.
     QFETCH(QString, size);
     auto& ui = FOperacje->ui();
     auto& pointer = m_session->platform.pointer;
@@ -170,19 +171,21 @@ void TestWiersz::longRowStaysInWindow() {
     const auto leftEdge = [&] { return ui.PWidok->x() + left(1); };
     const auto rightEdge = [&] { return ui.PWidok->x() + left(10) + width(10); };
     const QRect before = ui.PWidok->geometry();
-    if (rightEdge() - leftEdge() > window->width()) {
+    const bool fits = rightEdge() - leftEdge() <= window->width();
+    const int room = qMin(leftEdge(), fits ? window->width() - rightEdge() : leftEdge());
+    if (fits)
+        QVERIFY(leftEdge() >= 0 && rightEdge() <= window->width());
+    else
         QCOMPARE(ui.PWidok->x(), 10);
-        return;
-    }
-    QVERIFY(leftEdge() >= 0 && rightEdge() <= window->width());
-    const int room = qMin(leftEdge(), window->width() - rightEdge());
     const int lewy = leftEdge();
     pointer.at = QPoint(-1, -1);
     pointer.moves.clear();
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(runTileMotion(), 31); // as many ticks as ever
     QCOMPARE(lewy - leftEdge(), qMin(60, room));
-    QVERIFY(leftEdge() >= 0 && rightEdge() <= window->width());
+    QVERIFY(leftEdge() >= 0);
+    if (fits)
+        QVERIFY(rightEdge() <= window->width());
     for (int k = 2; k <= 10; ++k)
         QVERIFY(left(k) > left(k - 1) + width(k - 1) + 1 || room < 10);
     QCOMPARE(pointer.moves.size(), 1);
