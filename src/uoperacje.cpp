@@ -196,9 +196,10 @@ void TFOperacje::WysrodkujWiersz() {
     int lewy = nazwa->x() - (widok->width() - nazwa->width()) / 2;
     // A row that fits the window stands wholly inside it, as near the middle
     // of the word as it can; a row wider than the window starts 10 pixels in
-    // from its left edge.
+    // from its left edge. (The window's own width: the first word is laid
+    // out before the window, and so its client area, is on the screen.)
     if (LiczbaSylab >= 1) {
-        const int okno = widok->parentWidget()->width();
+        const int okno = width();
         const Panel* ostatni = PanelSylaby(LiczbaSylab);
         const int poczatek = m_ui->P01->x();
         const int koniec = ostatni->x() + ostatni->width();
@@ -219,7 +220,7 @@ qint32 TFOperacje::zasiegRozsuwania() const {
     // The room beside the row, on its narrower side, in the window. A row
     // that does not fit even together keeps at least its first tile, where
     // the reading starts and the hand goes, inside the window.
-    const int okno = m_ui->PWidok->parentWidget()->width();
+    const int okno = width();
     const Panel* ostatni = PanelSylaby(LiczbaSylab);
     const int lewy = m_ui->PWidok->x() + m_ui->P01->x();
     const int prawy = m_ui->PWidok->x() + ostatni->x() + ostatni->width();
