@@ -521,7 +521,8 @@ void TestSylaby::syllableRunOnDevice() {
         QTest::mouseClick(FOperacje->ui().BSylabuj, Qt::LeftButton);
         QVERIFY(highlighted().isEmpty());
         QVERIFY(!FOperacje->ui().BDalej->onClick.attached());
-        QTRY_VERIFY_WITH_TIMEOUT(!FOperacje->timer("TSylabuj").enabled(), 5000);
+        // The run's end gives the handlers back.
+        QTRY_VERIFY_WITH_TIMEOUT(FOperacje->ui().BDalej->onClick.attached(), 5000);
         QCOMPARE(sound.litAtPlay, (QList<QList<int>>{{1}, {2}, {3}}));
         QVERIFY(highlighted().isEmpty());
         QCOMPARE(FOperacje->numerSylaby(), qint16(0));
