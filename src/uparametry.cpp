@@ -238,7 +238,10 @@ void TFParametry::RBMaroonClick(QObject* sender) {
 void TFParametry::pokazWyrazCaly() {
     auto& o = FOperacje->ui();
     o.PWidok->hide();
-    o.PNazwa->show();
+    // With no word on screen (before the first, or after a picture that
+    // could not be loaded) there is no word to show.
+    if (FOperacje->liczbaSylab() > 0)
+        o.PNazwa->show();
     o.BScalaj->setEnabled(false);
     FOperacje->setSylabyZsuniete(true);
 }
@@ -300,8 +303,6 @@ void TFParametry::UstawCzcionke(int rozmiar, const QString& nazwa) {
     FOperacje->DopasujRamke();
     FOperacje->Wysrodkuj(o.PNazwa);
     FOperacje->WysrodkujWiersz();
-    if (o.PWidok->x() < 5)
-        o.PWidok->move(10, o.PWidok->y());
     for (int i = 1; i <= FOperacje->liczbaSylab(); ++i)
         FOperacje->OdznaczSylabe(FOperacje->PanelSylaby(i));
 }
