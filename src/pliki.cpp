@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -38,6 +40,51 @@ std::filesystem::path SciezkaSystemowa(const QString& sciezka) {
 
 } // namespace
 
+bool JestZwyklymPlikiem(const QString& sciezka) {
+    if (sciezka.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(sciezka).isFile();
+#endif
+}
+
+bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
+    dane.clear();
+    if (!JestZwyklymPlikiem(sciezka))
+        return false;
+#ifdef Q_OS_UNIX
+    // Opened without waiting, and looked at again once open: the name may
+    // have been given to a pipe or a device since it was looked at.
+    const int fd = ::open(QFile::encodeName(sciezka).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    QFile plik;
+    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+#else
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+#endif
+    dane = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) {
+        dane.clear();
+        return false;
+    }
+    return true;
+}
+
 QString Sciezka(const QString& katalog, const QString& nazwa) {
     if (katalog.endsWith(QDir::separator()))
         return katalog + nazwa;
@@ -45,11 +92,8 @@ QString Sciezka(const QString& katalog, const QString& nazwa) {
 }
 
 bool KopiujPlik(const QString& zrodlo, const QString& cel) {
-    QFile wejscie(zrodlo);
-    if (zrodlo.isEmpty() || cel.isEmpty() || !wejscie.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray dane = wejscie.readAll();
-    if (wejscie.error() != QFileDevice::NoError)
+    QByteArray dane;
+    if (cel.isEmpty() || !CzytajZwyklyPlik(zrodlo, dane))
         return false;
     // A new file of our own beside the target (created exclusively), renamed
     // over it: rename replaces a link instead of following it.

@@ -2,9 +2,20 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // File helpers shared by the sound player and the main window.
+
+// Whether the path names a regular file, following links: false for a
+// folder, a named pipe, a device, a socket, a dangling link or nothing. Only
+// looks at the entry; never opens it.
+bool JestZwyklymPlikiem(const QString& sciezka);
+
+// Reads a whole regular file. Anything else (a named pipe, a device, a
+// folder, a link to one of them) is refused without waiting on it: false,
+// and dane left empty.
+bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane);
 
 // Joins a folder and a file name with the platform's separator, taking the
 // name exactly as it stands.
@@ -12,7 +23,8 @@ QString Sciezka(const QString& katalog, const QString& nazwa);
 
 // Copies a file by writing a new file beside the target and renaming it over
 // the old one: a link planted at the target is replaced, never followed, and
-// a reader never sees half a file. False when the copy could not be made.
+// a reader never sees half a file. False when the copy could not be made,
+// and for a source that is not a regular file (see CzytajZwyklyPlik).
 bool KopiujPlik(const QString& zrodlo, const QString& cel);
 
 // A folder under the system's temporary location that only this user can

@@ -23,10 +23,13 @@ void RuchSylab::StartRozsuwania(qint16 n) {
     StartRozsuwania();
 }
 
-void RuchSylab::StartZsuwania() {
+bool RuchSylab::StartZsuwania() {
+    if (!m_rozsuniety)
+        return false;
     m_krok = qint16(-std::abs(m_krok));
     RuchZakonczony = false;
     ZsuwanieZakonczone = false;
+    return true;
 }
 
 RuchSylab::Takt RuchSylab::Krok(GeometriaWiersza& g, qint16 n) {
@@ -52,8 +55,17 @@ RuchSylab::Takt RuchSylab::Krok(GeometriaWiersza& g, qint16 n) {
         RobMiejsce(g, n);
         takt.przebudowa = true;
     }
-    Przesun(g, n);
+    Przesun(g, n, KrokTaktu());
     return takt;
+}
+
+qint32 RuchSylab::KrokTaktu() const {
+    // The whole travel in even steps: 2 pixels a tick unless the room
+    // beside the row has cut it short.
+    const qint32 droga = m_rozsuniety ? Poszerzenie : qint32(std::abs(m_krok)) * LiczbaKrokow;
+    const qint32 krok =
+        droga * LicznikKrokow / LiczbaKrokow - droga * (LicznikKrokow - 1) / LiczbaKrokow;
+    return m_krok < 0 ? -krok : krok;
 }
 
 void RuchSylab::RobMiejsce(GeometriaWiersza& g, qint16 n) {
@@ -62,13 +74,16 @@ void RuchSylab::RobMiejsce(GeometriaWiersza& g, qint16 n) {
     LewaKrawedzWidoku = g.widokLewy;
     SzerokoscWidoku = g.widokSzerokosc;
     Poszerzenie = qint32(m_krok) * LiczbaKrokow;
+    if (m_zasieg >= 0 && Poszerzenie > m_zasieg)
+        Poszerzenie = m_zasieg;
+    m_rozsuniety = true;
     g.widokSzerokosc += 2 * Poszerzenie;
     g.widokLewy -= Poszerzenie;
     for (int k = 1; k <= n; ++k)
         g.Lewy(k) += Poszerzenie;
 }
 
-void RuchSylab::Przesun(GeometriaWiersza& g, qint16 n) const {
+void RuchSylab::Przesun(GeometriaWiersza& g, qint16 n, qint32 krokTaktu) const {
     if (n < 1)
         return;
     const qint32 rozpietosc = g.Lewy(n) + g.Szerokosc(n) - g.Lewy(1);
@@ -80,11 +95,11 @@ void RuchSylab::Przesun(GeometriaWiersza& g, qint16 n) const {
     // the middle.
     qint32 odstep = 0;
     if (n > 1)
-        odstep = (2 * m_krok + rozpietosc - sumaSzerokosci) / (n - 1);
+        odstep = (2 * krokTaktu + rozpietosc - sumaSzerokosci) / (n - 1);
     qint16 lewy = 1;
     qint16 prawy = n;
-    qint32 przesuniecieLewego = m_krok;
-    qint32 przesunieciePrawego = m_krok;
+    qint32 przesuniecieLewego = krokTaktu;
+    qint32 przesunieciePrawego = krokTaktu;
     while (lewy != prawy) {
         g.Lewy(lewy) -= przesuniecieLewego;
         g.Lewy(prawy) += przesunieciePrawego;
@@ -99,7 +114,8 @@ void RuchSylab::Przesun(GeometriaWiersza& g, qint16 n) const {
     g.gumkaSzerokosc = g.Lewy(n) - g.Lewy(1) + 3;
 }
 
-void RuchSylab::Przywroc(GeometriaWiersza& g, qint16 n) const {
+void RuchSylab::Przywroc(GeometriaWiersza& g, qint16 n) {
+    m_rozsuniety = false;
     g.widokLewy = LewaKrawedzWidoku;
     g.widokSzerokosc = SzerokoscWidoku;
     for (int k = 1; k <= n; ++k)

@@ -47,7 +47,17 @@ public:
     // Both of the above for a word of n syllables.
     void StartRozsuwania(qint16 n);
     // Prepares a slide-together with as many ticks as the spread before it.
-    void StartZsuwania();
+    // Only a spread that has made room can be undone: with none (a row laid
+    // out together, or a spread that has not had its first tick) nothing is
+    // prepared and false comes back.
+    bool StartZsuwania();
+    // The farthest, in pixels, that each outer tile may travel in the
+    // spreads to come (the room the window leaves beside the row); negative
+    // for no limit. A spread that would go farther keeps its ticks and
+    // narrows its gaps.
+    void UstawZasieg(qint32 najdalej) { m_zasieg = najdalej; }
+    // The row was laid out afresh, together: no spread is left to undo.
+    void NowyUklad() { m_rozsuniety = false; }
 
     // One tick of the motion over the first n tiles.
     Takt Krok(GeometriaWiersza& g, qint16 n);
@@ -64,8 +74,11 @@ public:
 
 private:
     void RobMiejsce(GeometriaWiersza& g, qint16 n);
-    void Przesun(GeometriaWiersza& g, qint16 n) const;
-    void Przywroc(GeometriaWiersza& g, qint16 n) const;
+    void Przesun(GeometriaWiersza& g, qint16 n, qint32 krokTaktu) const;
+    // How far the outer tiles move on the running tick, signed like m_krok:
+    // the travel spread evenly over the ticks.
+    qint32 KrokTaktu() const;
+    void Przywroc(GeometriaWiersza& g, qint16 n);
 
     qint16 m_krok = 2; // pixels each outer tile moves a tick; negative slides together
     qint16 LiczbaKrokow = 30;
@@ -75,4 +88,6 @@ private:
     qint32 SzerokoscWidoku = 0;
     bool RuchZakonczony = false;
     bool ZsuwanieZakonczone = false;
+    bool m_rozsuniety = false; // a spread has saved the row, to be restored
+    qint32 m_zasieg = -1;
 };

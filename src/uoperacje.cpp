@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uoperacje.h"
 
+#include "nagrania.h"
 #include "okna.h"
+#include "platform/firstpaint.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
 #include "pliki.h"
@@ -20,7 +22,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QThread>
 #include <chrono>
 #include <stdexcept>
 
@@ -193,7 +194,40 @@ void TFOperacje::FormShow() {
 void TFOperacje::WysrodkujWiersz() {
     const Panel* nazwa = m_ui->PNazwa;
     Panel* widok = m_ui->PWidok;
-    widok->move(nazwa->x() - (widok->width() - nazwa->width()) / 2, widok->y());
+    int lewy = nazwa->x() - (widok->width() - nazwa->width()) / 2;
+    // A row that fits the window stands wholly inside it, as near the middle
+    // of the word as it can; a row wider than the window starts 10 pixels in
+    // from its left edge. (The window's own width: the first word is laid
+    // out before the window, and so its client area, is on the screen.)
+    if (LiczbaSylab >= 1) {
+        const int okno = width();
+        const Panel* ostatni = PanelSylaby(LiczbaSylab);
+        const int poczatek = m_ui->P01->x();
+        const int koniec = ostatni->x() + ostatni->width();
+        if (koniec - poczatek <= okno) {
+            lewy = qBound(-poczatek, lewy, okno - koniec);
+            widok->move(lewy, widok->y());
+            return;
+        }
+    }
+    if (lewy < 5)
+        lewy = 10;
+    widok->move(lewy, widok->y());
+}
+
+qint32 TFOperacje::zasiegRozsuwania() const {
+    if (LiczbaSylab < 1)
+        return -1;
+    // The room beside the row, on its narrower side, in the window. A row
+    // that does not fit even together keeps at least its first tile, where
+    // the reading starts and the hand goes, inside the window.
+    const int okno = width();
+    const Panel* ostatni = PanelSylaby(LiczbaSylab);
+    const int lewy = m_ui->PWidok->x() + m_ui->P01->x();
+    const int prawy = m_ui->PWidok->x() + ostatni->x() + ostatni->width();
+    if (prawy - lewy > okno)
+        return qMax(0, lewy);
+    return qMax(0, qMin(lewy, okno - prawy));
 }
 
 void TFOperacje::PokazLiczbeWyrazow(int liczba) {
@@ -219,6 +253,8 @@ Panel* TFOperacje::PanelSylaby(int i) const {
 }
 
 void TFOperacje::PrzygotujNowyWyraz() {
+    // A hand still waiting for the window belongs to the word that goes now.
+    m_lapkaNaWyrazCzeka = false;
     m_ui->PNazwa->hide();
     m_ui->PWidok->hide();
     m_ui->P01->move(35, m_ui->P01->y());
@@ -274,6 +310,7 @@ void TFOperacje::WypelnijSylaby(const QString& rdzen, qint16& liczba, qint16 ods
 }
 
 void TFOperacje::RozstawSylaby(qint16 odstep) {
+    m_ruch.NowyUklad();
     for (int i = 2; i <= wyrazy::MaksLiczbaSylab; ++i) {
         const Panel* poprzedni = PanelSylaby(i - 1);
         Panel* p = PanelSylaby(i);
@@ -313,11 +350,18 @@ void TFOperacje::OdznaczSylabe(Panel* p) {
 void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     KatalogZasobow = Sciezka(m_ui->FileListBox1->directory(), QString());
     if (!m_ui->Image1->loadFromFile(KatalogZasobow + nazwaPliku)) {
-        // The word never reaches the screen, but the buttons that start-up or
-        // an earlier step locked must unlock as after a word, or a bank whose
-        // first picture is broken could never be used.
-        Timer1.setInterval(TimerOpozniacz.interval());
-        Timer1.setEnabled(true);
+        // No word reaches the screen: no picture, no word, no tiles, and the
+        // buttons that speak or show the word have nothing to work on until
+        // the next one.
+        m_ui->Image1->setPicture(QImage());
+        LiczbaSylab = 0;
+        // A lock with no tick to end it (the one start-up sets) ends as after
+        // a word, or a bank whose first picture is broken could never be
+        // used; a lock with its tick pending runs its course.
+        if (!m_ui->BDalej->isEnabled() && !Timer1.enabled()) {
+            Timer1.setInterval(TimerOpozniacz.interval());
+            Timer1.setEnabled(true);
+        }
         return;
     }
     const QString rdzen = RdzenNazwy();
@@ -328,7 +372,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
         PrzeniesLapkeNaWyraz();
 
     const QString nagranie = sciezkaWyrazu();
-    JestDzwiekWyrazu = QFileInfo(nagranie).isFile();
+    JestDzwiekWyrazu = JestZwyklymPlikiem(nagranie);
     // A copy beside the picture, read by nothing; a bank that cannot be written
     // to (installed for all users, say) must still speak, so a failure is ignored.
     if (JestDzwiekWyrazu)
@@ -440,11 +484,13 @@ const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
-    return KatalogZasobow + m_ui->PNazwa->caption() + QStringLiteral(".wav");
+    const QString nagranie = SciezkaNagraniaWyrazu(KatalogZasobow, m_ui->PNazwa->caption());
+    const QString znalezione = ZnajdzNagranie(nagranie);
+    return znalezione.isEmpty() ? nagranie : znalezione;
 }
 
 bool TFOperacje::zagrajJesliJest(const QString& sciezka) {
-    if (!QFileInfo(sciezka).isFile())
+    if (!JestZwyklymPlikiem(sciezka))
         return false;
     Odtwarzacz->setNazwaPliku(sciezka);
     Odtwarzacz->setZOpoznieniem(false);
@@ -482,10 +528,15 @@ void TFOperacje::podlaczZdarzeniaOkna() {
 
 void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
     const auto rozsuwanie = [this](QObject* s) { PWidokMouseDown(s); };
-    if (bezRozsuwania)
-        m_ui->PWidok->onMouseDown.detach();
-    else
-        m_ui->PWidok->onMouseDown.attach(QStringLiteral("PWidokMouseDown"), rozsuwanie);
+    // The bands show between the tiles: with the tiles never spread, a press
+    // there must not spread them either. They get their handler back when the
+    // option goes, if an animation's end had given it to them.
+    for (Panel* p : {m_ui->PWidok, m_ui->PGumka1, m_ui->Pgumka2}) {
+        if (bezRozsuwania)
+            p->onMouseDown.detach();
+        else if (p == m_ui->PWidok || m_gumkiPodlaczone)
+            p->onMouseDown.attach(QStringLiteral("PWidokMouseDown"), rozsuwanie);
+    }
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
         if (bezRozsuwania)
             PanelSylaby(i)->onMouseDown.attach(QStringLiteral("SylabaMouseDown"),
@@ -496,10 +547,10 @@ void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
 }
 
 void TFOperacje::PodlaczZdarzenia() {
+    // The bands, which the stored window gives no press handler, get the
+    // row's from now on.
+    m_gumkiPodlaczone = true;
     podlaczZdarzeniaOkna();
-    for (Panel* gumka : {m_ui->PGumka1, m_ui->Pgumka2})
-        gumka->onMouseDown.attach(QStringLiteral("PWidokMouseDown"),
-                                  [this](QObject* s) { PWidokMouseDown(s); });
 }
 
 void TFOperacje::OdlaczZdarzenia() {
@@ -632,7 +683,8 @@ void TFOperacje::PNazwaClick() {
     WysrodkujWiersz();
     nazwa->hide();
     widok->show();
-    if (!AnimacjaTrwa)
+    // Merging is for words of two syllables or more.
+    if (!AnimacjaTrwa && LiczbaSylab > 1)
         m_ui->BScalaj->setEnabled(true);
     const auto& ustawienia = FParametry->ui();
     if (ustawienia.CBMoveKursorNa1Syl->isChecked() && ustawienia.CBNoExpand->isChecked())
@@ -645,16 +697,17 @@ void TFOperacje::P01Click(QObject* sender) {
         return;
     if (p->tag() == 0)
         ZaznaczSylabe(p);
-    const QString nazwa = p->caption() + QStringLiteral(".wav");
     // A one-syllable word has no recording of its syllable of its own: its
     // word's recording says the same.
-    if (!zagrajJesliJest(Sciezka(QStringLiteral("Sylaby"), nazwa)) && LiczbaSylab == 1)
-        zagrajJesliJest(KatalogZasobow + nazwa);
+    if (!zagrajJesliJest(ZnajdzNagranieSylaby(p->caption())) && LiczbaSylab == 1)
+        zagrajJesliJest(ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption())));
 }
 
 void TFOperacje::PWidokMouseDown(QObject* sender) {
     const qint16 n = LiczbaSylab;
-    if (n < 1)
+    // A motion that has been started but has not had its first tick (which
+    // freezes the input) runs as started: a second press must not turn it.
+    if (n < 1 || TimerSylaby.enabled())
         return;
     if (n == 1) {
         przelaczSylabe(m_ui->P01);
@@ -662,6 +715,7 @@ void TFOperacje::PWidokMouseDown(QObject* sender) {
         return;
     }
     if (SylabyZsuniete) {
+        m_ruch.UstawZasieg(zasiegRozsuwania());
         m_ruch.StartRozsuwania(n);
         TimerSylaby.setEnabled(true);
         SylabyZsuniete = false;
@@ -670,9 +724,10 @@ void TFOperacje::PWidokMouseDown(QObject* sender) {
     auto* p = qobject_cast<Panel*>(sender);
     if (p == m_ui->PWidok || p == m_ui->PGumka1 || p == m_ui->Pgumka2) {
         odznaczInne(nullptr);
-        m_ruch.StartZsuwania();
-        TimerSylaby.setEnabled(true);
-        SylabyZsuniete = true;
+        if (m_ruch.StartZsuwania()) {
+            TimerSylaby.setEnabled(true);
+            SylabyZsuniete = true;
+        }
         return;
     }
     SylabaMouseDown(sender);
@@ -731,6 +786,21 @@ void TFOperacje::PrzeniesLapkeNaSylabe() {
 }
 
 void TFOperacje::PrzeniesLapkeNaWyraz() {
+    // Until the window is on the screen, where its controls will stand is not
+    // known (the desktop adds its frame and title bar when it shows it): the
+    // first word's hand waits for the window's first paint.
+    if (!isVisible()) {
+        m_lapkaNaWyrazCzeka = true;
+        if (!m_lapkaPoPokazaniu) {
+            m_lapkaPoPokazaniu = true;
+            AfterFirstPaint::arrange(this, [this] {
+                if (m_lapkaNaWyrazCzeka)
+                    PrzeniesLapkeNaWyraz();
+            });
+        }
+        return;
+    }
+    m_lapkaNaWyrazCzeka = false;
     const Panel* nazwa = m_ui->PNazwa;
     m_platform.pointer.moveTo(nazwa->mapToGlobal(QPoint(nazwa->width() - 5, nazwa->height() - 5)));
 }
@@ -738,6 +808,10 @@ void TFOperacje::PrzeniesLapkeNaWyraz() {
 // --- Merging the row into the word ---
 
 void TFOperacje::BScalajClick() {
+    // The row is merged only for words of two syllables or more, and not
+    // while a motion is starting.
+    if (LiczbaSylab < 2 || TimerSylaby.enabled())
+        return;
     odznaczInne(nullptr);
     if (SylabyZsuniete) {
         m_ui->PWidok->hide();
@@ -747,9 +821,10 @@ void TFOperacje::BScalajClick() {
         TimerGrajPoScaleniu.setEnabled(true);
         return;
     }
-    m_ruch.StartZsuwania();
-    TimerSylaby.setEnabled(true);
-    SylabyZsuniete = true;
+    if (m_ruch.StartZsuwania()) {
+        TimerSylaby.setEnabled(true);
+        SylabyZsuniete = true;
+    }
 }
 
 void TFOperacje::TimerGrajPoScaleniuTimer() {
@@ -761,6 +836,8 @@ void TFOperacje::TimerGrajPoScaleniuTimer() {
 // --- The word spoken in syllables ---
 
 void TFOperacje::BSylabujClick() {
+    if (LiczbaSylab < 1)
+        return;
     if (!m_ui->PNazwa->isHidden()) {
         BlokujKlawisze();
         Timer1.setInterval((LiczbaSylab + 3) * 420);
@@ -768,27 +845,36 @@ void TFOperacje::BSylabujClick() {
         QStringList sylaby;
         for (int i = 1; i <= LiczbaSylab; ++i)
             sylaby << PanelSylaby(i)->caption();
-        zagrajJesliJest(QStringLiteral("Sylabizacja/") + sylaby.join(QLatin1Char('-')) +
-                        QStringLiteral(".wav"));
+        zagrajJesliJest(ZnajdzNagranie(SciezkaSylabizacji(sylaby)));
         return;
     }
     OdlaczZdarzenia();
     UstawKursorCzekania();
     // A short pause before the first syllable, in which nothing else happens.
-    QThread::msleep(300);
+    m_platform.pause(300);
     for (int i = LiczbaSylab; i >= 1; --i)
         OdznaczSylabe(PanelSylaby(i));
     TSylabuj.setEnabled(true);
 }
 
+bool TFOperacje::sylabaWWyrazie(qint16 numer) const {
+    return numer >= 1 && numer <= LiczbaSylab;
+}
+
 void TFOperacje::TSylabujTimer() {
     if (NumerSylaby <= LiczbaSylab) {
         ++NumerSylaby;
-        if (NumerSylaby > 1)
+        if (sylabaWWyrazie(qint16(NumerSylaby - 1)))
             OdznaczSylabe(PanelSylaby(NumerSylaby - 1));
-        if (NumerSylaby <= LiczbaSylab)
+        if (sylabaWWyrazie(NumerSylaby)) {
             ZaznaczSylabe(PanelSylaby(NumerSylaby));
-        TZagrajSylwSylabowaniu.setEnabled(true);
+            // The run waits while the syllable is pending and sounding: its
+            // next tick comes a full interval after the play has returned,
+            // whatever the length of the recording, so no tick can move on
+            // before the syllable was heard.
+            TSylabuj.setEnabled(false);
+            TZagrajSylwSylabowaniu.setEnabled(true);
+        }
         return;
     }
     TSylabuj.setEnabled(false);
@@ -802,24 +888,22 @@ void TFOperacje::TSylabujTimer() {
 
 void TFOperacje::TZagrajSylwSylabowaniuTimer() {
     TZagrajSylwSylabowaniu.setEnabled(false);
-    if (NumerSylaby <= LiczbaSylab)
-        ZagrajSylabe(NumerSylaby);
+    if (!sylabaWWyrazie(NumerSylaby))
+        return;
+    ZagrajSylabe(NumerSylaby);
+    TSylabuj.setEnabled(true);
 }
 
 void TFOperacje::ZagrajSylabe(qint16 numer) {
     Panel* p = PanelSylaby(numer);
-    const QString nazwa = p->caption() + QStringLiteral(".wav");
-    const QString cisza = Sciezka(QStringLiteral("Sylaby"), QStringLiteral("silence.wav"));
-    SciezkaSylaby = Sciezka(QStringLiteral("Sylaby"), nazwa);
+    SciezkaSylaby = ZnajdzNagranieSylaby(p->caption());
     // Whatever goes wrong with one syllable, the run goes on in silence.
     try {
-        if (!QFileInfo(SciezkaSylaby).isFile()) {
-            if (LiczbaSylab == 1 && QFileInfo(KatalogZasobow + nazwa).isFile())
-                SciezkaSylaby = KatalogZasobow + nazwa;
-            else
-                SciezkaSylaby = cisza;
-        }
-        if (!QFileInfo(SciezkaSylaby).isFile())
+        if (SciezkaSylaby.isEmpty() && LiczbaSylab == 1)
+            SciezkaSylaby = ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption()));
+        if (SciezkaSylaby.isEmpty())
+            SciezkaSylaby = ZnajdzNagranie(SciezkaCiszy());
+        if (SciezkaSylaby.isEmpty())
             return;
         SciezkaKopii = KopiaDoOdtworzenia(SciezkaSylaby);
         // The play blocks the window until the syllable has sounded: the
@@ -836,14 +920,18 @@ void TFOperacje::ZagrajSylabe(qint16 numer) {
 // every handler of the window stays detached and the pointer is the hourglass.
 
 void TFOperacje::BAnimacjaClick() {
-    QThread::msleep(100);
+    // Offered for words of two syllables or more; with no word on screen
+    // there is nothing to show.
+    if (LiczbaSylab < 2)
+        return;
+    m_platform.pause(100);
     // The demonstration always starts from the whole word, the tiles laid out
     // together again at the letter size in use and none of them lit.
     FParametry->PonowRozmiarLiter();
-    QThread::msleep(100);
+    m_platform.pause(100);
     m_platform.sound.beep();
     OdlaczZdarzenia();
-    QThread::msleep(300);
+    m_platform.pause(300);
     AnimacjaTrwa = true;
     UstawKursorCzekania();
     m_ruch.UstawLiczbeKrokow(LiczbaSylab);
@@ -861,6 +949,7 @@ void TFOperacje::TAnimacja1Timer() {
     // The start clears the end flags of any earlier motion, so the two polls
     // below wait for this spread and the slide-together after it, whichever
     // of them ticks before the motion's first tick.
+    m_ruch.UstawZasieg(zasiegRozsuwania());
     m_ruch.StartRozsuwania();
     TimerSylaby.setEnabled(true);
     TAnimacja2.setEnabled(true);
@@ -871,7 +960,7 @@ void TFOperacje::TAnimacja2Timer() {
     if (!m_ruch.ruchZakonczony())
         return;
     TAnimacja2.setEnabled(false);
-    QThread::msleep(1000);
+    m_platform.pause(1000);
     SylabizacjaTrwa = true;
     TSylabuj.setEnabled(true);
     TAnimacja2a.setEnabled(true);
@@ -886,8 +975,9 @@ void TFOperacje::TAnimacja2aTimer() {
 
 void TFOperacje::TAnimacja3Timer() {
     TAnimacja3.setEnabled(false);
-    m_ruch.StartZsuwania();
-    TimerSylaby.setEnabled(true);
+    // The spread of the step before saved the row, so this always starts.
+    if (m_ruch.StartZsuwania())
+        TimerSylaby.setEnabled(true);
 }
 
 void TFOperacje::TAnimacja4Timer() {

@@ -46,7 +46,8 @@ public:
     void ZaznaczSylabe(Panel* p);
     void OdznaczSylabe(Panel* p);
     void Wysrodkuj(QWidget* c);
-    // Centres the tile row under the word panel.
+    // Centres the tile row under the word panel, keeping it inside the
+    // window where it fits.
     void WysrodkujWiersz();
     void PokazLiczbeWyrazow(int liczba);
 
@@ -142,6 +143,10 @@ private:
     // Plays a recording at once through the player, when the file is there.
     bool zagrajJesliJest(const QString& sciezka);
     QString sciezkaWyrazu() const;
+    // How far each outer tile may travel in a spread and stay in the window.
+    qint32 zasiegRozsuwania() const;
+    // Whether a tile number names a tile of the word on screen.
+    bool sylabaWWyrazie(qint16 numer) const;
     void ParametryClick();
     void OProgramieClick();
     // One step through the sorted list, 1 forward and 0 back, and the word it reaches.
@@ -178,6 +183,9 @@ private:
     bool BlokadaUkladu = false;
     bool AnimacjaTrwa = false;
     bool SylabizacjaTrwa = false;
+    bool m_gumkiPodlaczone = false;
+    bool m_lapkaNaWyrazCzeka = false; // the word's hand waits for the window's first paint
+    bool m_lapkaPoPokazaniu = false;  // that wait has been arranged
     qint16 LiczbaSylab = 0;
     qint16 NumerSylaby = 0;
     QString KatalogZasobow;

@@ -10,6 +10,7 @@
 #include "wyrazy.h"
 
 #include <QDir>
+#include <QHideEvent>
 #include <QShowEvent>
 
 namespace {
@@ -60,6 +61,12 @@ TFParametry::TFParametry(Platform platform, QWidget* parent)
     for (QAbstractButton* b : {u.RBSmall, u.RBMedium, u.RBBig})
         PrzyZaznaczeniu(b, [this](QObject* s) { RBSmallClick(s); });
 
+    // A path typed key by key passes through names of no folder: the list
+    // follows every key, but the message waits until the typing stops.
+    m_koniecPisania.setSingleShot(true);
+    m_koniecPisania.setInterval(KoniecPisaniaMs);
+    connect(&m_koniecPisania, &QTimer::timeout, this, [this] { SprawdzKatalog(true); });
+
     FormCreate();
 }
 
@@ -81,6 +88,13 @@ void TFParametry::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TFParametry::hideEvent(QHideEvent* event) {
+    // Closed by OK, by the close button or by Escape: a message still waiting
+    // for the end of the typing is not shown any more.
+    m_koniecPisania.stop();
+    QDialog::hideEvent(event);
 }
 
 void TFParametry::FormShow() {
@@ -107,13 +121,30 @@ void TFParametry::DEKatalogChange() {
     o.BWstecz->setEnabled(wlaczone);
     o.BGrajAgain->setEnabled(wlaczone);
     o.FileListBox1->setEnabled(wlaczone);
-    if (LiczbaObrazkow < 1)
-        m_platform.messages.showError(BrakObrazkow);
-    else
+    if (m_ui->DEKatalog->typed()) {
+        m_koniecPisania.start(); // again from the start at every key
+        return;
+    }
+    m_koniecPisania.stop();
+    SprawdzKatalog(true);
+}
+
+void TFParametry::SprawdzKatalog(bool zKomunikatemBraku) {
+    if (LiczbaObrazkow < 1) {
+        if (zKomunikatemBraku)
+            m_platform.messages.showError(BrakObrazkow);
+    } else {
         NazwyPoprawne = SprawdzPoprawnoscZasobow(BlednaNazwa);
+    }
 }
 
 void TFParametry::BOKClick() {
+    // OK right after typing: the check the typing put off is made now; a
+    // folder without pictures is told about once, by OK itself.
+    if (m_koniecPisania.isActive()) {
+        m_koniecPisania.stop();
+        SprawdzKatalog(false);
+    }
     if (!KatalogZmieniony) {
         close();
         return;
@@ -207,7 +238,10 @@ void TFParametry::RBMaroonClick(QObject* sender) {
 void TFParametry::pokazWyrazCaly() {
     auto& o = FOperacje->ui();
     o.PWidok->hide();
-    o.PNazwa->show();
+    // With no word on screen (before the first, or after a picture that
+    // could not be loaded) there is no word to show.
+    if (FOperacje->liczbaSylab() > 0)
+        o.PNazwa->show();
     o.BScalaj->setEnabled(false);
     FOperacje->setSylabyZsuniete(true);
 }
@@ -269,8 +303,6 @@ void TFParametry::UstawCzcionke(int rozmiar, const QString& nazwa) {
     FOperacje->DopasujRamke();
     FOperacje->Wysrodkuj(o.PNazwa);
     FOperacje->WysrodkujWiersz();
-    if (o.PWidok->x() < 5)
-        o.PWidok->move(10, o.PWidok->y());
     for (int i = 1; i <= FOperacje->liczbaSylab(); ++i)
         FOperacje->OdznaczSylabe(FOperacje->PanelSylaby(i));
 }

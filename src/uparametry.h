@@ -5,6 +5,7 @@
 #include "platform/services.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <memory>
 
 namespace Ui {
@@ -55,13 +56,22 @@ public:
     // The folder that holds the pictures at start-up and after "Wartości domyśne".
     static QString DomyslnyKatalog();
 
+    // How long the folder field waits after a typed key before it tells
+    // about a folder without pictures or checks the names.
+    static constexpr int KoniecPisaniaMs = 800;
+    bool czekaNaKoniecPisania() const { return m_koniecPisania.isActive(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate();
     void FormShow();
     void pokazWyrazCaly(); // shows the whole word in place of the tile row
+    // The last step of a folder change: tells about a folder without
+    // pictures, or checks the names (which tells about a bad one).
+    void SprawdzKatalog(bool zKomunikatemBraku);
 
     Platform m_platform;
     std::unique_ptr<Ui::TFParametry> m_ui;
@@ -70,4 +80,6 @@ private:
     int LiczbaObrazkow = 0;
     bool NazwyPoprawne = true;
     QString BlednaNazwa;
+    // Runs the last step of a typed change once the typing has stopped.
+    QTimer m_koniecPisania;
 };

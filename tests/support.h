@@ -103,6 +103,14 @@ public:
     QList<Start> starts;
 };
 
+// Pauses that are noted and not slept, for tests whose subject is not the
+// pause itself.
+class RecordingPauses final : public PauseService {
+public:
+    void pause(int ms) override { asked << ms; }
+    QList<int> asked;
+};
+
 struct TestPlatform {
     RecordingMessages messages;
     RecordingProcess process;

@@ -34,8 +34,11 @@ private slots:
     void privateTemporaryFolder();
     void wordWithoutRecording();
     void pointerMovedOntoWord();
+    void firstWordPointerOnceShown();
     void immediatePlayCancelsDelayedOne();
     void twoDelayedPlaysTickOnce();
+    void brokenPictureEndsOnlyALockInForce_data();
+    void brokenPictureEndsOnlyALockInForce();
 
 private:
     void pick(const QString& name);
@@ -278,6 +281,18 @@ void TestNawigacja::pointerMovedOntoWord() {
     QCOMPARE(m_platform->pointer.moves.size(), 1);
 }
 
+void TestNawigacja::firstWordPointerOnceShown() {
+    // Start-up presents the first word before the window is on the screen;
+    // the hand goes onto the word once it is, wherever the window then stands.
+    auto& ui = FOperacje->ui();
+    QVERIFY(m_platform->pointer.moves.isEmpty());
+    FOperacje->move(FOperacje->x() + 37, FOperacje->y() + 11);
+    QTRY_COMPARE(m_platform->pointer.moves.size(), 1);
+    const QPoint target = ui.PNazwa->mapToGlobal(QPoint(0, 0)) +
+                          QPoint(ui.PNazwa->width() - 5, ui.PNazwa->height() - 5);
+    QCOMPARE(m_platform->pointer.moves[0], target);
+}
+
 void TestNawigacja::immediatePlayCancelsDelayedOne() {
     RecordingSound sound;
     Timer delay(750);
@@ -325,6 +340,50 @@ void TestNawigacja::twoDelayedPlaysTickOnce() {
     QCOMPARE(sound.plays[0].content, QByteArray("RIFF-miś"));
     QTest::qWait(900);
     QCOMPARE(sound.plays.size(), 1);
+}
+
+void TestNawigacja::brokenPictureEndsOnlyALockInForce_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("speaking off") << "pick, voice off";
+    QTest::newRow("random back step") << "back";
+    QTest::newRow("a lock running") << "pick, locked";
+}
+
+void TestNawigacja::brokenPictureEndsOnlyALockInForce() {
+    QFETCH(QString, step);
+    auto& ui = FOperacje->ui();
+    Timer& lock = FOperacje->timer("Timer1");
+    const QString broken = QStringLiteral("ko-ło.jpg");
+    FOperacje->Timer1Timer();
+    if (step == QLatin1String("pick, voice off")) {
+        FParametry->ui().CBGlos->setChecked(false);
+        m_bank->addFile(QStringLiteral("Zasoby/") + broken, "to nie jest obrazek");
+        pick(broken);
+    } else if (step == QLatin1String("back")) {
+        // The word before is the one to break; the step back lands on it.
+        FOperacje->BDalejClick();
+        FOperacje->Timer1Timer();
+        const QString previous = FOperacje->listaWyrazow().biezacy()->Nazwa;
+        FOperacje->BDalejClick();
+        FOperacje->Timer1Timer();
+        m_bank->addFile(QStringLiteral("Zasoby/") + previous, "to nie jest obrazek");
+        FOperacje->BWsteczClick();
+        QCOMPARE(ui.FileListBox1->tekst(ui.FileListBox1->zaznaczony()), previous);
+    } else {
+        pick(QStringLiteral("a-b-c-d-e-f-g-h-i-j.jpg"));
+        m_bank->addFile(QStringLiteral("Zasoby/") + broken, "to nie jest obrazek");
+        pick(broken);
+        // The word's own lock runs its course.
+        QVERIFY(!ui.BDalej->isEnabled());
+        QVERIFY(lock.enabled());
+        QCOMPARE(lock.interval(), 4950);
+        return;
+    }
+    QCOMPARE(FOperacje->liczbaSylab(), qint16(0));
+    // Nothing was locked, so nothing is unlocked: the back button keeps its state.
+    QVERIFY(!lock.enabled());
+    QVERIFY(!locked());
+    QVERIFY(ui.BWstecz->isEnabled());
 }
 
 QTEST_MAIN(TestNawigacja)

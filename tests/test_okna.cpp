@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -37,6 +38,8 @@ private slots:
 
     void goodFolderAfterBadOne();
     void closedAfterFolderWithoutPictures();
+    void folderTypedKeyByKey_data();
+    void folderTypedKeyByKey();
     void defaultsWithDefaultFolderInField();
     void alphabeticalOrderStartsAtFirstPicture();
     void defaultsRestoreOnlyTheirControls();
@@ -147,6 +150,71 @@ void TestOkna::closedAfterFolderWithoutPictures() {
     FParametry->ui().BDomyslne->performClick();
     QCOMPARE(nawigacja(), QList<bool>(4, true));
     QCOMPARE(o.FileListBox1->liczba(), 2);
+}
+
+void TestOkna::folderTypedKeyByKey_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("end"); // "pause", "Escape" or "OK"
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QString>("message"); // "" none, "*" the bad-name check's own
+    QTest::addColumn<bool>("open");
+    QTest::newRow("no pictures, pause") << "puste"
+                                        << "pause" << 0 << BrakObrazkow << true;
+    QTest::newRow("no pictures, Escape") << "puste"
+                                         << "Escape" << 0 << "" << false;
+    QTest::newRow("no pictures, OK") << "puste"
+                                     << "OK" << 0 << BrakObrazkow << true;
+    QTest::newRow("no folder, pause") << "nie-ma"
+                                      << "pause" << 0 << BrakObrazkow << true;
+    QTest::newRow("bad name, pause") << "zle"
+                                     << "pause" << 2 << "*" << true;
+    QTest::newRow("good, pause") << "dobre"
+                                 << "pause" << 3 << "" << true;
+    QTest::newRow("good, OK") << "dobre"
+                              << "OK" << 3 << "" << false;
+}
+
+// A path typed key by key: the list follows every key, the message comes
+// once, when the typing stops or at OK, and Escape closes like the close button.
+void TestOkna::folderTypedKeyByKey() {
+    QFETCH(QString, folder);
+    QFETCH(QString, end);
+    QFETCH(int, pictures);
+    QFETCH(QString, message);
+    QFETCH(bool, open);
+    auto& o = FOperacje->ui();
+    FParametry->show();
+    auto* edit = FParametry->ui().DEKatalog->findChild<QLineEdit*>(QStringLiteral("edit"));
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QDir::toNativeSeparators(m_session->bank.path() + u'/' + folder));
+    QCOMPARE(FParametry->ui().DEKatalog->text(),
+             QDir::toNativeSeparators(m_session->bank.path() + u'/' + folder));
+    QCOMPARE(messages(), QStringList()); // nothing while typing
+    QCOMPARE(o.FileListBox1->liczba(), pictures);
+    QCOMPARE(o.LLiczba->text(), QStringLiteral("Liczba wyrazów : %1").arg(pictures));
+    QCOMPARE(o.BDalej->isEnabled(), pictures > 0);
+
+    if (end == QLatin1String("pause"))
+        QTRY_VERIFY(!FParametry->czekaNaKoniecPisania());
+    else if (end == QLatin1String("Escape"))
+        QTest::keyClick(edit, Qt::Key_Escape);
+    else
+        FParametry->ui().BOK->performClick();
+    QVERIFY(!FParametry->czekaNaKoniecPisania());
+    if (message.isEmpty())
+        QCOMPARE(messages(), QStringList());
+    else if (message == QLatin1String("*"))
+        QVERIFY(messages().size() == 1 &&
+                messages().first().contains(QStringLiteral("po--ka.jpg")));
+    else
+        QCOMPARE(messages(), QStringList{message});
+    QCOMPARE(FParametry->isVisible(), open);
+    QCOMPARE(o.FileListBox1->liczba(), pictures); // closing keeps the list of the field
+    if (end == QLatin1String("OK") && !open)
+        QCOMPARE(FOperacje->katalogZasobow(),
+                 QDir::toNativeSeparators(m_session->bank.path() + u'/' + folder + u'/'));
 }
 
 void TestOkna::defaultsWithDefaultFolderInField() {

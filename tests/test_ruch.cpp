@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +57,9 @@ private slots:
     void slideTogetherRestoresRow_data();
     void slideTogetherRestoresRow();
     void flagsAndStages();
+    void limitedSpread_data();
+    void limitedSpread();
+    void slideTogetherOnlyAfterSpread();
 };
 
 void TestRuch::spreadEndsWithGaps_data() {
@@ -185,6 +189,68 @@ void TestRuch::flagsAndStages() {
     QCOMPARE(ruch.liczbaKrokow(), qint16(15));
     QCOMPARE(ruch.krok(), qint16(2));
     QVERIFY(!ruch.ruchZakonczony() && !ruch.zsuwanieZakonczone());
+}
+
+void TestRuch::limitedSpread_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("travel");
+    QTest::newRow("10, room for 25") << 10 << 25 << 25;
+    QTest::newRow("4, room for 7") << 4 << 7 << 7;
+    QTest::newRow("3, no room") << 3 << 0 << 0;
+    QTest::newRow("2, room to spare") << 2 << 500 << 20;
+}
+
+void TestRuch::limitedSpread() {
+    // Less room beside the row: the same ticks, shorter steps, the word
+    // still spread evenly about its middle and restored exactly.
+    QFETCH(int, n);
+    QFETCH(int, room);
+    QFETCH(int, travel);
+    GeometriaWiersza g = wiersz(n);
+    const GeometriaWiersza przed = g;
+    const int lewy = ekranLewy(g);
+    const int prawy = ekranPrawy(g, n);
+    RuchSylab ruch;
+    ruch.UstawZasieg(room);
+    ruch.StartRozsuwania(qint16(n));
+    const int ticks = doKonca(ruch, g, n);
+    QCOMPARE(ticks, ruch.liczbaKrokow() + 1);
+    QCOMPARE(ekranLewy(g), lewy - travel);
+    QCOMPARE(ekranPrawy(g, n), prawy + travel);
+    QCOMPARE(ruch.poszerzenie(), travel);
+    QCOMPARE(g.widokSzerokosc, przed.widokSzerokosc + 2 * travel);
+    // Evenly apart, what the divisions leave over in the middle.
+    const QList<int> gaps = odstepy(g, n);
+    const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
+    QVERIFY(*least >= 1);
+    QVERIFY(*most - *least <= n);
+    QVERIFY(ruch.StartZsuwania());
+    QCOMPARE(doKonca(ruch, g, n), ticks);
+    QCOMPARE(g.widokLewy, przed.widokLewy);
+    QCOMPARE(g.widokSzerokosc, przed.widokSzerokosc);
+    QCOMPARE(g.lewy, przed.lewy);
+}
+
+void TestRuch::slideTogetherOnlyAfterSpread() {
+    // Only a spread that has saved the row can be undone.
+    GeometriaWiersza g = wiersz(4);
+    const GeometriaWiersza przed = g;
+    RuchSylab ruch;
+    QVERIFY(!ruch.StartZsuwania()); // nothing spread yet
+    ruch.StartRozsuwania(4);
+    QVERIFY(!ruch.StartZsuwania()); // started, but no tick has made room
+    QCOMPARE(ruch.krok(), qint16(2));
+    doKonca(ruch, g, 4);
+    ruch.NowyUklad(); // the row laid out afresh, together
+    g = przed;
+    QVERIFY(!ruch.StartZsuwania());
+    ruch.StartRozsuwania(4);
+    doKonca(ruch, g, 4);
+    QVERIFY(ruch.StartZsuwania());
+    doKonca(ruch, g, 4);
+    QVERIFY(!ruch.StartZsuwania()); // undone already
+    QCOMPARE(g.lewy, przed.lewy);
 }
 
 QTEST_APPLESS_MAIN(TestRuch)

@@ -105,6 +105,8 @@ private slots:
     void syllableRunOnDevice();
     void cursorsDuringRun();
     void wordNotSpokenWithVoiceOff();
+    void oneSyllableRowStays();
+    void secondPressBeforeFirstTick();
 
 private:
     void open(const QString& picture);
@@ -404,13 +406,22 @@ void TestSylaby::noExpandChoosesHandlers() {
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(highlighted(), QList<int>{3});
     QVERIFY(!FOperacje->timer("TimerSylaby").enabled());
-    // The choice is read again when an animation gives the handlers back.
+    // The choice is read again when an animation gives the handlers back;
+    // the bands between the tiles do not spread the row either.
     FOperacje->OdlaczZdarzenia();
     FOperacje->PodlaczZdarzenia();
     QCOMPARE(tile(1)->onMouseDown.name(), QStringLiteral("SylabaMouseDown"));
+    for (Panel* band : {ui.PGumka1, ui.Pgumka2}) {
+        QVERIFY(!band->onMouseDown.attached());
+        QTest::mousePress(band, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    QVERIFY(!FOperacje->timer("TimerSylaby").enabled());
+    QVERIFY(FOperacje->sylabyZsuniete());
     FParametry->ui().CBNoExpand->setChecked(false);
     QCOMPARE(tile(1)->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
     QCOMPARE(ui.PWidok->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
+    QCOMPARE(ui.PGumka1->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
+    QCOMPARE(ui.Pgumka2->onMouseDown.name(), QStringLiteral("PWidokMouseDown"));
 }
 
 void TestSylaby::replayLocks_data() {
@@ -510,7 +521,8 @@ void TestSylaby::syllableRunOnDevice() {
         QTest::mouseClick(FOperacje->ui().BSylabuj, Qt::LeftButton);
         QVERIFY(highlighted().isEmpty());
         QVERIFY(!FOperacje->ui().BDalej->onClick.attached());
-        QTRY_VERIFY_WITH_TIMEOUT(!FOperacje->timer("TSylabuj").enabled(), 5000);
+        // The run's end gives the handlers back.
+        QTRY_VERIFY_WITH_TIMEOUT(FOperacje->ui().BDalej->onClick.attached(), 5000);
         QCOMPARE(sound.litAtPlay, (QList<QList<int>>{{1}, {2}, {3}}));
         QVERIFY(highlighted().isEmpty());
         QCOMPARE(FOperacje->numerSylaby(), qint16(0));
@@ -553,6 +565,62 @@ void TestSylaby::wordNotSpokenWithVoiceOff() {
     QVERIFY(!ui.BScalaj->isEnabled());
     QTest::qWait(800);
     QVERIFY(m_session->platform.sound.plays.isEmpty());
+}
+
+void TestSylaby::oneSyllableRowStays() {
+    // Every way through the row of a one-syllable word leaves its one tile
+    // where it stands: nothing ever slides it together.
+    auto& ui = FOperacje->ui();
+    const auto row = [&] { return QList<QRect>{ui.PWidok->geometry(), tile(1)->geometry()}; };
+    open(QStringLiteral("po-dusz-ka.jpg")); // a spread saved before, of another word
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    runTileMotion();
+    open(QStringLiteral("miś.jpg"));
+    QVERIFY(!ui.BScalaj->isEnabled());
+    FParametry->ui().RBBig->setChecked(true); // the word whole, at the new size
+    QVERIFY(ui.PNazwa->isVisible());
+    QTest::mouseClick(ui.PNazwa, Qt::LeftButton);
+    QVERIFY(!ui.BScalaj->isEnabled()); // merging is for two syllables or more
+    const QList<QRect> opened = row();
+    for (int press = 1; press <= 2; ++press) {
+        QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(highlighted(), press == 1 ? QList<int>{1} : QList<int>{});
+        ui.BScalaj->performClick();
+        FOperacje->BScalajClick(); // even when reached without the button
+        QCOMPARE(runTileMotion(), 0);
+        QCOMPARE(row(), opened);
+        QVERIFY(tile(1)->isVisible() && ui.PWidok->isVisible());
+    }
+    // The syllable heard in a run; no demonstration for one syllable.
+    QTest::mouseClick(ui.BSylabuj, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.BSylabuj->onClick.attached(), 5000);
+    QCOMPARE(m_session->platform.sound.plays.size(), 1);
+    QCOMPARE(m_session->platform.sound.plays[0].content, QByteArray("RIFF-miś"));
+    FOperacje->BAnimacjaClick();
+    QVERIFY(!FOperacje->animacjaTrwa());
+    QCOMPARE(m_session->platform.sound.beeps, 0);
+    QCOMPARE(row(), opened);
+    QVERIFY(m_session->platform.messages.shown.isEmpty());
+}
+
+void TestSylaby::secondPressBeforeFirstTick() {
+    // A press, and another before the motion's first tick: the spread runs
+    // as started, and the row slides back exactly afterwards.
+    open(QStringLiteral("po-dusz-ka.jpg"));
+    auto& ui = FOperacje->ui();
+    const QRect widok = ui.PWidok->geometry();
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    ui.BScalaj->performClick();
+    QVERIFY(!FOperacje->sylabyZsuniete());
+    QCOMPARE(runTileMotion(), 16);
+    QCOMPARE(ui.PWidok->width(), widok.width() + 60);
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(runTileMotion(), 16);
+    QVERIFY(FOperacje->sylabyZsuniete());
+    QCOMPARE(ui.PWidok->geometry(), widok);
+    QVERIFY(tile(1)->isVisible());
 }
 
 QTEST_MAIN(TestSylaby)

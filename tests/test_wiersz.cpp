@@ -7,8 +7,11 @@
 #include "program.h"
 #include "support.h"
 #include "ui_uoperacje.h"
+#include "ui_uparametry.h"
 #include "uoperacje.h"
+#include "uparametry.h"
 
+#include <QRadioButton>
 #include <QTest>
 
 // The word panel and the row of syllable tiles for a new word.
@@ -22,7 +25,10 @@ private slots:
     void oneSyllable();
     void tenSyllables();
     void highlightClearedForNextWord();
-    void missingPictureKeepsWord();
+    void longRowStaysInWindow_data();
+    void longRowStaysInWindow();
+    void noWordOnScreen_data();
+    void noWordOnScreen();
 
 private:
     // Presents a picture of the bank as a step to it does.
@@ -34,8 +40,9 @@ private:
 };
 
 void TestWiersz::init() {
-    m_session = std::make_unique<Session>(QStringList{"po-dusz-ka.jpg", "po-ma-rań-czo-wy.jpg",
-                                                      "miś.jpg", "a-b-c-d-e-f-g-h-i-j.jpg"});
+    m_session = std::make_unique<Session>(
+        QStringList{"po-dusz-ka.jpg", "po-ma-rań-czo-wy.jpg", "miś.jpg", "a-b-c-d-e-f-g-h-i-j.jpg",
+                    "bal-kon-tam-pes-lot-mur-dom-sen-rak-kit.jpg"});
     QVERIFY(m_session->start());
 }
 
@@ -141,16 +148,105 @@ void TestWiersz::highlightClearedForNextWord() {
     QVERIFY(FOperacje->sylabyZsuniete());
 }
 
-void TestWiersz::missingPictureKeepsWord() {
-    present(QStringLiteral("po-dusz-ka.jpg"));
-    const QImage before = FOperacje->ui().Image1->picture();
-    QVERIFY(QFile::remove(m_session->bank.zasoby() + QStringLiteral("/miś.jpg")));
-    present(QStringLiteral("miś.jpg"));
+void TestWiersz::longRowStaysInWindow_data() {
+    QTest::addColumn<QString>("size");
+    QTest::newRow("małe") << "RBSmall";
+    QTest::newRow("średnie") << "RBMedium";
+    QTest::newRow("duże") << "RBBig";
+}
+
+void TestWiersz::longRowStaysInWindow() {
+    // Ten syllables of three letters: where the row fits the window, its tiles
+    // stay wholly inside before and after the spread, which narrows its gaps
+    // just enough; where it does not, the row starts 10 pixels in and its
+    // first tile stays inside. The hand lands inside the window.
+    QFETCH(QString, size);
     auto& ui = FOperacje->ui();
+    auto& pointer = m_session->platform.pointer;
+    present(QStringLiteral("bal-kon-tam-pes-lot-mur-dom-sen-rak-kit.jpg"));
+    FParametry->RBSmallClick(FParametry->findChild<QRadioButton*>(size));
+    QTest::mouseClick(ui.PNazwa, Qt::LeftButton);
+    QVERIFY(ui.PWidok->isVisible());
+    const QWidget* window = ui.PWidok->parentWidget();
+    const auto leftEdge = [&] { return ui.PWidok->x() + left(1); };
+    const auto rightEdge = [&] { return ui.PWidok->x() + left(10) + width(10); };
+    const QRect before = ui.PWidok->geometry();
+    const bool fits = rightEdge() - leftEdge() <= window->width();
+    const int room = qMin(leftEdge(), fits ? window->width() - rightEdge() : leftEdge());
+    if (fits)
+        QVERIFY(leftEdge() >= 0 && rightEdge() <= window->width());
+    else
+        QCOMPARE(ui.PWidok->x(), 10);
+    const int lewy = leftEdge();
+    pointer.at = QPoint(-1, -1);
+    pointer.moves.clear();
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(runTileMotion(), 31); // as many ticks as ever
+    QCOMPARE(lewy - leftEdge(), qMin(60, room));
+    QVERIFY(leftEdge() >= 0);
+    if (fits)
+        QVERIFY(rightEdge() <= window->width());
+    for (int k = 2; k <= 10; ++k)
+        QVERIFY(left(k) > left(k - 1) + width(k - 1) + 1 || room < 10);
+    QCOMPARE(pointer.moves.size(), 1);
+    QVERIFY(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(pointer.moves[0]));
+    QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
+    runTileMotion();
+    QCOMPARE(ui.PWidok->geometry(), before);
+}
+
+void TestWiersz::noWordOnScreen_data() {
+    QTest::addColumn<bool>("wordBefore");
+    QTest::newRow("after a good word") << true;
+    QTest::newRow("no word yet") << false;
+}
+
+void TestWiersz::noWordOnScreen() {
+    // A picture that cannot be loaded leaves no word at all on the screen,
+    // and the buttons that speak or show the word do nothing until the next.
+    QFETCH(bool, wordBefore);
+    if (!wordBefore) {
+        // The only picture of the bank is broken: start-up shows no word.
+        m_session.reset();
+        m_session = std::make_unique<Session>(QStringList{});
+        m_session->bank.addFile(QStringLiteral("Zasoby/ko-ło.jpg"), "to nie jest obrazek");
+        QVERIFY(m_session->start());
+    } else {
+        present(QStringLiteral("po-dusz-ka.jpg"));
+        FOperacje->PNazwaClick();
+        QVERIFY(QFile::remove(m_session->bank.zasoby() + QStringLiteral("/miś.jpg")));
+        m_session->bank.addFile(QStringLiteral("Zasoby/poduszka.wav"), "RIFF-poduszka");
+        QVERIFY(selectPicture(QStringLiteral("miś.jpg")));
+        FOperacje->FileListBox1Click();
+    }
+    auto& ui = FOperacje->ui();
+    auto& platform = m_session->platform;
+    const auto noWord = [&] {
+        return FOperacje->liczbaSylab() == 0 && ui.Image1->picture().isNull() &&
+               !ui.PNazwa->isVisible() && !ui.PWidok->isVisible();
+    };
+    QVERIFY(noWord());
+    FOperacje->Timer1Timer();
+    platform.sound.plays.clear();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui.BGrajAgain),
+                               static_cast<QAbstractButton*>(ui.BSylabuj)}) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(ui.BDalej->isEnabled()); // no lock
+    }
+    FOperacje->BAnimacjaClick();
+    QVERIFY(!FOperacje->animacjaTrwa());
+    FParametry->RBSmallClick(FParametry->ui().RBBig); // a new size shows no word either
+    QVERIFY(noWord());
+    for (const char* t : {"TSylabuj", "TAnimacja0", "Timer1", "TimerGrajPoScaleniu"})
+        QVERIFY2(!FOperacje->timer(t).enabled(), t);
+    QVERIFY(platform.sound.plays.isEmpty());
+    QCOMPARE(platform.sound.beeps, 0);
+    QVERIFY(platform.messages.shown.isEmpty());
+    if (!wordBefore)
+        return;
+    present(QStringLiteral("po-dusz-ka.jpg")); // the next word comes as ever
+    QVERIFY(ui.PNazwa->isVisible());
     QCOMPARE(FOperacje->liczbaSylab(), qint16(3));
-    QCOMPARE(ui.Image1->picture(), before);
-    QVERIFY(!ui.PNazwa->isVisible());
-    QVERIFY(!ui.PWidok->isVisible());
 }
 
 QTEST_MAIN(TestWiersz)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "nagrywanie.h"
 
+#include "nagrania.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <SDL.h>
@@ -60,6 +62,9 @@ void ZamknijUrzadzenie(std::uint32_t& urzadzenie) {
 } // namespace
 
 bool DekodujWav(const QByteArray& dane, Probki* probki) {
+    // The editor hears a recording only when the program would play it.
+    if (!NagranieGrywalne(dane))
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(dane.constData(), int(dane.size()));
     SDL_AudioSpec spec{};
     Uint8* bufor = nullptr;

@@ -18,8 +18,8 @@ namespace bank {
 inline constexpr int Czestotliwosc = 22050;
 using Probki = QList<std::int16_t>;
 
-// Whether SDL decodes the WAV data into at least one sample, and the samples
-// converted to the editor's format when asked for.
+// Whether the program would play the WAV data (NagranieGrywalne) and SDL
+// decodes it, and the samples converted to the editor's format when asked for.
 bool DekodujWav(const QByteArray& dane, Probki* probki = nullptr);
 QByteArray ZapiszWav(const Probki& probki);
 Probki Cisza(int ms);

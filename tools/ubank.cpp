@@ -4,6 +4,7 @@
 
 #include "mowa.h"
 #include "platform/windowdescription.h"
+#include "pliki.h"
 #include "skrot.h"
 #include "ui_ubank.h"
 #include "wyrazy.h"
@@ -440,10 +441,11 @@ void TFBank::ZakonczNagranie() {
 
 void TFBank::OdtworzClick(const QString& sciezka) {
     ZakonczNagranie();
-    QFile plik(QDir(m_katalog).filePath(sciezka));
+    QByteArray dane;
     bank::Probki probki;
     QString blad;
-    if (!plik.open(QIODevice::ReadOnly) || !bank::DekodujWav(plik.readAll(), &probki)) {
+    if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(sciezka), dane) ||
+        !bank::DekodujWav(dane, &probki)) {
         Stan(QStringLiteral("Nie można odczytać nagrania %1.").arg(sciezka));
         return;
     }

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zasoby.h"
 
+#include "nagrania.h"
 #include "nagrywanie.h"
 #include "platform/filelistbox.h"
+#include "pliki.h"
 #include "wyrazy.h"
 
 #include <QBuffer>
@@ -28,7 +30,6 @@ namespace bank {
 namespace {
 
 const QString Jpg = QStringLiteral(".jpg");
-const QString Wav = QStringLiteral(".wav");
 const QString Samogloski = QStringLiteral("aąeęioóuyAĄEĘIOÓUY");
 
 // The most a picture may take while it is decoded: a 600-dpi A4 scan in
@@ -37,7 +38,7 @@ constexpr int LimitPamieciObrazkaMB = 512;
 
 // The program looks for the word's recording beside its picture, letter case kept.
 QString SciezkaWyrazu(const QString& rdzen) {
-    return Zasoby + u'/' + wyrazy::Wyraz(rdzen) + Wav;
+    return SciezkaNagraniaWyrazu(Zasoby + u'/', wyrazy::Wyraz(rdzen));
 }
 
 // A file name from the rules never holds a separator, a control character or
@@ -85,12 +86,14 @@ QString NazwaZnaku(char32_t c) {
     return QStringLiteral("znak %1").arg(kod);
 }
 
+// Judged by the one rule the program's player follows. Nothing but a regular
+// file is opened: a named pipe would hold the check for good.
 Obecnosc StanNagrania(const QString& sciezka) {
     const QFileInfo info(sciezka);
     if (!info.exists())
         return Obecnosc::Brak;
-    QFile plik(sciezka);
-    if (!info.isFile() || !plik.open(QIODevice::ReadOnly) || !DekodujWav(plik.readAll()))
+    QByteArray dane;
+    if (!CzytajZwyklyPlik(sciezka, dane) || !NagranieGrywalne(dane))
         return Obecnosc::Zepsuty;
     return Obecnosc::Jest;
 }
@@ -256,9 +259,12 @@ QStringList StanBanku::brakujaceNagrania() const {
 
 QList<Plik> NagraniaWyrazu(const QString& rdzen) {
     QList<Plik> nagrania{{SciezkaWyrazu(rdzen)}};
-    for (const QString& sylaba : wyrazy::Sylaby(rdzen))
-        nagrania.append({Sylaby + u'/' + sylaba.toLower() + Wav});
-    nagrania.append({Sylabizacja + u'/' + rdzen + Wav});
+    // Syllable recordings are kept under the lower-case syllable, which the
+    // program finds for a capitalised tile too ("Zo" of "Zo-sia" plays zo.wav).
+    const QStringList sylaby = wyrazy::Sylaby(rdzen);
+    for (const QString& sylaba : sylaby)
+        nagrania.append({SciezkaNagraniaSylaby(sylaba.toLower())});
+    nagrania.append({SciezkaSylabizacji(sylaby)});
     return nagrania;
 }
 
@@ -354,7 +360,7 @@ StanBanku Sprawdz(const QString& katalog) {
             // A syllable recorded under its own capital letters ("Sylaby/Zo.wav")
             // is what the program plays first.
             if (i >= 1 && i <= sylaby.size()) {
-                const QString wlasna = Sylaby + u'/' + sylaby[i - 1] + Wav;
+                const QString wlasna = SciezkaNagraniaSylaby(sylaby[i - 1]);
                 if (wlasna != p.sciezka && QFileInfo::exists(dir.filePath(wlasna)))
                     p.sciezka = wlasna;
             }
@@ -435,17 +441,25 @@ QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
     const QString nazwa = info.fileName();
     if (!info.exists())
         return BladObrazka(blad, QStringLiteral("Nie ma pliku %1.").arg(sciezka));
+    // Nothing but a regular file is opened: a named pipe would hold the editor for good.
     if (!info.isFile())
         return BladObrazka(blad, QStringLiteral("%1 nie jest plikiem z obrazkiem.").arg(sciezka));
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        return BladObrazka(blad, QStringLiteral("Nie można otworzyć obrazka %1: %2.")
-                                     .arg(nazwa, OpisBleduPliku(plik.error())));
-    if (heic && JestHeic(plik.peek(16)))
+    QByteArray dane;
+    if (!CzytajZwyklyPlik(sciezka, dane)) {
+        QFile plik(sciezka);
+        plik.open(QIODevice::ReadOnly);
+        const QString powod = plik.error() == QFileDevice::NoError
+                                  ? QStringLiteral("to nie jest zwykły plik")
+                                  : OpisBleduPliku(plik.error());
+        return BladObrazka(blad,
+                           QStringLiteral("Nie można otworzyć obrazka %1: %2.").arg(nazwa, powod));
+    }
+    if (heic && JestHeic(dane.left(16)))
         return WczytajHeic(sciezka, blad);
 
     QImageReader::setAllocationLimit(LimitPamieciObrazkaMB);
-    QImageReader czytnik(&plik);
+    QBuffer bufor(&dane);
+    QImageReader czytnik(&bufor);
     czytnik.setAutoTransform(true);
     const QSize rozmiar = czytnik.size();
     const QByteArray format = czytnik.format();
@@ -457,10 +471,6 @@ QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
         return BladObrazka(blad, nieznany);
     // A half-copied JPEG or BMP decodes into grey or black rows: refuse it.
     if (format == "jpeg" || format == "bmp") {
-        const qint64 pozycja = plik.pos();
-        plik.seek(0);
-        const QByteArray dane = plik.readAll();
-        plik.seek(pozycja);
         if (format == "jpeg" ? !CalyJpeg(dane) : !CalyBmp(dane))
             return BladObrazka(blad, Ucinany(sciezka));
     }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 DirectoryEdit::DirectoryEdit(QWidget* parent)
@@ -29,8 +30,10 @@ QString DirectoryEdit::text() const {
 }
 
 void DirectoryEdit::setText(const QString& text) {
-    if (text != m_edit->text())
-        m_edit->setText(text);
+    if (text == m_edit->text())
+        return;
+    const QScopedValueRollback<bool> setting(m_setting, true);
+    m_edit->setText(text);
 }
 
 int DirectoryEdit::buttonWidth() const {

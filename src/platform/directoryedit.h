@@ -12,7 +12,8 @@ class QToolButton;
 // A folder field: an edit holding a folder path, with a button beside it that
 // opens the folder chooser (hidden folders not offered). Every change of the
 // text, typed, chosen or set by the program, runs the change handler; setting
-// the same text again is no change.
+// the same text again is no change. typed() tells the handler whether the
+// change came from a key in the edit, or from the chooser or the program.
 class DirectoryEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -22,6 +23,7 @@ public:
 
     QString text() const;
     void setText(const QString& text);
+    bool typed() const { return !m_setting; }
     int buttonWidth() const;
     void setButtonWidth(int width);
 
@@ -32,4 +34,5 @@ private:
 
     QLineEdit* m_edit;
     QToolButton* m_button;
+    bool m_setting = false; // setText() is changing the text
 };

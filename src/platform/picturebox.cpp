@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "picturebox.h"
 
+#include "pliki.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +13,13 @@ PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent) {}
 
 bool PictureBox::loadFromFile(const QString& path) {
-    QImageReader reader(path);
+    // Only a regular file is read: a name that leads to a pipe or a device
+    // would hold the window in open() for good.
+    QByteArray bytes;
+    if (!CzytajZwyklyPlik(path, bytes))
+        return false;
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     // A camera's photo would decode to far more pixels than the control can
     // show (and past Qt's allocation limit): decode it at a reduced size,

@@ -15,7 +15,8 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Loads the file; on failure the previous picture stays and false is returned.
+    // Loads the file; on failure (including a name that is not a regular
+    // file) the previous picture stays and false is returned.
     bool loadFromFile(const QString& path);
     void setPicture(const QImage& image);
     const QImage& picture() const { return m_image; }

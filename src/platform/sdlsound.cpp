@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "sdlsound.h"
 
-#include <QFile>
+#include "nagrania.h"
+#include "pliki.h"
+
 #include <QStringList>
 #include <QThread>
 #include <SDL.h>
@@ -78,9 +80,9 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
                              int rate) const {
     // SDL_BuildAudioCVT keeps the whole sound (the audio stream drops its tail
     // when it resamples).
-    // Refuse what cannot be a real recording before SDL works on it: its
-    // 32-bit lengths overflow on absurd rate ratios.
-    if (rate < MinRate || rate > MaxRate || channels < 1 || channels > MaxChannels)
+    // Only what the rule for recordings allows reaches here; the bounds
+    // still guard SDL's 32-bit lengths, which overflow on absurd rate ratios.
+    if (rate < MinCzestotliwosc || rate > MaxCzestotliwosc || channels < 1 || channels > MaxKanalow)
         return {};
     SDL_AudioCVT cvt;
     const int built =
@@ -106,10 +108,9 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
 }
 
 QByteArray SdlSound::decode(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!CzytajZwyklyPlik(path, bytes) || !NagranieGrywalne(bytes))
         return {};
-    const QByteArray bytes = file.readAll();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;

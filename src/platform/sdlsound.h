@@ -12,8 +12,10 @@
 // Sound through SDL's audio subsystem, opened once. When no device can be
 // opened with the default driver, SDL's other drivers are tried and then the
 // silent "dummy" one; one line on standard error says what failed, and the
-// program runs on. Every WAV that SDL decodes is converted to the device's
-// format and queued; a new play clears the queue, so it cuts off the old one.
+// program runs on. A WAV is played when the one rule for recordings
+// (NagranieGrywalne) allows it: SDL decodes it, converts it to the device's
+// format and queues it; a new play clears the queue, so it cuts off the old
+// one. Anything else fails to play, and the caller beeps.
 class SdlSound final : public SoundService {
 public:
     SdlSound();
@@ -27,12 +29,6 @@ public:
 
     // The driver in use, empty when none could be opened at all.
     QString driver() const { return m_driver; }
-
-    // What a real recording can be: rates from a few kHz to a few hundred,
-    // and no more channels than SDL mixes. Anything else fails to play.
-    static constexpr int MinRate = 2000;
-    static constexpr int MaxRate = 384000;
-    static constexpr int MaxChannels = 8;
 
 private:
     bool open(const char* driver, QStringList& tried, QString& error);

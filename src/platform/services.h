@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 // The services that would block a test or leave it: modal message boxes,
 // ending the program, the screen size, the sound device, the pointer and the
@@ -64,6 +65,14 @@ public:
     virtual bool start(const QString& program, const QStringList& arguments, QString& error) = 0;
 };
 
+// The fixed pauses in which the window does nothing at all: no event is
+// handled, nothing is repainted and no timer ticks.
+class PauseService {
+public:
+    virtual ~PauseService() = default;
+    virtual void pause(int ms) = 0;
+};
+
 // The services a window reaches the outside world through.
 struct Platform {
     MessageService& messages;
@@ -72,4 +81,13 @@ struct Platform {
     SoundService& sound;
     PointerService& pointer;
     BrowserService& browser;
+    // Without a pause service of its own, a pause sleeps the thread.
+    PauseService* pauses = nullptr;
+
+    void pause(int ms) const {
+        if (pauses)
+            pauses->pause(ms);
+        else
+            QThread::msleep(ulong(ms));
+    }
 };

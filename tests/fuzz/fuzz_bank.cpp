@@ -5,8 +5,10 @@
 // and links where files belong, pictures and recordings cut short or with
 // impossible headers. The check must not fault or change a file; filling in
 // what it finds missing writes only inside the bank's three folders; and
-// every recording is decoded the way the editor and the program's player do.
+// every recording is decoded the way the editor and the program's player do,
+// both of them taking exactly what the one rule for recordings takes.
 
+#include "nagrania.h"
 #include "nagrywanie.h"
 #include "platform/sdlsound.h"
 #include "support.h"
@@ -146,13 +148,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, size_t rozmiar) 
         default: {
             const QByteArray zawartosc = Zawartosc(we);
             QFile plik(sciezka);
-            if (plik.open(QIODevice::WriteOnly))
-                plik.write(zawartosc);
+            const bool zapisany =
+                plik.open(QIODevice::WriteOnly) && plik.write(zawartosc) == zawartosc.size();
             plik.close();
-            // What the editor and the program make of it as a recording.
+            // The editor and the program's player take it as a recording
+            // exactly when the one rule for recordings does.
+            const bool grywalne = NagranieGrywalne(zawartosc);
             Probki probki;
-            DekodujWav(zawartosc, &probki);
-            Dzwiek().playAsync(sciezka);
+            Wymagaj(DekodujWav(zawartosc, &probki) == grywalne,
+                    "the editor and the rule differ:", OcenNagranie(zawartosc).powod);
+            const bool zagrane = Dzwiek().playAsync(sciezka);
+            Wymagaj(!zapisany || zagrane == grywalne,
+                    "the player and the rule differ:", OcenNagranie(zawartosc).powod);
         }
         }
     }

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "nagrania.h"
+
+#include "pliki.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString Wav = QStringLiteral(".wav");
+
+// The path with its file name (the part after the last separator) in the form given.
+QString WPostaci(const QString& sciezka, QString::NormalizationForm postac) {
+    const qsizetype ukosnik = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\'));
+    return sciezka.left(ukosnik + 1) + sciezka.mid(ukosnik + 1).normalized(postac);
+}
+
+quint16 Le16(const QByteArray& d, qint64 at) {
+    return quint16(quint8(d[at]) | quint8(d[at + 1]) << 8);
+}
+
+quint32 Le32(const QByteArray& d, qint64 at) {
+    return quint32(Le16(d, at)) | quint32(Le16(d, at + 2)) << 16;
+}
+
+bool Znacznik(const QByteArray& d, qint64 at, const char* znacznik) {
+    return d.size() >= at + 4 && std::equal(znacznik, znacznik + 4, d.constData() + at);
+}
+
+OcenaNagrania Odmowa(OcenaNagrania ocena, const QString& powod) {
+    ocena.grywalne = false;
+    ocena.powod = powod;
+    return ocena;
+}
+
+constexpr quint16 Pcm = 1, Float = 3, ALaw = 6, MuLaw = 7, Rozszerzony = 0xFFFE;
+// The tail shared by the subformat identifiers of WAVE_FORMAT_EXTENSIBLE,
+// after the two bytes of the format they stand for.
+constexpr unsigned char OgonIdentyfikatora[14] = {0, 0, 0,    0, 0x10, 0,    0x80,
+                                                  0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+constexpr qint64 MaxDanych = 256 * 1024 * 1024;
+constexpr qint64 MaxSekund = 600;
+
+} // namespace
+
+QString SciezkaNagraniaWyrazu(const QString& katalogZasobow, const QString& wyraz) {
+    return katalogZasobow + wyraz + Wav;
+}
+
+QString SciezkaNagraniaSylaby(const QString& sylaba) {
+    return QStringLiteral("Sylaby/") + sylaba + Wav;
+}
+
+QString SciezkaCiszy() {
+    return SciezkaNagraniaSylaby(QStringLiteral("silence"));
+}
+
+QString SciezkaSylabizacji(const QStringList& sylaby) {
+    return QStringLiteral("Sylabizacja/") + sylaby.join(u'-') + Wav;
+}
+
+QString ZnajdzNagranie(const QString& sciezka) {
+    for (const QString& kandydat : {sciezka, WPostaci(sciezka, QString::NormalizationForm_C),
+                                    WPostaci(sciezka, QString::NormalizationForm_D)})
+        if (JestZwyklymPlikiem(kandydat))
+            return kandydat;
+    return {};
+}
+
+QString ZnajdzNagranieSylaby(const QString& sylaba, const QString& katalog) {
+    const auto sciezka = [&katalog](const QString& s) {
+        return katalog.isEmpty() ? SciezkaNagraniaSylaby(s)
+                                 : Sciezka(katalog, SciezkaNagraniaSylaby(s));
+    };
+    const QString nagranie = ZnajdzNagranie(sciezka(sylaba));
+    const QString male = sylaba.toLower();
+    if (!nagranie.isEmpty() || male == sylaba)
+        return nagranie;
+    return ZnajdzNagranie(sciezka(male));
+}
+
+OcenaNagrania OcenNagranie(const QByteArray& d) {
+    OcenaNagrania o;
+    const qint64 rozmiar = d.size();
+    if (!Znacznik(d, 0, "RIFF") || !Znacznik(d, 8, "WAVE"))
+        return Odmowa(o, QStringLiteral("to nie jest nagranie WAV"));
+    // The chunks are looked for within the length the RIFF header gives; a
+    // length of 0 (left unset by a recorder) gives no limit.
+    const quint32 dlugoscRiff = Le32(d, 4);
+    const qint64 koniecRiff =
+        dlugoscRiff == 0 ? std::numeric_limits<qint64>::max() : 8 + qint64(dlugoscRiff);
+    qint64 fmt = -1, dlugoscFmt = 0, dane = -1, dlugoscDanych = 0;
+    qint64 poz = 12;
+    for (int liczba = 0; poz < koniecRiff && poz + 8 <= rozmiar; ++liczba) {
+        if (liczba >= 10000)
+            return Odmowa(o, QStringLiteral("uszkodzony plik WAV (za dużo części)"));
+        const qint64 dlugosc = Le32(d, poz + 4);
+        if (Znacznik(d, poz, "fmt ") && fmt < 0) {
+            if (dane >= 0)
+                return Odmowa(o, QStringLiteral("uszkodzony plik WAV (opis dźwięku po dźwięku)"));
+            fmt = poz + 8;
+            dlugoscFmt = dlugosc;
+        } else if (Znacznik(d, poz, "data") && dane < 0) {
+            dane = poz + 8;
+            dlugoscDanych = dlugosc;
+        }
+        if (fmt >= 0 && dane >= 0)
+            break;
+        poz += 8 + dlugosc + (dlugosc & 1);
+    }
+    if (fmt < 0)
+        return Odmowa(o, QStringLiteral("uszkodzony plik WAV (brak opisu dźwięku)"));
+    if (dane < 0)
+        return Odmowa(o, QStringLiteral("uszkodzony plik WAV (brak dźwięku)"));
+    const qint64 obecneFmt = std::min(dlugoscFmt, rozmiar - fmt);
+    if (obecneFmt < 16)
+        return Odmowa(o, QStringLiteral("uszkodzony plik WAV (niepełny opis dźwięku)"));
+
+    quint16 format = Le16(d, fmt);
+    o.kanaly = Le16(d, fmt + 2);
+    const quint32 czestotliwosc = Le32(d, fmt + 4);
+    const quint16 blok = Le16(d, fmt + 12);
+    o.bity = Le16(d, fmt + 14);
+    if (format == Rozszerzony) {
+        if (obecneFmt < 40 || Le16(d, fmt + 16) < 22)
+            return Odmowa(o, QStringLiteral("uszkodzony plik WAV (niepełny opis dźwięku)"));
+        const bool znany =
+            std::equal(OgonIdentyfikatora, OgonIdentyfikatora + 14,
+                       reinterpret_cast<const unsigned char*>(d.constData()) + fmt + 26);
+        format = znany ? Le16(d, fmt + 24) : 0;
+    }
+    const bool obslugiwany =
+        (format == Pcm && (o.bity == 8 || o.bity == 16 || o.bity == 24 || o.bity == 32)) ||
+        (format == Float && o.bity == 32) || ((format == ALaw || format == MuLaw) && o.bity == 8);
+    if (!obslugiwany)
+        return Odmowa(o, QStringLiteral("nagranie w formacie, którego program nie odtwarza "
+                                        "(zapisz je jako zwykły WAV PCM, np. 16 bitów)"));
+    if (o.kanaly < 1 || o.kanaly > MaxKanalow)
+        return Odmowa(o, QStringLiteral("nagranie ma %1 kanałów, a program odtwarza od 1 do %2")
+                             .arg(o.kanaly)
+                             .arg(MaxKanalow));
+    if (czestotliwosc < quint32(MinCzestotliwosc) || czestotliwosc > quint32(MaxCzestotliwosc))
+        return Odmowa(o, QStringLiteral("nagranie ma częstotliwość %1 Hz, a program odtwarza "
+                                        "od %2 do %3 Hz")
+                             .arg(czestotliwosc)
+                             .arg(MinCzestotliwosc)
+                             .arg(MaxCzestotliwosc));
+    o.czestotliwosc = int(czestotliwosc);
+    if (blok != o.kanaly * o.bity / 8)
+        return Odmowa(o, QStringLiteral("uszkodzony plik WAV (zły rozmiar próbki)"));
+    // A data chunk cut short plays what it holds.
+    const qint64 obecneDane = std::clamp<qint64>(rozmiar - dane, 0, dlugoscDanych);
+    o.ramki = obecneDane / blok;
+    if (dlugoscDanych > MaxDanych || o.ramki > MaxSekund * o.czestotliwosc)
+        return Odmowa(o, QStringLiteral("nagranie jest za długie (najwyżej 10 minut)"));
+    if (o.ramki * 1000 < o.czestotliwosc)
+        return Odmowa(o, QStringLiteral("nagranie jest puste"));
+    o.grywalne = true;
+    return o;
+}

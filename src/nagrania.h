@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+// The recordings of a word bank: where each one lives, how it is found on
+// disk, and which WAV data can be played. The program and the bank editor
+// both ask here, so that what the editor's check passes the program finds
+// and plays.
+//
+// Where the recordings live (the names are built, nothing is looked up):
+//   - the word's recording beside its picture:
+//       SciezkaNagraniaWyrazu(katalog, "poduszka") = katalog + "poduszka.wav",
+//     where katalog is the picture folder ending with a separator
+//     (KatalogZasobow);
+//   - a syllable's recording, relative to the working directory:
+//       SciezkaNagraniaSylaby("po") = "Sylaby/po.wav";
+//   - the silence played for a missing syllable: SciezkaCiszy() =
+//     "Sylaby/silence.wav";
+//   - the word spoken in syllables, relative to the working directory:
+//       SciezkaSylabizacji({"po", "dusz", "ka"}) = "Sylabizacja/po-dusz-ka.wav".
+//   Words and syllables are used as the picture's name gives them, letter
+//   case kept.
+//
+// How a recording is found: ZnajdzNagranie(path) returns the first of these
+// that is a regular file (a link to one counts): the path as given, then with
+// its file name in Unicode's composed form (NFC), then in its decomposed form
+// (NFD, as some Mac tools save names); the folder part is taken as it stands.
+// It returns an empty string when none is. Nothing else (a folder, a named
+// pipe, a device) is ever returned.
+//
+// ZnajdzNagranieSylaby(sylaba) finds a syllable's recording: first
+// ZnajdzNagranie(SciezkaNagraniaSylaby(sylaba)), then, when that is empty and
+// the syllable has capitals, ZnajdzNagranie(SciezkaNagraniaSylaby(sylaba in
+// lower case)). So the tile "Zo" of "Zo-sia.jpg" plays "Sylaby/zo.wav" when
+// there is no "Sylaby/Zo.wav", and one file "Sylaby/zo.wav" serves "Zo-sia"
+// and "zo-o": the bank editor stores syllable recordings under their
+// lower-case names. Only syllables have this fallback: the word's recording
+// and the word in syllables are looked up with their letter case kept.
+// ZnajdzNagranieSylaby(sylaba, katalog) looks in the bank folder katalog (the
+// one that holds "Sylaby") instead of the working directory, and returns the
+// path found with katalog and a separator before it.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+QString SciezkaNagraniaWyrazu(const QString& katalogZasobow, const QString& wyraz);
+QString SciezkaNagraniaSylaby(const QString& sylaba);
+QString SciezkaCiszy();
+QString SciezkaSylabizacji(const QStringList& sylaby);
+
+QString ZnajdzNagranie(const QString& sciezka);
+QString ZnajdzNagranieSylaby(const QString& sylaba, const QString& katalog = {});
+
+// Whether WAV data can be played, and if not, why, in words for a parent.
+// The rule (the player refuses anything else before it decodes it):
+//   - a RIFF/WAVE file with a "fmt " chunk before its "data" chunk, both found
+//     within the length the RIFF header gives (when it gives one);
+//   - samples as PCM of 8, 16, 24 or 32 bits, 32-bit floating point, or 8-bit
+//     A-law or mu-law, given directly or through WAVE_FORMAT_EXTENSIBLE;
+//     compressed formats (ADPCM, MP3 in a WAV) are not played;
+//   - 1 to 8 channels, 2 000 to 384 000 samples a second, and a block size
+//     of exactly one frame (channels × bytes per sample);
+//   - at least 1 ms of sound in the data actually present (a data chunk cut
+//     short plays what it holds), at most 10 minutes and 256 MiB of it.
+struct OcenaNagrania {
+    bool grywalne = false;
+    QString powod; // empty when playable
+    int czestotliwosc = 0;
+    int kanaly = 0;
+    int bity = 0;
+    qint64 ramki = 0; // frames of sound present
+};
+
+OcenaNagrania OcenNagranie(const QByteArray& dane);
+inline bool NagranieGrywalne(const QByteArray& dane) {
+    return OcenNagranie(dane).grywalne;
+}
+
+inline constexpr int MinCzestotliwosc = 2000;
+inline constexpr int MaxCzestotliwosc = 384000;
+inline constexpr int MaxKanalow = 8;

@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "nagrania.h"
+#include "nagrywanie.h"
+#include "okna.h"
+#include "platform/picturebox.h"
+#include "platform/sdlsound.h"
+#include "pliki.h"
+#include "program.h"
+#include "support.h"
+#include "ui_uoperacje.h"
+#include "uoperacje.h"
+#include "zasoby.h"
+
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <functional>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray le16(quint16 v) {
+    return QByteArray(1, char(v & 0xff)) + char(v >> 8);
+}
+
+QByteArray le32(quint32 v) {
+    return le16(quint16(v & 0xffff)) + le16(quint16(v >> 16));
+}
+
+QByteArray chunk(const char* id, const QByteArray& body, qint64 declared = -1) {
+    QByteArray c = QByteArray(id, 4) + le32(quint32(declared < 0 ? body.size() : declared)) + body;
+    if (body.size() % 2)
+        c += '\0';
+    return c;
+}
+
+QByteArray fmtBody(quint16 format, quint16 channels, quint32 rate, quint16 bits,
+                   qint64 block = -1) {
+    const quint16 b = quint16(block < 0 ? channels * bits / 8 : block);
+    return le16(format) + le16(channels) + le32(rate) + le32(rate * b) + le16(b) + le16(bits);
+}
+
+// WAVE_FORMAT_EXTENSIBLE with the subformat of the format given.
+QByteArray extensibleBody(quint16 format, quint16 channels, quint32 rate, quint16 bits) {
+    static const char tail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
+    return fmtBody(0xFFFE, channels, rate, bits) + le16(22) + le16(bits) + le32(3) + le16(format) +
+           QByteArray(tail, 14);
+}
+
+QByteArray riff(const QByteArray& chunks, qint64 declared = -1) {
+    return "RIFF" + le32(quint32(declared < 0 ? chunks.size() + 4 : declared)) + "WAVE" + chunks;
+}
+
+// Samples that are not silence in any of the formats.
+QByteArray sound(qsizetype bytes) {
+    QByteArray s(bytes, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes; ++i)
+        s[i] = char(0x21 + i % 61);
+    return s;
+}
+
+// Runs fn in a child process, so that a call that hangs cannot hang the
+// test: its result, or false when it has not returned after a long while.
+bool inChild(const std::function<bool()>& fn) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(fn() ? 0 : 1);
+    if (pid < 0)
+        return false;
+    int status = 0;
+    QDeadlineTimer deadline(30000);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (deadline.hasExpired()) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            qWarning("the child hung");
+            return false;
+        }
+        QTest::qSleep(20);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// Where recordings are found, which ones are played, and that nothing but a
+// regular file is ever opened.
+class TestNagrania : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void playerAndCheckAgree_data();
+    void playerAndCheckAgree();
+    void namesFound_data();
+    void namesFound();
+    void programFindsOtherFormsOfNames();
+    void entriesThatAreNotFiles_data();
+    void entriesThatAreNotFiles();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestNagrania::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+void TestNagrania::playerAndCheckAgree_data() {
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<bool>("playable");
+    const auto pcm = [](quint16 channels, quint32 rate, quint16 bits, int frames = 2000) {
+        return riff(chunk("fmt ", fmtBody(1, channels, rate, bits)) +
+                    chunk("data", sound(qsizetype(frames) * channels * bits / 8)));
+    };
+    for (const quint32 rate : {1999u, 2000u, 8000u, 44100u, 384000u, 384001u})
+        QTest::addRow("%u Hz", rate)
+            << pcm(1, rate, 16, int(rate / 100 + 1)) << (rate >= 2000 && rate <= 384000);
+    for (const quint16 channels : {0, 1, 2, 8, 9})
+        QTest::addRow("%u channels", channels)
+            << pcm(channels, 22050, 16) << (channels >= 1 && channels <= 8);
+    for (const quint16 bits : {4, 8, 12, 16, 24, 32})
+        QTest::addRow("%u-bit", bits) << pcm(1, 22050, bits) << (bits % 8 == 0 && bits >= 8);
+    const QByteArray data = chunk("data", sound(8000));
+    QTest::newRow("float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 32)) + data) << true;
+    QTest::newRow("64-bit float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 64)) + data) << false;
+    QTest::newRow("A-law") << riff(chunk("fmt ", fmtBody(6, 1, 8000, 8)) + data) << true;
+    QTest::newRow("mu-law") << riff(chunk("fmt ", fmtBody(7, 2, 8000, 8)) + data) << true;
+    QTest::newRow("ADPCM") << riff(chunk("fmt ", fmtBody(2, 1, 22050, 4, 256)) + data) << false;
+    QTest::newRow("MP3") << riff(chunk("fmt ", fmtBody(0x55, 1, 22050, 0, 1)) + data) << false;
+    QTest::newRow("extensible PCM")
+        << riff(chunk("fmt ", extensibleBody(1, 2, 48000, 16)) + data) << true;
+    QTest::newRow("extensible ADPCM")
+        << riff(chunk("fmt ", extensibleBody(2, 1, 22050, 16)) + data) << false;
+    QTest::newRow("block of two frames")
+        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16, 4)) + data) << false;
+    QTest::newRow("block of no bytes")
+        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16, 0)) + data) << false;
+    const QByteArray fmt = chunk("fmt ", fmtBody(1, 1, 22050, 16));
+    QTest::newRow("data cut short") << riff(fmt + chunk("data", sound(2000), 9000)) << true;
+    QTest::newRow("cut to under a millisecond")
+        << riff(fmt) + "data" + le32(9000) + sound(40) << false;
+    QTest::newRow("data header cut") << riff(fmt) + "da" << false;
+    QTest::newRow("no data") << riff(fmt) << false;
+    QTest::newRow("empty data") << riff(fmt + chunk("data", {})) << false;
+    QTest::newRow("no fmt") << riff(data) << false;
+    QTest::newRow("fmt after data") << riff(data + fmt) << false;
+    QTest::newRow("fmt of 14 bytes")
+        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16).left(14)) + data) << false;
+    QTest::newRow("other chunk of odd length first")
+        << riff(chunk("LIST", "odd") + fmt + data) << true;
+    QTest::newRow("RIFF length 0") << riff(fmt + data, 0) << true;
+    QTest::newRow("RIFF length ends before data") << riff(fmt + data, 4 + fmt.size()) << false;
+    QTest::newRow("RIFF length past the end") << riff(fmt + data, 1 << 30) << true;
+    QTest::newRow("not RIFF") << QByteArray("ID3\x03 an mp3 file, not a WAV") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestNagrania::playerAndCheckAgree() {
+    QFETCH(QByteArray, wav);
+    QFETCH(bool, playable);
+    QCOMPARE(NagranieGrywalne(wav), playable);
+    QCOMPARE(OcenNagranie(wav).powod.isEmpty(), playable);
+
+    QTemporaryDir bank;
+    QVERIFY(bank::UtworzBank(bank.path()));
+    QVERIFY(bank::ZapiszPlik(bank.path(), QStringLiteral("Zasoby/kot.wav"), wav));
+    QVERIFY(bank::ZapiszPlik(bank.path(), QStringLiteral("Zasoby/kot.jpg"), {}));
+    const bank::StanBanku stan = bank::Sprawdz(bank.path());
+    QCOMPARE(stan.wyrazy.size(), 1);
+    QCOMPARE(stan.wyrazy[0].nagrania[0].sciezka, QStringLiteral("Zasoby/kot.wav"));
+    QCOMPARE(stan.wyrazy[0].nagrania[0].obecnosc == bank::Obecnosc::Jest, playable);
+    QCOMPARE(bank::DekodujWav(wav), playable); // the editor's own playback
+
+    SdlSound player;
+    QCOMPARE(player.playAsync(bank.filePath(QStringLiteral("Zasoby/kot.wav"))), playable);
+}
+
+void TestNagrania::namesFound_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("kind"); // "syllable", "word" or "in syllables"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("found"); // the form found, empty when none
+    const QString zreNfc = QStringLiteral("źre");
+    const QString zreNfd = zreNfc.normalized(QString::NormalizationForm_D);
+    QVERIFY(zreNfd != zreNfc);
+    const auto s = [](const QString& sylaba) {
+        return QStringLiteral("Sylaby/%1.wav").arg(sylaba);
+    };
+    QTest::newRow("as given") << QStringList{s(zreNfc)} << "syllable" << zreNfc << s(zreNfc);
+    QTest::newRow("composed for decomposed")
+        << QStringList{s(zreNfc)} << "syllable" << zreNfd << s(zreNfc);
+    QTest::newRow("decomposed for composed")
+        << QStringList{s(zreNfd)} << "syllable" << zreNfc << s(zreNfd);
+    QTest::newRow("lower case") << QStringList{s("zo")} << "syllable"
+                                << "Zo" << s("zo");
+    QTest::newRow("own case first") << QStringList{s("zo"), s("Zo")} << "syllable"
+                                    << "Zo" << s("Zo");
+    QTest::newRow("never upper case") << QStringList{s("Zo")} << "syllable"
+                                      << "zo"
+                                      << "";
+    QTest::newRow("lower case, decomposed")
+        << QStringList{s(QStringLiteral("śla").normalized(QString::NormalizationForm_D))}
+        << "syllable" << QStringLiteral("Śla")
+        << s(QStringLiteral("śla").normalized(QString::NormalizationForm_D));
+    QTest::newRow("a folder") << QStringList{s("ko") + u'/'} << "syllable"
+                              << "ko"
+                              << "";
+    QTest::newRow("word decomposed")
+        << QStringList{QStringLiteral("Zasoby/źrebię.wav").normalized(QString::NormalizationForm_D)}
+        << "word" << QStringLiteral("źrebię")
+        << QStringLiteral("Zasoby/źrebię.wav").normalized(QString::NormalizationForm_D);
+    QTest::newRow("word keeps its case") << QStringList{"Zasoby/ala.wav"} << "word"
+                                         << "Ala"
+                                         << "";
+    QTest::newRow("in syllables, composed")
+        << QStringList{QStringLiteral("Sylabizacja/źre-bię.wav")} << "in syllables"
+        << (zreNfd + QStringLiteral("-bię").normalized(QString::NormalizationForm_D))
+        << QStringLiteral("Sylabizacja/źre-bię.wav");
+    QTest::newRow("in syllables keeps its case")
+        << QStringList{"Sylabizacja/zo-sia.wav"} << "in syllables"
+        << "Zo-sia"
+        << "";
+}
+
+void TestNagrania::namesFound() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+    Bank bank; // the working directory for the relative names
+    bank.addFolder(QStringLiteral("Sylaby"));
+    bank.addFolder(QStringLiteral("Sylabizacja"));
+    for (const QString& f : files) {
+        if (f.endsWith(u'/'))
+            bank.addFolder(f);
+        else
+            bank.addFile(f, "RIFF");
+    }
+    QString result;
+    if (kind == QLatin1String("syllable")) {
+        result = ZnajdzNagranieSylaby(name);
+        // The same inside a bank folder given by its path.
+        QCOMPARE(ZnajdzNagranieSylaby(name, bank.path()),
+                 found.isEmpty() ? QString() : bank.path() + u'/' + found);
+    } else if (kind == QLatin1String("word"))
+        result = ZnajdzNagranie(SciezkaNagraniaWyrazu(QStringLiteral("Zasoby/"), name));
+    else
+        result = ZnajdzNagranie(SciezkaSylabizacji(name.split(u'-')));
+    QCOMPARE(result, found);
+}
+
+// A picture named in decomposed letters, with its recordings saved composed,
+// and a capital syllable recorded under its lower-case name: the program
+// speaks each of them, by every road a recording is played.
+void TestNagrania::programFindsOtherFormsOfNames() {
+    const QString nfd = QStringLiteral("Źre-bię.jpg").normalized(QString::NormalizationForm_D);
+    Session s({nfd});
+    auto& bank = s.bank;
+    bank.addFolder(QStringLiteral("Sylaby"));
+    bank.addFolder(QStringLiteral("Sylabizacja"));
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("Zasoby/Źrebię.wav"), wavFile(samplePattern(300, 1))},
+        {QStringLiteral("Sylaby/źre.wav"), wavFile(samplePattern(300, 2))},
+        {QStringLiteral("Sylaby/bię.wav"), wavFile(samplePattern(300, 3))},
+        {QStringLiteral("Sylabizacja/Źre-bię.wav"), wavFile(samplePattern(300, 4))},
+    };
+    for (auto it = files.begin(); it != files.end(); ++it)
+        bank.addFile(it.key(), it.value());
+    QVERIFY(s.start());
+    auto& u = FOperacje->ui();
+    QCOMPARE(u.PNazwa->caption(),
+             QStringLiteral("Źrebię").normalized(QString::NormalizationForm_D));
+    auto& plays = s.platform.sound.plays;
+    const auto heard = [&plays] { return plays.isEmpty() ? QByteArray() : plays.last().content; };
+
+    FOperacje->TimerOpozniaczTimer(); // the word spoken when it comes up
+    QCOMPARE(heard(), files.value(QStringLiteral("Zasoby/Źrebię.wav")));
+    FOperacje->Timer1Timer();
+    u.BSylabuj->performClick(); // the word whole, spoken in syllables
+    QCOMPARE(heard(), files.value(QStringLiteral("Sylabizacja/Źre-bię.wav")));
+    FOperacje->Timer1Timer();
+
+    FOperacje->PNazwaClick(); // the tile row
+    FOperacje->P01Click(u.P01);
+    QCOMPARE(heard(), files.value(QStringLiteral("Sylaby/źre.wav")));
+    FOperacje->P01Click(u.P02);
+    QCOMPARE(heard(), files.value(QStringLiteral("Sylaby/bię.wav")));
+    plays.clear();
+    FOperacje->ZagrajSylabe(1);
+    FOperacje->ZagrajSylabe(2);
+    QCOMPARE(plays.size(), 2);
+    QCOMPARE(plays[0].content, files.value(QStringLiteral("Sylaby/źre.wav")));
+    QCOMPARE(plays[1].content, files.value(QStringLiteral("Sylaby/bię.wav")));
+}
+
+void TestNagrania::entriesThatAreNotFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to a named pipe") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("dangling link") << "dangling";
+}
+
+// Each entry stands at a picture's and at every recording's name: the
+// program starts and speaks, the picture counts as one that cannot be
+// loaded, no copy is made of it, and the bank check reports it; nothing waits
+// on it. Each step runs in a child process, so that a wait cannot hang the test.
+void TestNagrania::entriesThatAreNotFiles() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto place = [&](const QString& path) {
+        const QByteArray p = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            return ::mkfifo(p.constData(), 0600) == 0;
+        if (kind == QLatin1String("folder"))
+            return QDir().mkpath(path);
+        const QString target = kind == QLatin1String("link to fifo")     ? fifo
+                               : kind == QLatin1String("link to device") ? "/dev/zero"
+                                                                         : "/nie/ma/tego";
+        return ::symlink(QFile::encodeName(target).constData(), p.constData()) == 0;
+    };
+    const QString bankDir = dir.filePath(QStringLiteral("bank"));
+    QVERIFY(bank::UtworzBank(bankDir));
+    const QString zasoby = bankDir + QStringLiteral("/Zasoby/");
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QVERIFY(picture.save(zasoby + QStringLiteral("ko-za.jpg"), "JPG"));
+    for (const char* name : {"Zasoby/x-y.jpg", "Zasoby/koza.wav", "Sylaby/ko.wav",
+                             "Sylabizacja/ko-za.wav", "Zasoby/xy.wav", "Sylaby/x.wav"})
+        QVERIFY(place(bankDir + u'/' + QString::fromLatin1(name)));
+    const QString entry = zasoby + QStringLiteral("x-y.jpg");
+
+    QVERIFY(!JestZwyklymPlikiem(entry));
+    QVERIFY(inChild([&] {
+        QByteArray bytes;
+        PictureBox box;
+        return !CzytajZwyklyPlik(entry, bytes) && !box.loadFromFile(entry) &&
+               !KopiujPlik(entry, dir.filePath(QStringLiteral("kopia"))) &&
+               !SdlSound().playAsync(zasoby + QStringLiteral("koza.wav"));
+    }));
+    QVERIFY(inChild([&] {
+        const bank::StanBanku stan = bank::Sprawdz(bankDir);
+        for (const bank::Wyraz& w : stan.wyrazy)
+            if (w.rdzen == QLatin1String("x-y") && w.stanObrazka == bank::Obecnosc::Jest)
+                return false;
+        for (const bank::Wyraz& w : stan.wyrazy)
+            for (const bank::Plik& p : w.nagrania)
+                if (p.obecnosc == bank::Obecnosc::Jest)
+                    return false;
+        return true;
+    }));
+    // The program on that bank: it starts, goes to each word, speaks, and
+    // runs the syllables of the good one; of all its recordings only the
+    // silence is a file, and only the silence is heard.
+    const QByteArray silence = readFile(bankDir + QStringLiteral("/Sylaby/silence.wav"));
+    QVERIFY(inChild([&] {
+        QDir::setCurrent(bankDir);
+        TestPlatform platform;
+        Program program(platform.platform());
+        if (!program.start())
+            return false;
+        auto& u = FOperacje->ui();
+        for (const QString& name : {QStringLiteral("x-y.jpg"), QStringLiteral("ko-za.jpg")}) {
+            // A folder is not listed at all.
+            if (!selectPicture(name))
+                continue;
+            FOperacje->FileListBox1Click();
+            FOperacje->TimerOpozniaczTimer();
+            FOperacje->Timer1Timer();
+        }
+        if (u.PNazwa->caption() != QLatin1String("koza"))
+            return false;
+        u.BSylabuj->performClick();
+        FOperacje->Timer1Timer();
+        FOperacje->PNazwaClick();
+        FOperacje->P01Click(u.P01);
+        FOperacje->ZagrajSylabe(1);
+        return platform.sound.plays.size() == 1 && platform.sound.plays[0].content == silence;
+    }));
+}
+
+QTEST_MAIN(TestNagrania)
+#include "test_nagrania.moc"
