@@ -35,8 +35,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-urw-base35, fonts-lato, fonts-dejavu-core, qt6-translations-l10n, qt6-image-formats-plugins")
-# The editor's fill-in speaks with espeak-ng; the program does not need it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS espeak-ng)
+# The editor's fill-in speaks with espeak-ng, and its suggested syllables start
+# from hyphen-pl's patterns (without them the school rules alone divide); the
+# program needs neither.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng, hyphen-pl")
 # Only for a user who chooses Wayland itself: where an X display exists the
 # windows open on X.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)

@@ -10,6 +10,7 @@
 #include "mowa.h"
 #include "platform/application.h"
 #include "platform/windowdescription.h"
+#include "podzial.h"
 #include "sygnaly.h"
 #include "ubank.h"
 #include "wyrazy.h"
@@ -22,6 +23,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -45,6 +47,8 @@ const char* const Pomoc =
     "                                nagrania syntezatorem mowy (z --no-speech: bez nagrań)\n"
     "  speak-missing FOLDER          nagrywa syntezatorem mowy espeak-ng wszystkie\n"
     "                                brakujące nagrania\n"
+    "  divide WYRAZ...               podpowiada podział każdego wyrazu na sylaby,\n"
+    "                                po jednym w wierszu\n"
     "  help                          ta pomoc\n"
     "  --version                     wersja programu\n"
     "\n"
@@ -184,6 +188,23 @@ int rysujLogo(const QString& plik, int rozmiar) {
     return obraz.save(plik, "PNG") ? 0 : blad(QStringLiteral("Nie można zapisać %1").arg(plik));
 }
 
+// One suggested division a line; a word with anything but letters is refused.
+int podziel(const QStringList& wyrazy) {
+    int kod = 0;
+    for (const QString& w : wyrazy) {
+        const QString wyraz = w.normalized(QString::NormalizationForm_C);
+        const bool litery =
+            !wyraz.isEmpty() && std::all_of(wyraz.begin(), wyraz.end(),
+                                            [](QChar c) { return c.isLetter() || c == u'-'; });
+        if (litery)
+            wypisz(bank::PodzielNaSylaby(wyraz));
+        else
+            kod = blad(
+                QStringLiteral("„%1” nie jest wyrazem: podaj same litery, np. poduszka.").arg(w));
+    }
+    return kod;
+}
+
 struct Opcje {
     bool bezMowy = false;
 };
@@ -302,6 +323,11 @@ std::optional<int> wykonaj(const QStringList& a) {
     }
     if (jestStaraOpcja(pierwszy))
         return stareOpcje(a);
+    if (pierwszy == QStringLiteral("divide"))
+        return a.size() > 1
+                   ? podziel(a.mid(1))
+                   : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
+                                      .arg(QLatin1String(Program)));
     if (const Polecenie* p = znajdz(pierwszy)) {
         // Only "--no-speech" is an option; anything else, a word with a
         // leading hyphen too, is an argument ("--" ends the options).

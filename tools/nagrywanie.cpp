@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -131,11 +132,52 @@ Nagrywarka::~Nagrywarka() {
     ZamknijUrzadzenie(m_urzadzenie);
 }
 
+double Poziom(const std::int16_t* probki, qsizetype liczba) {
+    int szczyt = 0;
+    for (qsizetype i = 0; i < liczba; ++i)
+        szczyt = std::max(szczyt, std::abs(int(probki[i])));
+    return std::min(1.0, szczyt / 32767.0);
+}
+
+double Decybele(double poziom) {
+    return poziom <= 0 ? -90.0 : std::max(-90.0, 20.0 * std::log10(poziom));
+}
+
+QString KomunikatBrakuMikrofonu() {
+    return QStringLiteral(
+        "Nie widać żadnego mikrofonu. Podłącz mikrofon albo słuchawki z mikrofonem i kliknij "
+        "„Nagraj” jeszcze raz. Bez mikrofonu brakujące nagrania może uzupełnić syntezator mowy.");
+}
+
+QString KomunikatNieczynnegoMikrofonu() {
+    return QStringLiteral(
+        "Mikrofonu nie da się włączyć. Sprawdź, czy jest dobrze podłączony i czy nie używa go "
+        "teraz inny program (np. do rozmów wideo), a potem kliknij „Nagraj” jeszcze raz.");
+}
+
 bool Nagrywarka::zacznij(QString* blad) {
     ZamknijUrzadzenie(m_urzadzenie);
     m_probki.clear();
-    m_urzadzenie = OtworzUrzadzenie(true, blad);
-    return m_urzadzenie != 0;
+    QString bladSdl;
+    m_urzadzenie = OtworzUrzadzenie(true, &bladSdl);
+    if (m_urzadzenie != 0)
+        return true;
+    // The sound system's own words ("ALSA: Couldn't open audio device") mean
+    // nothing to a parent: say whether a microphone is seen at all.
+    int mikrofony = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        mikrofony = SDL_GetNumAudioDevices(1);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    qWarning("Recording could not start: %s", qPrintable(bladSdl));
+    if (blad)
+        *blad = mikrofony > 0 ? KomunikatNieczynnegoMikrofonu() : KomunikatBrakuMikrofonu();
+    return false;
+}
+
+double Nagrywarka::poziom() const {
+    const qsizetype od = std::max<qsizetype>(0, m_probki.size() - OknoPoziomu);
+    return Poziom(m_probki.constData() + od, m_probki.size() - od);
 }
 
 void Nagrywarka::odbierz() {

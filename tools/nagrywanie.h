@@ -32,6 +32,19 @@ Probki PrzytnijCisze(const Probki& probki, int prog, int margines);
 inline constexpr int ProgCiszy = 600;
 inline constexpr int MarginesCiszy = Czestotliwosc * 40 / 1000;
 
+// How loud a stretch of samples is: its peak, 0 for silence and 1 for the
+// loudest sample 16 bits hold; and that figure in decibels below full scale
+// (0 dBFS at the top, -90 for silence).
+double Poziom(const std::int16_t* probki, qsizetype liczba);
+double Decybele(double poziom);
+// The stretch the live level looks at: the latest 50 ms.
+inline constexpr int OknoPoziomu = Czestotliwosc / 20;
+
+// What the editor tells a parent when there is no microphone to record from,
+// or the one there is cannot be opened (instead of the sound system's text).
+QString KomunikatBrakuMikrofonu();
+QString KomunikatNieczynnegoMikrofonu();
+
 // Records from SDL's default capture device (or the one SDL_AUDIODRIVER
 // gives: "disk" reads SDL_DISKAUDIOFILEIN). Samples arrive through odbierz(),
 // called while recording, and zakoncz(), which closes the device.
@@ -42,8 +55,11 @@ public:
     Nagrywarka(const Nagrywarka&) = delete;
     Nagrywarka& operator=(const Nagrywarka&) = delete;
 
+    // On failure *blad is one of the two messages above.
     bool zacznij(QString* blad = nullptr);
     void odbierz();
+    // The live level: the peak of the latest samples received (OknoPoziomu).
+    double poziom() const;
     Probki zakoncz();
     bool nagrywa() const { return m_urzadzenie != 0; }
     qsizetype liczbaProbek() const { return m_probki.size(); }

@@ -5,6 +5,7 @@
 // no fault in them, and their answers agree with each other.
 
 #include "../plainlist.h"
+#include "podzial.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 
@@ -67,12 +68,27 @@ void SprawdzNazwe(const QString& nazwa) {
     }
 }
 
+// The suggested syllables of any text: the text itself, divided in a way the
+// school rules accept.
+void SprawdzPodzial(const QString& tekst) {
+    const QString podzial = bank::PodzielNaSylaby(tekst);
+    QString bez = tekst.normalized(QString::NormalizationForm_C);
+    bez.remove(u'-');
+    Wymagaj(wyrazy::Wyraz(podzial) == bez, "the division is the word with hyphens", tekst);
+    Wymagaj(!podzial.startsWith(u'-') && !podzial.endsWith(u'-') &&
+                !podzial.contains(QStringLiteral("--")),
+            "the division has no empty syllable", tekst);
+    if (!podzial.isEmpty())
+        Wymagaj(bank::SzkolnyPodzial(podzial), "the school accepts the suggested division", tekst);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, size_t rozmiar) {
     const QString tekst =
         QString::fromUtf8(reinterpret_cast<const char*>(dane), qsizetype(rozmiar));
     SprawdzNazwe(tekst);
+    SprawdzPodzial(tekst);
 
     // The folder check over the lines as a picture list: it stops on the
     // first bad name and leaves the selection there, or on the last.

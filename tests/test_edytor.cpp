@@ -1,0 +1,530 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+
+// The bank editor's helpers for parents: suggested syllables, changing and
+// deleting a word with undo, the picture preview and drop target, and the
+// microphone's level and messages.
+
+#include "mowa.h"
+#include "nagrywanie.h"
+#include "podzial.h"
+#include "umiernik.h"
+#include "upodglad.h"
+#include "upodpowiedz.h"
+#include "upuszczanie.h"
+#include "zasoby.h"
+#include "zmiany.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace bank;
+
+namespace {
+
+void Zapisz(const QString& sciezka, const QByteArray& dane) {
+    QDir().mkpath(QFileInfo(sciezka).path());
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(dane);
+}
+
+QByteArray Obraz(QSize rozmiar, QColor kolor, const char* format = "JPG") {
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(kolor);
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, format);
+    return dane;
+}
+
+const QString Kosz = QStringLiteral(".mirovalplus-cofnij-");
+
+// The editor's undo folders in the bank folder.
+QStringList Kosze(const QString& katalog) {
+    return QDir(katalog).entryList({Kosz + u'*'}, QDir::AllEntries | QDir::Hidden);
+}
+
+// Every file of the bank's three folders with its bytes, and whatever else
+// lies in the bank folder itself, but for the editor's undo folder.
+QMap<QString, QByteArray> Migawka(const QString& katalog) {
+    QMap<QString, QByteArray> pliki;
+    for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
+        for (const QString& n : QDir(katalog + u'/' + f).entryList(QDir::Files | QDir::Hidden)) {
+            QFile plik(katalog + u'/' + f + u'/' + n);
+            pliki[f + u'/' + n] = plik.open(QIODevice::ReadOnly) ? plik.readAll() : "?";
+        }
+    for (const QString& n :
+         QDir(katalog).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!n.startsWith(Kosz))
+            pliki[n] = {};
+    return pliki;
+}
+
+// A bank of the given pictures with all their recordings, each file's bytes
+// its own path, so any mix-up shows.
+void Bank(const QString& katalog, const QStringList& rdzenie) {
+    QVERIFY(UtworzBank(katalog));
+    int n = 0;
+    for (const QString& rdzen : rdzenie) {
+        Zapisz(katalog + QStringLiteral("/Zasoby/") + rdzen + QStringLiteral(".jpg"),
+               Obraz({40 + n++, 30}, Qt::red));
+        for (const Plik& p : NagraniaWyrazu(rdzen))
+            if (!QFileInfo::exists(katalog + u'/' + p.sciezka))
+                Zapisz(katalog + u'/' + p.sciezka,
+                       ZapiszWav(Probki(100, 1000)) + p.sciezka.toUtf8());
+    }
+}
+
+QStringList Wiersze(const QStringList& argumenty, int* kod) {
+    QProcess proc;
+    proc.start(QStringLiteral(MIROVAL_BANK_TOOL), argumenty);
+    proc.waitForFinished(60000);
+    *kod = proc.exitCode();
+    return QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestEdytor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void suggestedSyllablesFollowTheSchool_data();
+    void suggestedSyllablesFollowTheSchool();
+    void demoWordsAndTheDivideCommand();
+    void suggestionIsOfferedUnderTheField();
+    void renameDividesAgainAndCarriesTheWordsRecordings();
+    void deleteKeepsSharedSyllablesAndUndoRestoresEveryFile();
+    void undoNeverOverwritesAFileThatTookThePlace();
+    void previewShowsThePictureAsTheProgramWill();
+    void onlyOneLocalPictureCanBeDropped();
+    void levelFollowsTheMicrophone();
+    void noMicrophoneIsToldInPolish_data();
+    void noMicrophoneIsToldInPolish();
+};
+
+void TestEdytor::initTestCase() {
+    QVERIFY2(SaWzorcePodzialu(), "the hyphen-pl patterns are not installed");
+}
+
+void TestEdytor::suggestedSyllablesFollowTheSchool_data() {
+    QTest::addColumn<QString>("wyraz");
+    QTest::addColumn<QString>("podzial");
+    QTest::addColumn<QStringList>("teZaDobre");
+    QTest::addColumn<QStringList>("zle");
+    const auto r = [](const char* wyraz, const char* podzial, QStringList dobre, QStringList zle) {
+        QTest::newRow(wyraz) << QString::fromUtf8(wyraz) << QString::fromUtf8(podzial) << dobre
+                             << zle;
+    };
+    using L = QStringList;
+    r("poduszka", "po-dusz-ka", L{"po-du-szka"}, L{"pod-usz-ka", "po-dus-zka", "podusz-ka"});
+    // Where the patterns alone go wrong: no vowel, a group left whole.
+    r("pszczoła", "pszczo-ła", L{}, L{"psz-czo-ła", "pszczoł-a"});
+    r("owca", "ow-ca", L{"o-wca"}, L{"owca", "owc-a"});
+    r("okno", "ok-no", L{"o-kno"}, L{"okn-o"});
+    r("oko", "o-ko", L{}, L{"ok-o"});
+    r("ośmiornica", "o-śmior-ni-ca", L{"oś-mior-ni-ca"}, L{"o-śmi-or-ni-ca"});
+    // Softening "i", vowels side by side, "au".
+    r("świnia", "świ-nia", L{}, L{"świ-ni-a", "świn-ia"});
+    r("ziemniak", "ziem-niak", L{"zie-mniak"}, L{"zi-em-niak"});
+    r("muzeum", "mu-ze-um", L{}, L{"mu-zeum"});
+    r("zoo", "zo-o", L{}, L{"zoo"});
+    r("auto", "au-to", L{}, L{"aut-o"});
+    r("nauka", "na-u-ka", L{}, L{"nauk-a"});
+    // Two letters for one sound stay together.
+    r("marchewka", "mar-chew-ka", L{"mar-che-wka"}, L{"marc-hew-ka"});
+    r("morze", "mo-rze", L{}, L{"mor-ze"});
+    r("marznąć", "marz-nąć", L{"ma-rznąć"}, L{"mar-znąć"});
+    r("dżdżownica", "dżdżow-ni-ca", L{"dżdżo-wni-ca"}, L{"dż-dżow-ni-ca"});
+    r("niedźwiedź", "niedź-wiedź", L{"nie-dźwiedź"}, L{"nied-źwiedź"});
+    r("chrząszcz", "chrząszcz", L{}, L{"chrzą-szcz"});
+    // Letter case kept, capitals included.
+    r("Zosia", "Zo-sia", L{}, L{"Zos-ia"});
+    r("Małgosia", "Mał-go-sia", L{}, L{"Ma-łgo-si-a"});
+    r("ZOSIA", "ZO-SIA", L{}, L{});
+    r("Łódź", "Łódź", L{}, L{"Łó-dź"});
+    r("Agnieszka", "A-gniesz-ka", L{"Ag-niesz-ka"}, L{"Agn-iesz-ka"});
+    // Hyphens typed already are ignored.
+    r("ko-g-ut", "ko-gut", L{}, L{});
+}
+
+void TestEdytor::suggestedSyllablesFollowTheSchool() {
+    QFETCH(QString, wyraz);
+    QFETCH(QString, podzial);
+    QFETCH(QStringList, teZaDobre);
+    QFETCH(QStringList, zle);
+    QCOMPARE(PodzielNaSylaby(wyraz), podzial);
+    for (const QString& d : QStringList{podzial} + teZaDobre)
+        QVERIFY2(SzkolnyPodzial(d), qPrintable(d));
+    for (const QString& d : zle)
+        QVERIFY2(!SzkolnyPodzial(d), qPrintable(d));
+}
+
+void TestEdytor::demoWordsAndTheDivideCommand() {
+    ListaSlow lista;
+    QString blad;
+    QVERIFY2(CzytajListe(QStringLiteral(MIROVAL_DEMO_WORDS), lista, &blad), qPrintable(blad));
+    QStringList slowa, szkolne;
+    for (const ListaSlow::Slowo& s : std::as_const(lista.slowa)) {
+        QVERIFY2(SzkolnyPodzial(s.dzielone), qPrintable(s.dzielone));
+        slowa << QString(s.dzielone).remove(u'-');
+        szkolne << s.dzielone;
+    }
+    int kod = -1;
+    const QStringList podzielone = Wiersze(QStringList{QStringLiteral("divide")} + slowa, &kod);
+    QCOMPARE(kod, 0);
+    QCOMPARE(podzielone.size(), slowa.size());
+    for (qsizetype i = 0; i < slowa.size(); ++i)
+        QVERIFY2(SzkolnyPodzial(podzielone[i]),
+                 qPrintable(podzielone[i] + QStringLiteral(" for ") + szkolne[i]));
+
+    // A word with anything but letters is refused; the others are still divided.
+    QCOMPARE(
+        Wiersze({QStringLiteral("divide"), QStringLiteral("ko1"), QStringLiteral("mama")}, &kod),
+        QStringList{QStringLiteral("ma-ma")});
+    QCOMPARE(kod, 1);
+    Wiersze({QStringLiteral("divide")}, &kod);
+    QCOMPARE(kod, 2);
+}
+
+void TestEdytor::suggestionIsOfferedUnderTheField() {
+    QWidget okno;
+    auto* pole = new QLineEdit(&okno);
+    auto* podpowiedz = new UPodpowiedzSylab(pole);
+    QSignalSpy przyjete(podpowiedz, &UPodpowiedzSylab::przyjeto);
+    okno.show();
+    // Offered while typing; nothing for one syllable, a division the school
+    // accepts, or what is not a word.
+    for (const auto& [wpisany, oferowany] : {std::pair{"", ""},
+                                             {"pod", ""},
+                                             {"podu", "po-du"},
+                                             {"poduszka", "po-dusz-ka"},
+                                             {"o-wca", ""},
+                                             {"pod-uszka", "po-dusz-ka"},
+                                             {"ko1", ""},
+                                             {"Zosia", "Zo-sia"}}) {
+        pole->setText(QString::fromUtf8(wpisany));
+        QCOMPARE(podpowiedz->podpowiedz(), QString::fromUtf8(oferowany));
+        QCOMPARE(podpowiedz->isVisible(), oferowany[0] != 0);
+    }
+    pole->setText(QStringLiteral("poduszka"));
+    QTest::mouseClick(podpowiedz->findChild<QPushButton*>(QStringLiteral("BPrzyjmijPodzial")),
+                      Qt::LeftButton);
+    QCOMPARE(pole->text(), QStringLiteral("po-dusz-ka"));
+    QCOMPARE(przyjete.size(), 1);
+    QVERIFY(!podpowiedz->isVisible());
+}
+
+void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    // "kog-ut" is divided wrongly; "ko-ta" and "kot-a" share "Zasoby/kota.wav".
+    Bank(k, {QStringLiteral("kog-ut"), QStringLiteral("ko-za"), QStringLiteral("ko-ta"),
+             QStringLiteral("kot-a")});
+    const auto przed = Migawka(k);
+    {
+        Zmiany zmiany(k);
+        QString blad;
+        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kog-ut"), QStringLiteral("ko-gut"), &blad),
+                 qPrintable(blad));
+        auto po = Migawka(k);
+        // The picture and the word in syllables moved; the word's recording
+        // keeps its name; "Sylaby/gut.wav" is not invented.
+        QCOMPARE(po.take(QStringLiteral("Zasoby/ko-gut.jpg")),
+                 przed[QStringLiteral("Zasoby/kog-ut.jpg")]);
+        QCOMPARE(po.take(QStringLiteral("Sylabizacja/ko-gut.wav")),
+                 przed[QStringLiteral("Sylabizacja/kog-ut.wav")]);
+        QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylaby/gut.wav")));
+        auto bez = przed;
+        bez.remove(QStringLiteral("Zasoby/kog-ut.jpg"));
+        bez.remove(QStringLiteral("Sylabizacja/kog-ut.wav"));
+        QCOMPARE(po, bez);
+        QCOMPARE(zmiany.opisCofniecia(),
+                 QStringLiteral("Cofnij zmianę nazwy „kog-ut” na „ko-gut”"));
+
+        // A new word: the shared word recording is copied, not taken away.
+        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("Ko-ty"), &blad),
+                 qPrintable(blad));
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/Koty.wav")),
+                 przed[QStringLiteral("Zasoby/kota.wav")]);
+        QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/kota.wav")));
+
+        // Refused, and nothing moves: a name the bank has in other letter
+        // case, a name against the rules, the same name, a word not there.
+        const auto teraz = Migawka(k);
+        for (const auto& [stary, nowy] : {std::pair{"ko-gut", "KO-ZA"},
+                                          {"ko-gut", "ko--gut"},
+                                          {"ko-gut", "ko-gut"},
+                                          {"ko-gut", ""},
+                                          {"lis", "li-sy"}}) {
+            blad.clear();
+            QVERIFY(!zmiany.zmienNazwe(QString::fromUtf8(stary), QString::fromUtf8(nowy), &blad));
+            QVERIFY2(!blad.isEmpty(), nowy);
+            QCOMPARE(Migawka(k), teraz);
+        }
+
+        QVERIFY(zmiany.cofnij(&blad));
+        QVERIFY(zmiany.cofnij(&blad));
+        QVERIFY(!zmiany.moznaCofnac());
+        QVERIFY(!zmiany.cofnij(&blad));
+    }
+    // Closing the editor takes the undo folder away.
+    QCOMPARE(Migawka(k), przed);
+    QCOMPARE(Kosze(k), QStringList());
+}
+
+void TestEdytor::deleteKeepsSharedSyllablesAndUndoRestoresEveryFile() {
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    Bank(k, {QStringLiteral("ko-gut"), QStringLiteral("ko-za"), QStringLiteral("Zo-sia")});
+    const auto przed = Migawka(k);
+    Zmiany zmiany(k);
+    QString blad;
+
+    // A new picture (a PNG, read and stored as JPEG), then a new take.
+    QTemporaryDir obce;
+    const QString png = obce.filePath(QStringLiteral("nowy.png"));
+    Zapisz(png, Obraz({80, 60}, Qt::blue, "PNG"));
+    QVERIFY2(zmiany.zamienObrazek(QStringLiteral("ko-za"), png, &blad), qPrintable(blad));
+    QCOMPARE(QImage(k + QStringLiteral("/Zasoby/ko-za.jpg")).size(), QSize(80, 60));
+    QVERIFY(
+        zmiany.zapiszNagranie(QStringLiteral("Sylaby/ko.wav"), ZapiszWav(Probki(50, 7)), &blad));
+    QVERIFY(!zmiany.zapiszNagranie(QStringLiteral("Zasoby/../Zasoby/kogut.wav"), "x", &blad));
+    QVERIFY(!zmiany.zamienObrazek(QStringLiteral("ko-za"),
+                                  obce.filePath(QStringLiteral("brak.png")), &blad));
+
+    // Deleting "ko-gut": "ko" is still used by "ko-za", the silence by all.
+    const QStringList usuwane{QStringLiteral("Zasoby/ko-gut.jpg"),
+                              QStringLiteral("Zasoby/kogut.wav"), QStringLiteral("Sylaby/gut.wav"),
+                              QStringLiteral("Sylabizacja/ko-gut.wav")};
+    QCOMPARE(zmiany.plikiDoUsuniecia(QStringLiteral("ko-gut")), usuwane);
+    QVERIFY(zmiany.pytanieOUsuniecie(QStringLiteral("ko-gut"))
+                .contains(QStringLiteral("Sylaby/gut.wav")));
+    const auto przedUsunieciem = Migawka(k);
+    QVERIFY2(zmiany.usun(QStringLiteral("ko-gut"), &blad), qPrintable(blad));
+    for (const QString& p : usuwane)
+        QVERIFY2(!QFileInfo::exists(k + u'/' + p), qPrintable(p));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylaby/ko.wav")));
+    QCOMPARE(Sprawdz(k).wyrazy.size(), 2);
+    QCOMPARE(Sprawdz(k).problemy.size(), 0);
+
+    // The last word of its syllables takes them along; capitals included.
+    QCOMPARE(zmiany.plikiDoUsuniecia(QStringLiteral("Zo-sia")).size(), 5);
+    QVERIFY(zmiany.usun(QStringLiteral("Zo-sia"), &blad));
+    QVERIFY(!zmiany.usun(QStringLiteral("Zo-sia"), &blad));
+
+    QCOMPARE(zmiany.opisCofniecia(), QStringLiteral("Cofnij usunięcie „Zo-sia”"));
+    QVERIFY(zmiany.cofnij(&blad));
+    QVERIFY(zmiany.cofnij(&blad));
+    QCOMPARE(Migawka(k), przedUsunieciem);
+    QVERIFY(zmiany.cofnij(&blad)); // the take
+    QVERIFY(zmiany.cofnij(&blad)); // the picture
+    QCOMPARE(Migawka(k), przed);
+    QCOMPARE(Kosze(k).size(), 1);
+}
+
+void TestEdytor::undoNeverOverwritesAFileThatTookThePlace() {
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    Bank(k, {QStringLiteral("ko-gut"), QStringLiteral("ko-za")});
+    Zmiany zmiany(k);
+    QString blad;
+    QVERIFY(zmiany.usun(QStringLiteral("ko-gut"), &blad));
+    // The parent adds "ko-gut" again before undoing the deletion.
+    Zapisz(k + QStringLiteral("/Zasoby/ko-gut.jpg"), "new picture");
+    const auto teraz = Migawka(k);
+    QVERIFY(!zmiany.cofnij(&blad));
+    QVERIFY(blad.contains(QStringLiteral("Zasoby/ko-gut.jpg")));
+    QCOMPARE(Migawka(k), teraz);
+    QVERIFY(zmiany.moznaCofnac());
+    // Once the way is free the undo works.
+    QFile::remove(k + QStringLiteral("/Zasoby/ko-gut.jpg"));
+    QVERIFY(zmiany.cofnij(&blad));
+    QCOMPARE(Sprawdz(k).problemy.size(), 0);
+}
+
+void TestEdytor::previewShowsThePictureAsTheProgramWill() {
+    struct Przypadek {
+        QSize rozmiar;
+        bool zaMaly;
+    };
+    // Smaller than half the area in both directions is too small.
+    for (const Przypadek& p : {Przypadek{{217, 171}, true},
+                               {{218, 171}, false},
+                               {{217, 172}, false},
+                               {{40, 400}, false},
+                               {{4000, 3000}, false}}) {
+        QCOMPARE(ObrazekZaMaly(p.rozmiar), p.zaMaly);
+        QCOMPARE(OstrzezenieOMalymObrazku(p.rozmiar).isEmpty(), !p.zaMaly);
+    }
+
+    QTemporaryDir tmp;
+    const QString maly = tmp.filePath(QStringLiteral("maly.png"));
+    const QString szeroki = tmp.filePath(QStringLiteral("szeroki.jpg"));
+    Zapisz(maly, Obraz({100, 80}, Qt::green, "PNG"));
+    Zapisz(szeroki, Obraz({1740, 688}, Qt::blue));
+    UPodglad podglad;
+    podglad.show();
+    QString blad;
+    QVERIFY2(podglad.pokaz(maly, &blad), qPrintable(blad));
+    QVERIFY(podglad.zaMaly());
+    QVERIFY(podglad.ostrzezenie().contains(QStringLiteral("100 × 80")));
+    // The wrapped warning stands below the picture area, not over it.
+    const auto* etykieta = podglad.findChild<QLabel*>(QStringLiteral("LOstrzezenieObrazka"));
+    QTRY_VERIFY(etykieta->isVisible() && etykieta->y() >= 346 &&
+                podglad.height() >= etykieta->geometry().bottom());
+    QImage widok = podglad.widok();
+    QCOMPARE(widok.size(), QSize(435, 344));
+    QVERIFY(QColor(widok.pixel(217, 172)).green() > 200);
+
+    // A wide picture fills the width and is centred, with the window's
+    // background above and below it.
+    QVERIFY(podglad.pokaz(szeroki, &blad));
+    QVERIFY(!podglad.zaMaly());
+    widok = podglad.widok();
+    QVERIFY(QColor(widok.pixel(217, 172)).blue() > 200);
+    QVERIFY(QColor(widok.pixel(2, 172)).blue() > 200);
+    QCOMPARE(widok.pixel(217, 5), podglad.palette().color(QPalette::Window).rgb());
+
+    Zapisz(tmp.filePath(QStringLiteral("zly.jpg")), "not a picture");
+    QVERIFY(!podglad.pokaz(tmp.filePath(QStringLiteral("zly.jpg")), &blad));
+    QVERIFY(!blad.isEmpty());
+    QVERIFY(!podglad.zaMaly());
+}
+
+void TestEdytor::onlyOneLocalPictureCanBeDropped() {
+    QTemporaryDir tmp;
+    const QString obrazek = tmp.filePath(QStringLiteral("żaba.png"));
+    const QString drugi = tmp.filePath(QStringLiteral("drugi.jpg"));
+    const QString tekst = tmp.filePath(QStringLiteral("udaje.png"));
+    Zapisz(obrazek, Obraz({20, 20}, Qt::red, "PNG"));
+    Zapisz(drugi, Obraz({20, 20}, Qt::red));
+    Zapisz(tekst, "just text");
+    const auto dane = [](const QList<QUrl>& adresy) {
+        auto* d = new QMimeData;
+        d->setUrls(adresy);
+        return d;
+    };
+    const QUrl u1 = QUrl::fromLocalFile(obrazek);
+    struct Przypadek {
+        QMimeData* dane;
+        QString sciezka;
+    };
+    QMimeData* samTekst = new QMimeData;
+    samTekst->setText(obrazek);
+    const QList<Przypadek> przypadki{
+        {dane({u1}), obrazek},
+        {dane({u1, QUrl::fromLocalFile(drugi)}), {}},
+        {dane({QUrl(QStringLiteral("https://example.org/kot.jpg"))}), {}},
+        {dane({QUrl::fromLocalFile(tekst)}), {}},
+        {dane({QUrl::fromLocalFile(tmp.path())}), {}},
+        {samTekst, {}},
+    };
+
+    QWidget okno;
+    auto* upuszczanie = new UpuszczanieObrazka(&okno);
+    QSignalSpy upuszczone(upuszczanie, &UpuszczanieObrazka::upuszczono);
+    QVERIFY(okno.acceptDrops());
+    for (const Przypadek& p : przypadki) {
+        QCOMPARE(ObrazekZPrzeciagniecia(p.dane), p.sciezka);
+        QDragEnterEvent wejscie(QPoint(5, 5), Qt::CopyAction, p.dane, Qt::LeftButton,
+                                Qt::NoModifier);
+        QApplication::sendEvent(&okno, &wejscie);
+        QCOMPARE(wejscie.isAccepted(), !p.sciezka.isEmpty());
+        QDropEvent upuszczenie(QPointF(5, 5), Qt::CopyAction, p.dane, Qt::LeftButton,
+                               Qt::NoModifier);
+        QApplication::sendEvent(&okno, &upuszczenie);
+        QCOMPARE(upuszczenie.isAccepted(), !p.sciezka.isEmpty());
+    }
+    QCOMPARE(upuszczone.size(), 1);
+    QCOMPARE(upuszczone[0][0].toString(), obrazek);
+    for (const Przypadek& p : przypadki)
+        delete p.dane;
+}
+
+void TestEdytor::levelFollowsTheMicrophone() {
+    QTemporaryDir tmp;
+    // What the microphone hears: 0.5 s of faint noise, then a tone at half
+    // the full scale (-6 dBFS), long enough that a slow machine still reads
+    // some of it before the silence after the file's end.
+    Probki wejscie;
+    for (int i = 0; i < Czestotliwosc / 2; ++i)
+        wejscie << std::int16_t(i % 2 ? 100 : -100);
+    for (int i = 0; i < Czestotliwosc * 8; ++i)
+        wejscie << std::int16_t((i / 25) % 2 ? 16384 : -16384);
+    const QString plik = tmp.filePath(QStringLiteral("mikrofon.raw"));
+    Zapisz(plik,
+           QByteArray(reinterpret_cast<const char*>(wejscie.constData()), wejscie.size() * 2));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILEIN", plik.toLocal8Bit());
+    qputenv("SDL_DISKAUDIOFILE", tmp.filePath(QStringLiteral("glosnik.raw")).toLocal8Bit());
+
+    Nagrywarka nagrywarka;
+    QString blad;
+    QVERIFY2(nagrywarka.zacznij(&blad), qPrintable(blad));
+    // Read as the window does, on its timer: while only the noise has come
+    // the level is the noise's; the tone shows at once.
+    QList<std::pair<qsizetype, double>> odczyty;
+    QTRY_VERIFY_WITH_TIMEOUT((nagrywarka.odbierz(),
+                              odczyty.append({nagrywarka.liczbaProbek(), nagrywarka.poziom()}),
+                              nagrywarka.poziom() > 0.49),
+                             20000);
+    for (const auto& [probek, poziom] : std::as_const(odczyty))
+        if (probek <= Czestotliwosc / 2)
+            QCOMPARE(poziom, probek == 0 ? 0.0 : 100 / 32767.0);
+    QCOMPARE(nagrywarka.poziom(), 16384 / 32767.0);
+    QVERIFY(qAbs(Decybele(nagrywarka.poziom()) + 6.02) < 0.01);
+    nagrywarka.zakoncz();
+    QCOMPARE(nagrywarka.poziom(), 0.0);
+
+    // The meter's bar: empty for silence, full at the top of the scale,
+    // red only where the sound clips.
+    UMiernikPoziomu miernik;
+    miernik.resize(200, 14);
+    QCOMPARE(CzescMiernika(0), 0.0);
+    QCOMPARE(CzescMiernika(1.0), 1.0);
+    miernik.setPoziom(16384 / 32767.0);
+    QImage obraz = miernik.grab().toImage();
+    QCOMPARE(QColor(obraz.pixel(100, 7)).green() > 150, true);
+    QCOMPARE(QColor(obraz.pixel(196, 7)), QColor(miernik.palette().color(QPalette::Base)));
+    miernik.setPoziom(1.0);
+    obraz = miernik.grab().toImage();
+    QCOMPARE(QColor(obraz.pixel(198, 7)), QColor(0xd0, 0x30, 0x30));
+}
+
+void TestEdytor::noMicrophoneIsToldInPolish_data() {
+    QTest::addColumn<QByteArray>("sterownik");
+    QTest::addColumn<QByteArray>("wejscie");
+    QTest::newRow("no sound system") << QByteArray("none-such") << QByteArray();
+    QTest::newRow("capture fails") << QByteArray("disk") << QByteArray("/nonexistent/mic.raw");
+}
+
+void TestEdytor::noMicrophoneIsToldInPolish() {
+    QFETCH(QByteArray, sterownik);
+    QFETCH(QByteArray, wejscie);
+    qputenv("SDL_AUDIODRIVER", sterownik);
+    qputenv("SDL_DISKAUDIOFILEIN", wejscie);
+    Nagrywarka nagrywarka;
+    QString blad;
+    QVERIFY(!nagrywarka.zacznij(&blad));
+    QVERIFY(!nagrywarka.nagrywa());
+    QVERIFY2(blad == KomunikatBrakuMikrofonu() || blad == KomunikatNieczynnegoMikrofonu(),
+             qPrintable(blad));
+}
+
+QTEST_MAIN(TestEdytor)
+#include "test_edytor.moc"

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+// Changes to a bank's words that the editor can undo until it closes:
+// renaming a word (dividing it again), replacing its picture, deleting it, and
+// a new take over an old recording. Nothing is copied and deleted: every file
+// a change takes away is moved into a hidden folder inside the bank, so a
+// crash in between leaves it there, whole; undo moves it back byte for byte.
+// The folder is removed when the editor closes (this object is destroyed).
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace bank {
+
+class Zmiany {
+public:
+    explicit Zmiany(const QString& katalog);
+    ~Zmiany();
+    Zmiany(const Zmiany&) = delete;
+    Zmiany& operator=(const Zmiany&) = delete;
+
+    // Each change either happens whole or leaves the bank as it was and says
+    // why, in words for the parent.
+
+    // The picture becomes "Zasoby/<nowy>.jpg"; the word's own recordings (the
+    // word, the word in syllables) follow it when their names change. A
+    // recording another picture still uses is copied, not moved; one the new
+    // name already has is kept. Syllable recordings are left as they are.
+    bool zmienNazwe(const QString& rdzen, const QString& nowy, QString* blad = nullptr);
+    // The picture read from any file Qt reads, saved under the word's name.
+    bool zamienObrazek(const QString& rdzen, const QString& obrazek, QString* blad = nullptr);
+    // Removes what plikiDoUsuniecia() names.
+    bool usun(const QString& rdzen, QString* blad = nullptr);
+    // A new take of a recording (a path relative to the bank) over the old.
+    bool zapiszNagranie(const QString& sciezka, const QByteArray& wav, QString* blad = nullptr);
+
+    // What deleting a word removes, relative to the bank: its picture and the
+    // recordings no other picture uses; shared syllables and the silence stay.
+    QStringList plikiDoUsuniecia(const QString& rdzen) const;
+    // The question to ask once before deleting.
+    QString pytanieOUsuniecie(const QString& rdzen) const;
+
+    bool moznaCofnac() const { return !m_zmiany.isEmpty(); }
+    // What the next undo takes back, for the undo button: "Cofnij usunięcie „ko-za”".
+    QString opisCofniecia() const;
+    bool cofnij(QString* blad = nullptr);
+
+private:
+    // A file moved from `z` to `na` (absolute paths). A file a change wrote
+    // counts as moved from the undo folder, so that undo puts it there.
+    struct Krok {
+        QString z, na;
+    };
+    struct Zmiana {
+        QString opis;
+        QList<Krok> kroki;
+    };
+
+    QString sciezka(const QString& wBanku) const;
+    QString obrazekWyrazu(const QString& rdzen) const;
+    QSet<QString> nagraniaInnych(const QString& pominietyObrazek) const;
+    bool folderyWBanku(QString* blad) const;
+    QString miejsceWKoszu(const QString& nazwa, QString* blad);
+    bool przenies(const QString& z, const QString& na, QList<Krok>& kroki, QString* blad);
+    bool doKosza(const QString& wBanku, QList<Krok>& kroki, QString* blad);
+    bool zapisz(const QString& wBanku, const QByteArray& dane, QList<Krok>& kroki, QString* blad);
+    static bool odwroc(const QList<Krok>& kroki);
+    bool zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki);
+
+    QString m_katalog;
+    std::unique_ptr<QTemporaryDir> m_kosz;
+    int m_licznik = 0;
+    QList<Zmiana> m_zmiany;
+};
+
+} // namespace bank
