@@ -236,6 +236,8 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
     Okno okno;
     okno.OtworzBank(k);
     okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QSize rozmiar = okno.size();
     auto* cofnij = Element<QPushButton>(okno, "BCofnij");
     auto* strony = Element<QStackedWidget>(okno, "SWyraz");
     QVERIFY(!cofnij->isEnabled());
@@ -270,7 +272,9 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
     QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
     QCOMPARE(Wyrazy(okno), QStringList{QStringLiteral("ko-ra")});
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylaby/ko.wav")));
-    QVERIFY(cofnij->text().startsWith(QStringLiteral("Cofnij")));
+    QVERIFY(cofnij->toolTip().startsWith(QStringLiteral("Cofnij usunięcie")));
+    // However long what undo describes, the window keeps its size.
+    QCOMPARE(okno.size(), rozmiar);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(cofnij->isEnabled());
         QTest::mouseClick(cofnij, Qt::LeftButton);

@@ -86,6 +86,10 @@ TFBank::TFBank(QWidget* parent)
     m_ui->LStan->setMinimumHeight(2 * m_ui->LStan->fontMetrics().lineSpacing());
     m_ui->LPowod->setMinimumHeight(2 * m_ui->LPowod->fontMetrics().lineSpacing());
     m_ui->PObrazek->setScaledContents(false);
+    m_ui->BCofnij->setSizePolicy(QSizePolicy::Ignored,
+                                 m_ui->BCofnij->sizePolicy().verticalPolicy());
+    m_ui->BCofnij->setMinimumWidth(
+        m_ui->BCofnij->fontMetrics().horizontalAdvance(QStringLiteral("Cofnij usunięcie")) + 16);
     m_timerNagrania.setInterval(30);
 
     // The suggested division sits under the word field; it keeps its place
@@ -167,6 +171,8 @@ TFBank::TFBank(QWidget* parent)
     connect(m_ui->BUsun, &QPushButton::clicked, this, &TFBank::BUsunClick);
     connect(m_ui->BCofnij, &QPushButton::clicked, this, &TFBank::BCofnijClick);
     connect(m_ui->LVWyrazy, &QTreeWidget::currentItemChanged, this, &TFBank::PokazWyraz);
+    // A click on the word already chosen shows it again in place of a preview.
+    connect(m_ui->LVWyrazy, &QTreeWidget::itemClicked, this, &TFBank::PokazWyrazZamiastPodgladu);
     connect(&m_timerNagrania, &QTimer::timeout, this, &TFBank::TimerNagraniaTimer);
     EWyrazChange();
 }
@@ -360,10 +366,13 @@ QString TFBank::PytajOObrazek(const QString& tytul) {
 }
 
 QString TFBank::PytajOTekst(const QString& tytul, const QString& etykieta, const QString& tekst) {
-    bool ok = false;
-    const QString odpowiedz =
-        QInputDialog::getText(this, tytul, etykieta, QLineEdit::Normal, tekst, &ok);
-    return ok ? odpowiedz : QString();
+    QInputDialog okno(this);
+    okno.setWindowTitle(tytul);
+    okno.setLabelText(etykieta);
+    okno.setTextValue(tekst);
+    okno.setOkButtonText(QStringLiteral("Zmień"));
+    okno.setCancelButtonText(QStringLiteral("Anuluj"));
+    return okno.exec() == QDialog::Accepted ? okno.textValue() : QString();
 }
 
 bool TFBank::Pytaj(const QString& tytul, const QString& pytanie) {
@@ -409,8 +418,12 @@ void TFBank::PrzyciskiZmian() {
         b->setEnabled(wybrany);
     const bool cofnij = wolny && m_zmiany->moznaCofnac();
     m_ui->BCofnij->setEnabled(cofnij);
-    m_ui->BCofnij->setText(cofnij ? m_zmiany->opisCofniecia() : QStringLiteral("Cofnij"));
-    m_ui->BCofnij->setToolTip(m_ui->BCofnij->text());
+    // The whole description in the tooltip; on the button as much as fits,
+    // so that a long word never widens the window.
+    const QString opis = cofnij ? m_zmiany->opisCofniecia() : QStringLiteral("Cofnij");
+    m_ui->BCofnij->setToolTip(opis);
+    m_ui->BCofnij->setText(m_ui->BCofnij->fontMetrics().elidedText(
+        opis, Qt::ElideRight, qMax(m_ui->BCofnij->minimumWidth(), m_ui->BCofnij->width()) - 16));
 }
 
 // After a change: the list again, the word it concerns chosen, and what happened.
@@ -433,8 +446,8 @@ void TFBank::BZmienNazweClick() {
     // The word as it is divided now; a name without a division gets one suggested.
     const QString podpowiedz = rdzen.contains(u'-') ? rdzen : bank::PodzielNaSylaby(rdzen);
     const QString nowy = PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
-                                     QStringLiteral("Nowa nazwa „%1”, z sylabami rozdzielonymi "
-                                                    "myślnikiem (np. po-dusz-ka):")
+                                     QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
+                                                    "rozdzielonymi myślnikami (np. po-dusz-ka):")
                                          .arg(rdzen),
                                      podpowiedz)
                              .trimmed()
