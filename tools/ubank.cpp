@@ -391,14 +391,20 @@ void TFBank::EKatalogEnter() {
     const QString katalog = QDir::fromNativeSeparators(
         wpisany.startsWith(QStringLiteral("~/")) ? QDir::homePath() + wpisany.mid(1) : wpisany);
     const QFileInfo info(katalog);
+    // Whatever was typed, the bank open so far stays open.
+    const QString nadal = m_katalog.isEmpty() ? QString()
+                                              : QStringLiteral(" Otwarty jest nadal bank %1.")
+                                                    .arg(QDir::toNativeSeparators(m_katalog));
     if (!info.isDir()) {
         Stan(QStringLiteral("Nie ma takiego folderu: %1. Sprawdź, czy folder jest dobrze wpisany.")
-                 .arg(wpisany));
+                 .arg(wpisany) +
+             nadal);
         return;
     }
     if (!QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir()) {
         Stan(QStringLiteral("W folderze %1 nie ma folderu Zasoby: to nie jest bank wyrazów.")
-                 .arg(wpisany));
+                 .arg(wpisany) +
+             nadal);
         return;
     }
     OtworzBank(katalog);
