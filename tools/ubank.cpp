@@ -711,7 +711,7 @@ void TFBank::ZakonczNagranie() {
     m_sciezkaNowejProby = sciezka;
     NowaProbaCzeka(true);
     QString tekst =
-        QStringLiteral("Nagrano %1 (%2 s). Odsłuchaj je i kliknij „Zachowaj” albo „Odrzuć”.")
+        QStringLiteral("Nagrano: %1 (%2 s). Odsłuchaj i kliknij „Zachowaj” albo „Odrzuć”.")
             .arg(Opis(sciezka))
             .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1);
     if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
