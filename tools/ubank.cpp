@@ -435,6 +435,9 @@ void TFBank::PrzyciskiZmian() {
 // After a change: the list again, the word it concerns chosen, and what happened.
 void TFBank::PoZmianie(bool udalo, const QString& blad, const QString& tekst,
                        const QString& rdzen) {
+    // A take still waiting was made for a name that may be gone now.
+    if (udalo)
+        NowaProbaCzeka(false);
     Odswiez();
     if (udalo && !rdzen.isEmpty()) {
         const auto znalezione = m_ui->LVWyrazy->findItems(rdzen, Qt::MatchExactly);
