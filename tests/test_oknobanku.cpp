@@ -2,22 +2,32 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 
 // The bank editor's window as a parent uses it: it fits a small laptop's
-// screen and keeps its size, and the synthesiser's fill-in shows its progress
-// and stops cleanly on "Anuluj".
+// screen and keeps its size, the synthesiser's fill-in shows its progress
+// and stops cleanly on "Anuluj", and the word changes, the suggested
+// syllables, a dropped picture, a new take and the typed bank path are wired
+// to what does the work. The window's dialogs are answered by the test.
 
 #include "nagrywanie.h"
 #include "ubank.h"
 #include "zasoby.h"
 
+#include "umiernik.h"
+#include "upodglad.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 using namespace bank;
 
@@ -40,6 +50,81 @@ QRect WOknie(const QWidget* w) {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
+// Every file of the bank but the hidden undo folder, with its bytes.
+QMap<QString, QByteArray> Migawka(const QString& katalog) {
+    QMap<QString, QByteArray> pliki;
+    QDirIterator it(katalog, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile plik(it.next());
+        pliki[QDir(katalog).relativeFilePath(plik.fileName())] =
+            plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+    }
+    return pliki;
+}
+
+// A bank of these words with all their recordings, each file's bytes its
+// own path.
+void Bank(const QString& katalog, const QStringList& rdzenie) {
+    QVERIFY(UtworzBank(katalog));
+    for (const QString& rdzen : rdzenie) {
+        Zapisz(katalog + QStringLiteral("/Zasoby/") + rdzen + QStringLiteral(".jpg"), Obrazek());
+        for (const Plik& p : NagraniaWyrazu(rdzen))
+            Zapisz(katalog + u'/' + p.sciezka, ZapiszWav(Probki(100, 1000)) + p.sciezka.toUtf8());
+    }
+}
+
+// The window with its dialogs answered from lists; an empty list is "Anuluj".
+class Okno : public TFBank {
+public:
+    QStringList obrazki, teksty;
+    QList<bool> odpowiedzi;
+    QStringList pytania;
+    std::function<void()> przyPytaniu;
+
+protected:
+    QString PytajOKatalog(const QString&, const QString&) override { return {}; }
+    QString PytajOObrazek(const QString&) override {
+        return obrazki.isEmpty() ? QString() : obrazki.takeFirst();
+    }
+    QString PytajOTekst(const QString&, const QString&, const QString& tekst) override {
+        pytania << tekst;
+        return teksty.isEmpty() ? QString() : teksty.takeFirst();
+    }
+    bool Pytaj(const QString&, const QString& pytanie) override {
+        pytania << pytanie;
+        if (przyPytaniu)
+            przyPytaniu();
+        return !odpowiedzi.isEmpty() && odpowiedzi.takeFirst();
+    }
+};
+
+template <typename T> T* Element(const QWidget& okno, const char* nazwa) {
+    auto* w = okno.findChild<T*>(QString::fromLatin1(nazwa));
+    if (!w)
+        qFatal("no %s", nazwa);
+    return w;
+}
+
+QString Stan(const QWidget& okno) {
+    return Element<QLabel>(okno, "LStan")->text();
+}
+
+void Wybierz(const QWidget& okno, const QString& rdzen) {
+    auto* lista = Element<QTreeWidget>(okno, "LVWyrazy");
+    const auto znalezione = lista->findItems(rdzen, Qt::MatchExactly);
+    QVERIFY(!znalezione.isEmpty());
+    lista->setCurrentItem(znalezione.first());
+}
+
+QStringList Wyrazy(const QWidget& okno) {
+    QStringList rdzenie;
+    auto* lista = Element<QTreeWidget>(okno, "LVWyrazy");
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        rdzenie << lista->topLevelItem(i)->text(0);
+    return rdzenie;
+}
+
 } // namespace
 
 class TestOknoBanku : public QObject {
@@ -47,6 +132,11 @@ class TestOknoBanku : public QObject {
 private slots:
     void fitsASmallScreenAndKeepsItsSize();
     void fillInShowsProgressAndCancelsCleanly();
+    void suggestedDivisionGoesIntoTheField();
+    void wordChangesAskOnceAndUndo();
+    void droppedPictureIsPreviewed();
+    void newTakeIsKeptOnlyWhenAccepted();
+    void typedBankPathOpensOnlyABank();
 };
 
 void TestOknoBanku::fitsASmallScreenAndKeepsItsSize() {
@@ -117,6 +207,195 @@ void TestOknoBanku::fillInShowsProgressAndCancelsCleanly() {
             QVERIFY2(plik.open(QIODevice::ReadOnly) && DekodujWav(plik.readAll()), qPrintable(n));
         }
     QVERIFY(!Sprawdz(k).brakujaceNagrania().isEmpty());
+}
+
+void TestOknoBanku::suggestedDivisionGoesIntoTheField() {
+    Okno okno;
+    okno.show();
+    auto* pole = Element<QLineEdit>(okno, "EWyraz");
+    auto* przyjmij = Element<QPushButton>(okno, "BPrzyjmijPodzial");
+    QTest::keyClicks(pole, QStringLiteral("poduszka"));
+    QVERIFY(przyjmij->isVisible());
+    QTest::mouseClick(przyjmij, Qt::LeftButton);
+    QCOMPARE(pole->text(), QStringLiteral("po-dusz-ka"));
+    QVERIFY(!przyjmij->isVisible());
+    QVERIFY(Element<QLabel>(okno, "LPowod")->text().contains(QStringLiteral("po, dusz, ka")));
+}
+
+void TestOknoBanku::wordChangesAskOnceAndUndo() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    // "ko-za" and "ko-ra" share the syllable "ko".
+    Bank(k, {QStringLiteral("ko-za"), QStringLiteral("ko-ra")});
+    const auto przed = Migawka(k);
+    const QString nowy = tmp.filePath(QStringLiteral("nowy.png"));
+    QImage obraz(500, 400, QImage::Format_RGB32);
+    obraz.fill(Qt::yellow);
+    QVERIFY(obraz.save(nowy));
+
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QSize rozmiar = okno.size();
+    auto* cofnij = Element<QPushButton>(okno, "BCofnij");
+    auto* strony = Element<QStackedWidget>(okno, "SWyraz");
+    QVERIFY(!cofnij->isEnabled());
+
+    // Every change cancelled leaves the bank as it was, and asks once.
+    Wybierz(okno, QStringLiteral("ko-za"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    QCOMPARE(okno.pytania, QStringList{QStringLiteral("ko-za")});
+    bool podgladPrzyPytaniu = false;
+    okno.przyPytaniu = [&] { podgladPrzyPytaniu = strony->currentIndex() == 1; };
+    okno.obrazki = {nowy};
+    QTest::mouseClick(Element<QPushButton>(okno, "BZamienObrazek"), Qt::LeftButton);
+    QVERIFY(podgladPrzyPytaniu);
+    QCOMPARE(strony->currentIndex(), 0);
+    QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
+    QCOMPARE(okno.pytania.size(), 3);
+    QVERIFY(okno.pytania[2].contains(QStringLiteral("ko-za")));
+    QCOMPARE(Migawka(k), przed);
+    QVERIFY(!cofnij->isEnabled());
+
+    // Answered: each change is made, the list follows, and undo takes each back.
+    okno.teksty = {QStringLiteral("ko-zy")};
+    QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-zy")}));
+    QCOMPARE(okno.findChild<QTreeWidget*>()->currentItem()->text(0), QStringLiteral("ko-zy"));
+    okno.obrazki = {nowy};
+    okno.odpowiedzi = {true};
+    QTest::mouseClick(Element<QPushButton>(okno, "BZamienObrazek"), Qt::LeftButton);
+    QVERIFY(Migawka(k)[QStringLiteral("Zasoby/ko-zy.jpg")] !=
+            przed[QStringLiteral("Zasoby/ko-za.jpg")]);
+    okno.odpowiedzi = {true};
+    QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
+    QCOMPARE(Wyrazy(okno), QStringList{QStringLiteral("ko-ra")});
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylaby/ko.wav")));
+    QVERIFY(cofnij->toolTip().startsWith(QStringLiteral("Cofnij usunięcie")));
+    // However long what undo describes, the window keeps its size.
+    QCOMPARE(okno.size(), rozmiar);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(cofnij->isEnabled());
+        QTest::mouseClick(cofnij, Qt::LeftButton);
+    }
+    QVERIFY(!cofnij->isEnabled());
+    QCOMPARE(Migawka(k), przed);
+    QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+}
+
+void TestOknoBanku::droppedPictureIsPreviewed() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QString plik = tmp.filePath(QStringLiteral("maly.png"));
+    QImage obraz(60, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    QVERIFY(obraz.save(plik));
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    QMimeData dane;
+    dane.setUrls({QUrl::fromLocalFile(plik)});
+    QDragEnterEvent wejscie(QPoint(5, 5), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &wejscie);
+    QVERIFY(wejscie.isAccepted());
+    QDropEvent upuszczenie(QPointF(5, 5), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &upuszczenie);
+
+    // The picture is shown in the word's place, as the program shows it, with
+    // the warning for a small one; it is the new word's picture.
+    auto* podglad = Element<UPodglad>(okno, "UPodglad");
+    QVERIFY(podglad->isVisible());
+    QVERIFY(podglad->zaMaly());
+    const QColor srodek = podglad->widok().pixel(217, 172);
+    QVERIFY(srodek.blue() > 240 && srodek.red() < 16 && srodek.green() < 16);
+    QCOMPARE(Element<QLabel>(okno, "LPlikObrazka")->text(), QStringLiteral("maly.png"));
+    QTest::keyClicks(Element<QLineEdit>(okno, "EWyraz"), QStringLiteral("ba-lon"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BDodaj"), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/ba-lon.jpg")));
+    QVERIFY(!podglad->isVisible());
+}
+
+void TestOknoBanku::newTakeIsKeptOnlyWhenAccepted() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    Wybierz(okno, QStringLiteral("ko-za"));
+    auto* nagraj = Element<QPushButton>(okno, "BNagraj0");
+    const QString sciezka = k + u'/' + NagraniaWyrazu(QStringLiteral("ko-za"))[0].sciezka;
+    const auto przed = Migawka(k);
+
+    // Without a microphone the parent reads one plain sentence.
+    qputenv("SDL_AUDIODRIVER", "none-such");
+    QTest::mouseClick(nagraj, Qt::LeftButton);
+    QCOMPARE(Stan(okno), KomunikatBrakuMikrofonu());
+
+    // A tone at half the full scale, longer than any wait here.
+    Probki ton;
+    for (int i = 0; i < Czestotliwosc * 20; ++i)
+        ton << std::int16_t((i / 25) % 2 ? 16384 : -16384);
+    const QString mikrofon = tmp.filePath(QStringLiteral("mikrofon.raw"));
+    Zapisz(mikrofon, QByteArray(reinterpret_cast<const char*>(ton.constData()), ton.size() * 2));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILEIN", mikrofon.toLocal8Bit());
+    qputenv("SDL_DISKAUDIOFILE", tmp.filePath(QStringLiteral("glosnik.raw")).toLocal8Bit());
+    auto* miernik = Element<UMiernikPoziomu>(okno, "UMiernik");
+    auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
+    auto* odrzuc = Element<QPushButton>(okno, "BOdrzuc");
+    const auto nagrajTon = [&] {
+        QTest::mouseClick(Element<QPushButton>(okno, "BNagraj0"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(miernik->poziom() > 0.49, 20000);
+        QTest::mouseClick(Element<QPushButton>(okno, "BNagraj0"), Qt::LeftButton);
+        QCOMPARE(miernik->poziom(), 0.0);
+        QVERIFY(zachowaj->isVisible() && odrzuc->isVisible());
+    };
+    // Discarded: the old take stays, byte for byte.
+    nagrajTon();
+    QCOMPARE(Migawka(k), przed);
+    QTest::mouseClick(odrzuc, Qt::LeftButton);
+    QVERIFY(!zachowaj->isVisible());
+    QCOMPARE(Migawka(k), przed);
+    // Kept: the new take replaces it, and can be undone.
+    nagrajTon();
+    QTest::mouseClick(zachowaj, Qt::LeftButton);
+    QVERIFY(!zachowaj->isVisible());
+    QFile plik(sciezka);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    Probki zapisane;
+    QVERIFY(DekodujWav(plik.readAll(), &zapisane));
+    QVERIFY(!zapisane.isEmpty() && zapisane.size() != 100);
+    QTRY_VERIFY(Element<QPushButton>(okno, "BCofnij")->isEnabled());
+    QTest::mouseClick(Element<QPushButton>(okno, "BCofnij"), Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+}
+
+void TestOknoBanku::typedBankPathOpensOnlyABank() {
+    QTemporaryDir tmp;
+    const QString a = tmp.filePath(QStringLiteral("a"));
+    const QString b = tmp.filePath(QStringLiteral("b"));
+    Bank(a, {QStringLiteral("ko-za")});
+    Bank(b, {QStringLiteral("ko-ra"), QStringLiteral("ba-lon")});
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("zwykly"))));
+    Okno okno;
+    okno.OtworzBank(a);
+    okno.show();
+    auto* pole = Element<QLineEdit>(okno, "EKatalog");
+    for (const auto& [wpisany, stan, wyrazy] :
+         {std::tuple{QStringLiteral("brak"), QStringLiteral("Nie ma takiego folderu"),
+                     QStringList{QStringLiteral("ko-za")}},
+          {QStringLiteral("zwykly"), QStringLiteral("nie ma folderu Zasoby"),
+           QStringList{QStringLiteral("ko-za")}},
+          {QStringLiteral("b"), QStringLiteral("Otwarto bank"),
+           QStringList{QStringLiteral("ba-lon"), QStringLiteral("ko-ra")}}}) {
+        pole->setText(tmp.filePath(wpisany));
+        QTest::keyClick(pole, Qt::Key_Return);
+        QVERIFY2(Stan(okno).contains(stan), qPrintable(Stan(okno)));
+        QCOMPARE(Wyrazy(okno), wyrazy);
+    }
 }
 
 QTEST_MAIN(TestOknoBanku)

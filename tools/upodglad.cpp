@@ -87,7 +87,7 @@ bool UPodglad::pokaz(const QString& sciezka, QString* blad) {
     m_ostrzezenie = OstrzezenieOMalymObrazku(obraz.size());
     m_etykieta->setText(m_ostrzezenie);
     // A wrapped label tells a layout only its one-line height.
-    m_etykieta->setMinimumHeight(m_etykieta->heightForWidth(width()));
+    m_etykieta->setMinimumHeight(qMax(0, m_etykieta->heightForWidth(width())));
     m_etykieta->setVisible(!m_ostrzezenie.isEmpty());
     return true;
 }
