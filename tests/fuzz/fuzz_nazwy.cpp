@@ -10,6 +10,7 @@
 #include "zasoby.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,10 @@ void SprawdzPodzial(const QString& tekst) {
     Wymagaj(!podzial.startsWith(u'-') && !podzial.endsWith(u'-') &&
                 !podzial.contains(QStringLiteral("--")),
             "the division has no empty syllable", tekst);
-    if (!podzial.isEmpty())
+    // Only a word of letters is offered a division (the editor refuses the
+    // rest); an apostrophe or a stray accent may leave it where it was typed.
+    const bool litery = std::all_of(bez.begin(), bez.end(), [](QChar c) { return c.isLetter(); });
+    if (!podzial.isEmpty() && litery)
         Wymagaj(bank::SzkolnyPodzial(podzial), "the school accepts the suggested division", tekst);
 }
 
