@@ -6,9 +6,9 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "ruchsylab.h"
+#include "wiersz.h"
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -16,13 +16,19 @@ class TFOperacje;
 }
 class Hints;
 class Panel;
+class Pokaz;
 class QAction;
+class Sylabizacja;
 class TLista;
 class TMediaPlayerSki;
+class WierszSylab;
+class Zamrozenie;
 
 // The exercise window: the picture, the word panel with its row of syllable
 // tiles, the navigation buttons, the word list and the timers that pace the
-// speech and the animations.
+// speech. Its handlers keep their names here; the tile row (wiersz.h), the
+// syllable run (sylabizacja.h), the demonstration (pokaz.h) and the input
+// freeze (zamrozenie.h) do their work in units of their own.
 class TFOperacje : public QMainWindow {
     Q_OBJECT
 public:
@@ -106,13 +112,13 @@ public:
 
     void WylaczPodpowiedzi();
 
-    qint16 liczbaSylab() const { return LiczbaSylab; }
+    qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
     void setSylabyZsuniete(bool zsuniete) { SylabyZsuniete = zsuniete; }
     QString katalogZasobow() const { return KatalogZasobow; }
     bool blokadaUkladu() const { return BlokadaUkladu; }
     void setBlokadaUkladu(bool blokada) { BlokadaUkladu = blokada; }
-    bool animacjaTrwa() const { return AnimacjaTrwa; }
+    bool animacjaTrwa() const;
     bool pierwszaPodpowiedz() const { return PierwszaPodpowiedz; }
     bool moznaWstecz() const { return MoznaWstecz; }
     bool jestDzwiekWyrazu() const { return JestDzwiekWyrazu; }
@@ -120,9 +126,9 @@ public:
     TMediaPlayerSki& odtwarzacz() { return *Odtwarzacz; }
     Hints& hints() { return *m_hints; }
     Timer& timer(const char* name);
-    const RuchSylab& ruch() const { return m_ruch; }
-    qint16 numerSylaby() const { return NumerSylaby; }
-    bool sylabizacjaTrwa() const { return SylabizacjaTrwa; }
+    const RuchSylab& ruch() const { return m_wiersz->ruch(); }
+    qint16 numerSylaby() const;
+    bool sylabizacjaTrwa() const;
     QPoint pozycjaKursora() const { return PozycjaKursora; }
     // The click handler of a menu item, detached while an animation runs.
     const Handler& obslugaMenu(const QAction* pozycja) const;
@@ -136,17 +142,11 @@ private:
     // The handlers that the stored window description binds, which the end
     // of an animation binds again.
     void podlaczZdarzeniaOkna();
-    GeometriaWiersza odczytajWiersz() const;
-    void zastosujWiersz(const GeometriaWiersza& g, bool ukryjNaCzasZmiany);
-    void przelaczSylabe(Panel* p);
-    void odznaczInne(const Panel* wyjatek);
     // Plays a recording at once through the player, when the file is there.
     bool zagrajJesliJest(const QString& sciezka);
     QString sciezkaWyrazu() const;
-    // How far each outer tile may travel in a spread and stay in the window.
-    qint32 zasiegRozsuwania() const;
-    // Whether a tile number names a tile of the word on screen.
-    bool sylabaWWyrazie(qint16 numer) const;
+    // The tile motion's timer, which the row owns.
+    Timer& TimerSylaby();
     void ParametryClick();
     void OProgramieClick();
     // One step through the sorted list, 1 forward and 0 back, and the word it reaches.
@@ -157,39 +157,25 @@ private:
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
-    std::array<Panel*, 11> m_sylaby{};
     Handler m_parametryClick;
     Handler m_oProgramieClick;
-    RuchSylab m_ruch;
+    std::unique_ptr<WierszSylab> m_wiersz;
+    std::unique_ptr<Sylabizacja> m_sylabizacja;
+    std::unique_ptr<Pokaz> m_pokaz;
+    std::unique_ptr<Zamrozenie> m_zamrozenie;
 
     Timer Timer1{1500, this};
     Timer TimerOpozniacz{750, this};
-    Timer TimerSylaby{20, this};
     Timer TimerGrajPoScaleniu{500, this};
-    Timer TAnimacja0{1250, this};
-    Timer TAnimacja1{1500, this};
-    Timer TAnimacja2{50, this};
-    Timer TAnimacja2a{300, this};
-    Timer TAnimacja3{1500, this};
-    Timer TAnimacja4{50, this};
-    Timer TAnimacja5{1000, this};
-    Timer TSylabuj{200, this};
-    Timer TZagrajSylwSylabowaniu{10, this};
 
     bool PierwszaPodpowiedz = false;
     bool SylabyZsuniete = false;
     bool MoznaWstecz = true;
     bool JestDzwiekWyrazu = false;
     bool BlokadaUkladu = false;
-    bool AnimacjaTrwa = false;
-    bool SylabizacjaTrwa = false;
     bool m_gumkiPodlaczone = false;
     bool m_lapkaNaWyrazCzeka = false; // the word's hand waits for the window's first paint
     bool m_lapkaPoPokazaniu = false;  // that wait has been arranged
-    qint16 LiczbaSylab = 0;
-    qint16 NumerSylaby = 0;
     QString KatalogZasobow;
-    QString SciezkaSylaby;
-    QString SciezkaKopii;
     QPoint PozycjaKursora;
 };
