@@ -4,6 +4,7 @@
 
 #include "nagrania.h"
 #include "okna.h"
+#include "platform/filelistbox.h"
 #include "platform/firstpaint.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
@@ -66,7 +67,7 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
         });
     m_pokaz = std::make_unique<Pokaz>(m_platform, *m_wiersz, *m_sylabizacja, *this,
                                       Pokaz::Okno{
-                                          [] { FParametry->PonowRozmiarLiter(); },
+                                          [this] { m_parametry->PonowRozmiarLiter(); },
                                           [this] { OdlaczZdarzenia(); },
                                           [this] { UstawKursorCzekania(); },
                                           [this] { PNazwaClick(); },
@@ -159,7 +160,7 @@ bool TFOperacje::FormCreate() {
 
 void TFOperacje::FormShow() {
     QString blednaNazwa;
-    if (!FParametry->SprawdzPoprawnoscZasobow(blednaNazwa)) {
+    if (!m_parametry->SprawdzPoprawnoscZasobow(blednaNazwa)) {
         m_platform.messages.showMessage(QStringLiteral("Program kończy pracę."), TytulKomunikatu,
                                         MessageIcon::Error);
         m_platform.process.endProgram(0);
@@ -187,17 +188,15 @@ void TFOperacje::FormShow() {
     BlokujKlawisze();
     SylabyZsuniete = true;
 
-    const QIcon ikona(QPixmap::fromImage(FOprogramie->logo()));
-    for (QWidget* okno : {static_cast<QWidget*>(this), static_cast<QWidget*>(FOprogramie),
-                          static_cast<QWidget*>(FParametry)})
+    const QIcon ikona(QPixmap::fromImage(m_oprogramie->logo()));
+    for (QWidget* okno : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_oprogramie),
+                          static_cast<QWidget*>(m_parametry)})
         okno->setWindowIcon(ikona);
 
-    auto& p = FParametry->ui();
-    BlokadaUkladu = true;
-    FParametry->RBSmallClick(p.RBMedium);
-    FParametry->RBDefaultClick(p.RBDefault);
-    BlokadaUkladu = false;
-    FParametry->RBMaroonClick(p.RBMaroon);
+    auto& p = m_parametry->ui();
+    m_parametry->RBSmallClick(p.RBMedium);
+    m_parametry->RBDefaultClick(p.RBDefault);
+    m_parametry->RBMaroonClick(p.RBMaroon);
 
     setWindowTitle(QStringLiteral("MirovalPlus"));
     p.CBLista->setChecked(true);
@@ -308,7 +307,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     const QString rdzen = RdzenNazwy();
     WyswietlWyraz(rdzen);
     WypelnijSylaby(rdzen, m_wiersz->liczba(), 1);
-    auto& ustawienia = FParametry->ui();
+    auto& ustawienia = m_parametry->ui();
     if (ustawienia.CBMoveKursorNaWyraz->isChecked())
         PrzeniesLapkeNaWyraz();
 
@@ -341,7 +340,7 @@ void TFOperacje::BDalejClick() {
     if (lista->liczba() == 0)
         return;
     MoznaWstecz = true;
-    const auto& ustawienia = FParametry->ui();
+    const auto& ustawienia = m_parametry->ui();
     if (ustawienia.RBRandom->isChecked()) {
         ListaWyrazow->Dalej();
         ListaWyrazow->WyswietlBiezacy();
@@ -355,7 +354,7 @@ void TFOperacje::BWsteczClick() {
     FileListBox* lista = m_ui->FileListBox1;
     if (lista->liczba() == 0)
         return;
-    const auto& ustawienia = FParametry->ui();
+    const auto& ustawienia = m_parametry->ui();
     if (ustawienia.RBRandom->isChecked()) {
         ListaWyrazow->Wstecz();
         ListaWyrazow->WyswietlBiezacy();
@@ -413,11 +412,11 @@ void TFOperacje::TimerOpozniaczTimer() {
 }
 
 void TFOperacje::ParametryClick() {
-    FParametry->exec();
+    m_parametry->exec();
 }
 
 void TFOperacje::OProgramieClick() {
-    FOprogramie->exec();
+    m_oprogramie->exec();
 }
 
 const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
@@ -464,7 +463,7 @@ void TFOperacje::podlaczZdarzeniaOkna() {
                                    [this](QObject*) { FileListBox1Click(); });
     // The settings window, which holds the choice, does not exist yet while
     // this window is being made: then the stored choice, spreading, holds.
-    UstawObslugeNacisniec(FParametry && FParametry->ui().CBNoExpand->isChecked());
+    UstawObslugeNacisniec(m_parametry && m_parametry->ui().CBNoExpand->isChecked());
 }
 
 void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
@@ -514,7 +513,7 @@ void TFOperacje::TimerSylabyTimer() {
         return;
     if (!animacjaTrwa())
         PodlaczZdarzenia();
-    if (m_wiersz->ruch().krok() > 0 && FParametry->ui().CBMoveKursorNa1Syl->isChecked())
+    if (m_wiersz->ruch().krok() > 0 && m_parametry->ui().CBMoveKursorNa1Syl->isChecked())
         PrzeniesLapkeNaSylabe();
 }
 
@@ -530,7 +529,7 @@ void TFOperacje::PNazwaClick() {
     // Merging is for words of two syllables or more.
     if (!animacjaTrwa() && liczbaSylab() > 1)
         m_ui->BScalaj->setEnabled(true);
-    const auto& ustawienia = FParametry->ui();
+    const auto& ustawienia = m_parametry->ui();
     if (ustawienia.CBMoveKursorNa1Syl->isChecked() && ustawienia.CBNoExpand->isChecked())
         PrzeniesLapkeNaSylabe();
 }
@@ -756,4 +755,115 @@ qint16 TFOperacje::numerSylaby() const {
 
 Timer& TFOperacje::TimerSylaby() {
     return m_wiersz->timer();
+}
+
+// --- What the settings show on this window ---
+
+FileListBox& TFOperacje::listaObrazkow() {
+    return *m_ui->FileListBox1;
+}
+
+void TFOperacje::ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie) {
+    m_parametry = parametry;
+    m_oprogramie = oprogramie;
+    connect(parametry, &TFParametry::ustawienieZmienione, this, &TFOperacje::UstawienieZmienione);
+    connect(parametry, &TFParametry::katalogWybrany, this, &TFOperacje::KatalogZmieniony);
+    connect(parametry, &TFParametry::katalogPrzyjety, this, &TFOperacje::BDalejClick);
+    connect(parametry, &TFParametry::kolorZmieniony, this, &TFOperacje::KolorZmieniony);
+    connect(parametry, &TFParametry::krojZmieniony, this, [this](const QString& nazwa) {
+        pokazWyrazCaly();
+        UstawCzcionke(m_ui->PNazwa->font().pointSize(), nazwa);
+    });
+    connect(parametry, &TFParametry::rozmiarZmieniony, this, [this](int rozmiar) {
+        pokazWyrazCaly();
+        UstawCzcionke(rozmiar, m_ui->PNazwa->font().family());
+    });
+}
+
+void TFOperacje::UstawienieZmienione(TFParametry::Ustawienie ustawienie) {
+    auto& u = *m_ui;
+    const auto& p = m_parametry->ui();
+    switch (ustawienie) {
+    case TFParametry::Ustawienie::Wielokrot:
+        u.BGrajAgain->setVisible(p.CBWielokrot->isChecked());
+        break;
+    case TFParametry::Ustawienie::Lista:
+        u.FileListBox1->setVisible(p.CBLista->isChecked());
+        u.LLiczba->setVisible(p.CBLista->isChecked());
+        break;
+    case TFParametry::Ustawienie::BezObrazkow:
+        u.Image1->setVisible(!p.CBNoPictures->isChecked());
+        break;
+    case TFParametry::Ustawienie::Animacja:
+        u.BAnimacja->setVisible(p.CBAnimacja->isChecked());
+        break;
+    case TFParametry::Ustawienie::Sylabuj:
+        u.BSylabuj->setVisible(p.CBSylabuj->isChecked());
+        break;
+    case TFParametry::Ustawienie::BezRozsuwania:
+        UstawObslugeNacisniec(p.CBNoExpand->isChecked());
+        break;
+    }
+}
+
+void TFOperacje::KatalogZmieniony(int liczbaObrazkow) {
+    auto& u = *m_ui;
+    PokazLiczbeWyrazow(liczbaObrazkow);
+    u.BDalej->setEnabled(liczbaObrazkow > 0);
+    const bool wlaczone = u.BDalej->isEnabled();
+    u.BWstecz->setEnabled(wlaczone);
+    u.BGrajAgain->setEnabled(wlaczone);
+    u.FileListBox1->setEnabled(wlaczone);
+}
+
+void TFOperacje::KolorZmieniony(const QColor& kolor) {
+    auto& u = *m_ui;
+    u.PNazwa->setFontColor(kolor);
+    QPalette pal = u.TBProbnik->palette();
+    pal.setColor(QPalette::ButtonText, kolor);
+    u.TBProbnik->setPalette(pal);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+        PanelSylaby(i)->setFontColor(kolor);
+}
+
+void TFOperacje::pokazWyrazCaly() {
+    auto& u = *m_ui;
+    u.PWidok->hide();
+    // With no word on screen (before the first, or after a picture that
+    // could not be loaded) there is no word to show.
+    if (liczbaSylab() > 0)
+        u.PNazwa->show();
+    u.BScalaj->setEnabled(false);
+    SylabyZsuniete = true;
+}
+
+void TFOperacje::UstawCzcionke(int rozmiar, const QString& nazwa) {
+    auto& o = *m_ui;
+    const auto zmien = [&](QWidget* w) {
+        QFont f = w->font();
+        f.setPointSize(rozmiar);
+        f.setFamily(nazwa);
+        w->setFont(f);
+    };
+    zmien(o.TBProbnik);
+    o.TBProbnik->setCaption(o.PNazwa->caption());
+    zmien(o.PNazwa);
+    o.PNazwa->resize(o.TBProbnik->width(), o.TBProbnik->height() + 20);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
+        Panel* p = PanelSylaby(i);
+        o.TBProbnik->setCaption(p->caption());
+        zmien(p);
+        p->resize(o.TBProbnik->width(), o.PNazwa->height());
+    }
+    o.Pgumka2->move(o.Pgumka2->x(), o.PNazwa->height() - (o.PGumka1->y() + o.PGumka1->height()));
+    o.PWidok->resize(o.PWidok->width(), o.PNazwa->height() + 20);
+    o.BScalaj->move(o.BScalaj->x(), o.PNazwa->y() + o.PWidok->height() + 1);
+    o.BSylabuj->move(o.BSylabuj->x(), o.BScalaj->y() + o.BScalaj->height() + 10);
+    o.BAnimacja->move(o.BAnimacja->x(), o.BSylabuj->y() + o.BSylabuj->height() + 10);
+    RozstawSylaby(1);
+    DopasujRamke();
+    Wysrodkuj(o.PNazwa);
+    WysrodkujWiersz();
+    for (int i = 1; i <= liczbaSylab(); ++i)
+        OdznaczSylabe(PanelSylaby(i));
 }

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "ruchsylab.h"
+#include "uparametry.h"
 #include "wiersz.h"
 
 #include <QMainWindow>
@@ -14,11 +15,13 @@
 namespace Ui {
 class TFOperacje;
 }
+class FileListBox;
 class Hints;
 class Panel;
 class Pokaz;
 class QAction;
 class Sylabizacja;
+class TFOprogramie;
 class TLista;
 class TMediaPlayerSki;
 class WierszSylab;
@@ -38,6 +41,12 @@ public:
     ~TFOperacje() override;
 
     Ui::TFOperacje& ui() { return *m_ui; }
+    // The word list, whose folder the settings window chooses.
+    FileListBox& listaObrazkow();
+    // The settings and the about window, made after this one: the window
+    // reads the settings, opens both from its menu, and follows the signals
+    // of the settings window from now on.
+    void ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie);
 
     void FormShow();
 
@@ -56,6 +65,9 @@ public:
     // window where it fits.
     void WysrodkujWiersz();
     void PokazLiczbeWyrazow(int liczba);
+    // The letters of the word and the tiles, and the row, word and buttons
+    // laid out for them.
+    void UstawCzcionke(int rozmiar, const QString& nazwa);
 
     // Presenting a word and stepping between words.
     void WyswietlajObrazek(const QString& nazwaPliku);
@@ -114,10 +126,7 @@ public:
 
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
-    void setSylabyZsuniete(bool zsuniete) { SylabyZsuniete = zsuniete; }
     QString katalogZasobow() const { return KatalogZasobow; }
-    bool blokadaUkladu() const { return BlokadaUkladu; }
-    void setBlokadaUkladu(bool blokada) { BlokadaUkladu = blokada; }
     bool animacjaTrwa() const;
     bool pierwszaPodpowiedz() const { return PierwszaPodpowiedz; }
     bool moznaWstecz() const { return MoznaWstecz; }
@@ -145,6 +154,11 @@ private:
     // Plays a recording at once through the player, when the file is there.
     bool zagrajJesliJest(const QString& sciezka);
     QString sciezkaWyrazu() const;
+    // What a change of a setting shows on this window.
+    void UstawienieZmienione(TFParametry::Ustawienie ustawienie);
+    void KatalogZmieniony(int liczbaObrazkow);
+    void KolorZmieniony(const QColor& kolor);
+    void pokazWyrazCaly(); // shows the whole word in place of the tile row
     // The tile motion's timer, which the row owns.
     Timer& TimerSylaby();
     void ParametryClick();
@@ -154,6 +168,8 @@ private:
 
     Platform m_platform;
     std::unique_ptr<Ui::TFOperacje> m_ui;
+    TFParametry* m_parametry = nullptr;
+    TFOprogramie* m_oprogramie = nullptr;
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
@@ -172,7 +188,6 @@ private:
     bool SylabyZsuniete = false;
     bool MoznaWstecz = true;
     bool JestDzwiekWyrazu = false;
-    bool BlokadaUkladu = false;
     bool m_gumkiPodlaczone = false;
     bool m_lapkaNaWyrazCzeka = false; // the word's hand waits for the window's first paint
     bool m_lapkaPoPokazaniu = false;  // that wait has been arranged
