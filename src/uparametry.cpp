@@ -5,8 +5,8 @@
 #include "okna.h"
 #include "platform/filelistbox.h"
 #include "platform/windowdescription.h"
-#include "wyrazy.h"
 #include "ui_uparametry.h"
+#include "wyrazy.h"
 
 #include <QDir>
 #include <QHideEvent>
