@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uoperacje.h"
 
+#include "lapka.h"
 #include "nagrania.h"
 #include "okna.h"
 #include "platform/filelistbox.h"
-#include "platform/firstpaint.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
 #include "pliki.h"
@@ -81,6 +81,7 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
                                               PrzywrocKursory();
                                           },
                                       });
+    m_lapka = std::make_unique<Lapka>(m_platform.pointer, *this, *m_ui);
     m_zamrozenie = std::make_unique<Zamrozenie>(
         *this, *m_ui, *m_wiersz, QList<Handler*>{&m_parametryClick, &m_oProgramieClick});
     ustawTimery();
@@ -229,7 +230,7 @@ Panel* TFOperacje::PanelSylaby(int i) const {
 
 void TFOperacje::PrzygotujNowyWyraz() {
     // A hand still waiting for the window belongs to the word that goes now.
-    m_lapkaNaWyrazCzeka = false;
+    m_lapka->Porzuc();
     m_ui->PNazwa->hide();
     m_ui->PWidok->hide();
     m_ui->P01->move(35, m_ui->P01->y());
@@ -606,16 +607,10 @@ void TFOperacje::mouseReleaseEvent(QMouseEvent* event) {
         FormClick();
 }
 
-// --- The hand pointer ---
-// Targets are taken from where the controls really are on the screen, so
-// that the hand lands on them whatever the desktop's frame and title bar.
+// --- The hand pointer, in lapka.cpp ---
 
 bool TFOperacje::LapkaNaPierwszejSylabie() {
-    PozycjaKursora = m_platform.pointer.position();
-    const Panel* p = m_ui->P01;
-    const QPoint lg = p->mapToGlobal(QPoint(0, 0));
-    return lg.x() <= PozycjaKursora.x() && PozycjaKursora.x() <= lg.x() + p->width() &&
-           lg.y() <= PozycjaKursora.y() && PozycjaKursora.y() <= lg.y() + p->height();
+    return m_lapka->NaPierwszejSylabie(PozycjaKursora);
 }
 
 void TFOperacje::PrzeniesLapkeNaSylabe() {
@@ -623,28 +618,11 @@ void TFOperacje::PrzeniesLapkeNaSylabe() {
         return;
     if (animacjaTrwa())
         return;
-    const Panel* p = m_ui->P01;
-    m_platform.pointer.moveTo(p->mapToGlobal(QPoint(35, p->height() - 15)));
+    m_lapka->NaSylabe();
 }
 
 void TFOperacje::PrzeniesLapkeNaWyraz() {
-    // Until the window is on the screen, where its controls will stand is not
-    // known (the desktop adds its frame and title bar when it shows it): the
-    // first word's hand waits for the window's first paint.
-    if (!isVisible()) {
-        m_lapkaNaWyrazCzeka = true;
-        if (!m_lapkaPoPokazaniu) {
-            m_lapkaPoPokazaniu = true;
-            AfterFirstPaint::arrange(this, [this] {
-                if (m_lapkaNaWyrazCzeka)
-                    PrzeniesLapkeNaWyraz();
-            });
-        }
-        return;
-    }
-    m_lapkaNaWyrazCzeka = false;
-    const Panel* nazwa = m_ui->PNazwa;
-    m_platform.pointer.moveTo(nazwa->mapToGlobal(QPoint(nazwa->width() - 5, nazwa->height() - 5)));
+    m_lapka->NaWyraz();
 }
 
 // --- Merging the row into the word ---

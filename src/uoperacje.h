@@ -17,6 +17,7 @@ class TFOperacje;
 }
 class FileListBox;
 class Hints;
+class Lapka;
 class Panel;
 class Pokaz;
 class QAction;
@@ -30,8 +31,9 @@ class Zamrozenie;
 // The exercise window: the picture, the word panel with its row of syllable
 // tiles, the navigation buttons, the word list and the timers that pace the
 // speech. Its handlers keep their names here; the tile row (wiersz.h), the
-// syllable run (sylabizacja.h), the demonstration (pokaz.h) and the input
-// freeze (zamrozenie.h) do their work in units of their own.
+// syllable run (sylabizacja.h), the demonstration (pokaz.h), the input
+// freeze (zamrozenie.h) and the hand pointer (lapka.h) do their work in
+// units of their own.
 class TFOperacje : public QMainWindow {
     Q_OBJECT
 public:
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<Sylabizacja> m_sylabizacja;
     std::unique_ptr<Pokaz> m_pokaz;
     std::unique_ptr<Zamrozenie> m_zamrozenie;
+    std::unique_ptr<Lapka> m_lapka;
 
     Timer Timer1{1500, this};
     Timer TimerOpozniacz{750, this};
@@ -189,8 +192,6 @@ private:
     bool MoznaWstecz = true;
     bool JestDzwiekWyrazu = false;
     bool m_gumkiPodlaczone = false;
-    bool m_lapkaNaWyrazCzeka = false; // the word's hand waits for the window's first paint
-    bool m_lapkaPoPokazaniu = false;  // that wait has been arranged
     QString KatalogZasobow;
     QPoint PozycjaKursora;
 };
