@@ -9,7 +9,9 @@
 
 namespace {
 
-const QString Wav = QStringLiteral(".wav");
+// Constant, so that names built while other units start up (the bank's
+// silence) are whole.
+constexpr QLatin1String Wav(".wav");
 
 // The path with its file name (the part after the last separator) in the form given.
 QString WPostaci(const QString& sciezka, QString::NormalizationForm postac) {
@@ -50,7 +52,7 @@ QString SciezkaNagraniaWyrazu(const QString& katalogZasobow, const QString& wyra
 }
 
 QString SciezkaNagraniaSylaby(const QString& sylaba) {
-    return QStringLiteral("Sylaby/") + sylaba + Wav;
+    return FolderSylab.toString() + u'/' + sylaba + Wav;
 }
 
 QString SciezkaCiszy() {
@@ -58,7 +60,7 @@ QString SciezkaCiszy() {
 }
 
 QString SciezkaSylabizacji(const QStringList& sylaby) {
-    return QStringLiteral("Sylabizacja/") + sylaby.join(u'-') + Wav;
+    return FolderSylabizacji.toString() + u'/' + sylaby.join(u'-') + Wav;
 }
 
 QString ZnajdzNagranie(const QString& sciezka) {

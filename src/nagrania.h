@@ -43,6 +43,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+// The two folders of recordings beside "Zasoby" in a bank.
+inline constexpr QStringView FolderSylab = u"Sylaby";
+inline constexpr QStringView FolderSylabizacji = u"Sylabizacja";
 
 QString SciezkaNagraniaWyrazu(const QString& katalogZasobow, const QString& wyraz);
 QString SciezkaNagraniaSylaby(const QString& sylaba);

@@ -39,8 +39,9 @@ bool Program::start() {
     FOperacje = new TFOperacje(m_platform);
     if (m_platform.process.ended())
         return false;
-    FParametry = new TFParametry(m_platform, FOperacje);
+    FParametry = new TFParametry(m_platform, FOperacje->listaObrazkow(), FOperacje);
     FOprogramie = new TFOprogramie(m_platform, FOperacje);
+    FOperacje->ustawOkna(FParametry, FOprogramie);
 
     // The window opens centred on the screen; the start-up adapts it from there.
     const QSize ekran = m_platform.screen.primaryScreenSize();

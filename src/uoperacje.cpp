@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uoperacje.h"
 
+#include "lapka.h"
 #include "nagrania.h"
 #include "okna.h"
-#include "platform/firstpaint.h"
+#include "platform/filelistbox.h"
 #include "platform/hints.h"
 #include "platform/windowdescription.h"
 #include "pliki.h"
+#include "pokaz.h"
+#include "sylabizacja.h"
 #include "u_pudlo.h"
 #include "ui_uoperacje.h"
 #include "ui_uoprogramie.h"
@@ -16,6 +19,7 @@
 #include "uoprogramie.h"
 #include "uparametry.h"
 #include "wyrazy.h"
+#include "zamrozenie.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,7 +27,6 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <chrono>
-#include <stdexcept>
 
 namespace {
 
@@ -52,10 +55,36 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
     m_ui->LLiczba->raise();
     m_hints = new Hints(this);
     Hints::setShowHint(this, false);
-    ustawTimery();
 
-    m_sylaby = {m_ui->P01, m_ui->P02, m_ui->P03, m_ui->P04, m_ui->P05, m_ui->P06,
-                m_ui->P07, m_ui->P08, m_ui->P09, m_ui->P10, m_ui->P11};
+    m_wiersz = std::make_unique<WierszSylab>(*this, *m_ui);
+    m_sylabizacja = std::make_unique<Sylabizacja>(
+        m_platform, *m_wiersz, *this, [this] { return KatalogZasobow; },
+        [this] {
+            if (!animacjaTrwa()) {
+                PodlaczZdarzenia();
+                PrzywrocKursory();
+            }
+        });
+    m_pokaz = std::make_unique<Pokaz>(m_platform, *m_wiersz, *m_sylabizacja, *this,
+                                      Pokaz::Okno{
+                                          [this] { m_parametry->PonowRozmiarLiter(); },
+                                          [this] { OdlaczZdarzenia(); },
+                                          [this] { UstawKursorCzekania(); },
+                                          [this] { PNazwaClick(); },
+                                          [this] {
+                                              PodlaczZdarzenia();
+                                              SylabyZsuniete = true;
+                                              // The merge closes the row into the word and speaks
+                                              // it half a second later, when the handlers come back
+                                              // for good.
+                                              m_ui->BScalaj->performClick();
+                                              PrzywrocKursory();
+                                          },
+                                      });
+    m_lapka = std::make_unique<Lapka>(m_platform.pointer, *this, *m_ui);
+    m_zamrozenie = std::make_unique<Zamrozenie>(
+        *this, *m_ui, *m_wiersz, QList<Handler*>{&m_parametryClick, &m_oProgramieClick});
+    ustawTimery();
     connect(m_ui->Parametry, &QAction::triggered, this,
             [this] { m_parametryClick.fire(m_ui->Parametry); });
     connect(m_ui->OProgramie, &QAction::triggered, this,
@@ -68,42 +97,28 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
 TFOperacje::~TFOperacje() = default;
 
 void TFOperacje::ustawTimery() {
-    const std::pair<Timer*, const char*> timery[] = {
-        {&Timer1, "Timer1"},
-        {&TimerOpozniacz, "TimerOpozniacz"},
-        {&TimerSylaby, "TimerSylaby"},
-        {&TimerGrajPoScaleniu, "TimerGrajPoScaleniu"},
-        {&TAnimacja0, "TAnimacja0"},
-        {&TAnimacja1, "TAnimacja1"},
-        {&TAnimacja2, "TAnimacja2"},
-        {&TAnimacja2a, "TAnimacja2a"},
-        {&TAnimacja3, "TAnimacja3"},
-        {&TAnimacja4, "TAnimacja4"},
-        {&TAnimacja5, "TAnimacja5"},
-        {&TSylabuj, "TSylabuj"},
-        {&TZagrajSylwSylabowaniu, "TZagrajSylwSylabowaniu"},
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    TimerOpozniacz.setObjectName(QStringLiteral("TimerOpozniacz"));
+    TimerGrajPoScaleniu.setObjectName(QStringLiteral("TimerGrajPoScaleniu"));
+    // Every timer runs the window's handler of its name, which hands the work
+    // on to the unit that owns the timer.
+    const std::pair<Timer*, void (TFOperacje::*)()> timery[] = {
+        {&Timer1, &TFOperacje::Timer1Timer},
+        {&m_wiersz->timer(), &TFOperacje::TimerSylabyTimer},
+        {&TimerGrajPoScaleniu, &TFOperacje::TimerGrajPoScaleniuTimer},
+        {&m_sylabizacja->TSylabuj(), &TFOperacje::TSylabujTimer},
+        {&m_sylabizacja->TZagrajSylwSylabowaniu(), &TFOperacje::TZagrajSylwSylabowaniuTimer},
+        {&timer("TAnimacja0"), &TFOperacje::TAnimacja0Timer},
+        {&timer("TAnimacja1"), &TFOperacje::TAnimacja1Timer},
+        {&timer("TAnimacja2"), &TFOperacje::TAnimacja2Timer},
+        {&timer("TAnimacja2a"), &TFOperacje::TAnimacja2aTimer},
+        {&timer("TAnimacja3"), &TFOperacje::TAnimacja3Timer},
+        {&timer("TAnimacja4"), &TFOperacje::TAnimacja4Timer},
+        {&timer("TAnimacja5"), &TFOperacje::TAnimacja5Timer},
     };
-    for (const auto& [t, nazwa] : timery)
-        t->setObjectName(QString::fromLatin1(nazwa));
-    Timer1.onTimer.attach(QStringLiteral("Timer1Timer"), [this](QObject*) { Timer1Timer(); });
-    TimerSylaby.onTimer.attach(QStringLiteral("TimerSylabyTimer"),
-                               [this](QObject*) { TimerSylabyTimer(); });
-    TimerGrajPoScaleniu.onTimer.attach(QStringLiteral("TimerGrajPoScaleniuTimer"),
-                                       [this](QObject*) { TimerGrajPoScaleniuTimer(); });
-    TSylabuj.onTimer.attach(QStringLiteral("TSylabujTimer"), [this](QObject*) { TSylabujTimer(); });
-    TZagrajSylwSylabowaniu.onTimer.attach(QStringLiteral("TZagrajSylwSylabowaniuTimer"),
-                                          [this](QObject*) { TZagrajSylwSylabowaniuTimer(); });
-    const std::pair<Timer*, void (TFOperacje::*)()> animacja[] = {
-        {&TAnimacja0, &TFOperacje::TAnimacja0Timer}, {&TAnimacja1, &TFOperacje::TAnimacja1Timer},
-        {&TAnimacja2, &TFOperacje::TAnimacja2Timer}, {&TAnimacja2a, &TFOperacje::TAnimacja2aTimer},
-        {&TAnimacja3, &TFOperacje::TAnimacja3Timer}, {&TAnimacja4, &TFOperacje::TAnimacja4Timer},
-        {&TAnimacja5, &TFOperacje::TAnimacja5Timer},
-    };
-    for (const auto& para : animacja) {
-        const auto obsluga = para.second;
-        para.first->onTimer.attach(para.first->objectName() + QStringLiteral("Timer"),
-                                   [this, obsluga](QObject*) { (this->*obsluga)(); });
-    }
+    for (const auto& [t, obsluga] : timery)
+        t->onTimer.attach(t->objectName() + QStringLiteral("Timer"),
+                          [this, obsluga](QObject*) { (this->*obsluga)(); });
     // The delayed-speech timer runs from the window's creation on.
     TimerOpozniacz.setEnabled(true);
 }
@@ -146,7 +161,7 @@ bool TFOperacje::FormCreate() {
 
 void TFOperacje::FormShow() {
     QString blednaNazwa;
-    if (!FParametry->SprawdzPoprawnoscZasobow(blednaNazwa)) {
+    if (!m_parametry->SprawdzPoprawnoscZasobow(blednaNazwa)) {
         m_platform.messages.showMessage(QStringLiteral("Program kończy pracę."), TytulKomunikatu,
                                         MessageIcon::Error);
         m_platform.process.endProgram(0);
@@ -174,17 +189,15 @@ void TFOperacje::FormShow() {
     BlokujKlawisze();
     SylabyZsuniete = true;
 
-    const QIcon ikona(QPixmap::fromImage(FOprogramie->logo()));
-    for (QWidget* okno : {static_cast<QWidget*>(this), static_cast<QWidget*>(FOprogramie),
-                          static_cast<QWidget*>(FParametry)})
+    const QIcon ikona(QPixmap::fromImage(m_oprogramie->logo()));
+    for (QWidget* okno : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_oprogramie),
+                          static_cast<QWidget*>(m_parametry)})
         okno->setWindowIcon(ikona);
 
-    auto& p = FParametry->ui();
-    BlokadaUkladu = true;
-    FParametry->RBSmallClick(p.RBMedium);
-    FParametry->RBDefaultClick(p.RBDefault);
-    BlokadaUkladu = false;
-    FParametry->RBMaroonClick(p.RBMaroon);
+    auto& p = m_parametry->ui();
+    m_parametry->RBSmallClick(p.RBMedium);
+    m_parametry->RBDefaultClick(p.RBDefault);
+    m_parametry->RBMaroonClick(p.RBMaroon);
 
     setWindowTitle(QStringLiteral("MirovalPlus"));
     p.CBLista->setChecked(true);
@@ -192,42 +205,7 @@ void TFOperacje::FormShow() {
 }
 
 void TFOperacje::WysrodkujWiersz() {
-    const Panel* nazwa = m_ui->PNazwa;
-    Panel* widok = m_ui->PWidok;
-    int lewy = nazwa->x() - (widok->width() - nazwa->width()) / 2;
-    // A row that fits the window stands wholly inside it, as near the middle
-    // of the word as it can; a row wider than the window starts 10 pixels in
-    // from its left edge. (The window's own width: the first word is laid
-    // out before the window, and so its client area, is on the screen.)
-    if (LiczbaSylab >= 1) {
-        const int okno = width();
-        const Panel* ostatni = PanelSylaby(LiczbaSylab);
-        const int poczatek = m_ui->P01->x();
-        const int koniec = ostatni->x() + ostatni->width();
-        if (koniec - poczatek <= okno) {
-            lewy = qBound(-poczatek, lewy, okno - koniec);
-            widok->move(lewy, widok->y());
-            return;
-        }
-    }
-    if (lewy < 5)
-        lewy = 10;
-    widok->move(lewy, widok->y());
-}
-
-qint32 TFOperacje::zasiegRozsuwania() const {
-    if (LiczbaSylab < 1)
-        return -1;
-    // The room beside the row, on its narrower side, in the window. A row
-    // that does not fit even together keeps at least its first tile, where
-    // the reading starts and the hand goes, inside the window.
-    const int okno = width();
-    const Panel* ostatni = PanelSylaby(LiczbaSylab);
-    const int lewy = m_ui->PWidok->x() + m_ui->P01->x();
-    const int prawy = m_ui->PWidok->x() + ostatni->x() + ostatni->width();
-    if (prawy - lewy > okno)
-        return qMax(0, lewy);
-    return qMax(0, qMin(lewy, okno - prawy));
+    m_wiersz->Wysrodkuj();
 }
 
 void TFOperacje::PokazLiczbeWyrazow(int liczba) {
@@ -247,14 +225,12 @@ void TFOperacje::Wysrodkuj(QWidget* c) {
 }
 
 Panel* TFOperacje::PanelSylaby(int i) const {
-    if (i < 1 || i > int(m_sylaby.size()))
-        throw std::out_of_range("PanelSylaby: no tile " + std::to_string(i));
-    return m_sylaby[std::size_t(i - 1)];
+    return m_wiersz->PanelSylaby(i);
 }
 
 void TFOperacje::PrzygotujNowyWyraz() {
     // A hand still waiting for the window belongs to the word that goes now.
-    m_lapkaNaWyrazCzeka = false;
+    m_lapka->Porzuc();
     m_ui->PNazwa->hide();
     m_ui->PWidok->hide();
     m_ui->P01->move(35, m_ui->P01->y());
@@ -282,26 +258,8 @@ void TFOperacje::WyswietlWyraz(const QString& rdzen) {
 }
 
 void TFOperacje::WypelnijSylaby(const QString& rdzen, qint16& liczba, qint16 odstep) {
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        PanelSylaby(i)->hide();
-    liczba = 0;
-    // A name the folder check would reject can still reach the screen (a
-    // folder chosen despite its message); its syllables past the tenth have no tile.
-    for (const QString& sylaba : wyrazy::Sylaby(rdzen)) {
-        if (liczba == wyrazy::MaksLiczbaSylab)
-            break;
-        ++liczba;
-        PanelSylaby(liczba)->setCaption(sylaba);
-    }
-    for (int i = 1; i <= liczba; ++i) {
-        Panel* p = PanelSylaby(i);
-        m_ui->TBProbnik->setCaption(p->caption());
-        p->resize(m_ui->TBProbnik->width(), p->height());
-    }
-    RozstawSylaby(odstep);
-    DopasujRamke();
-    for (int i = 1; i <= liczba; ++i)
-        PanelSylaby(i)->show();
+    m_wiersz->Wypelnij(rdzen, odstep);
+    liczba = m_wiersz->liczba();
     if (liczba == 1) {
         PNazwaClick();
         m_ui->BScalaj->setEnabled(false);
@@ -310,24 +268,11 @@ void TFOperacje::WypelnijSylaby(const QString& rdzen, qint16& liczba, qint16 ods
 }
 
 void TFOperacje::RozstawSylaby(qint16 odstep) {
-    m_ruch.NowyUklad();
-    for (int i = 2; i <= wyrazy::MaksLiczbaSylab; ++i) {
-        const Panel* poprzedni = PanelSylaby(i - 1);
-        Panel* p = PanelSylaby(i);
-        p->move(poprzedni->x() + poprzedni->width() + odstep, p->y());
-    }
+    m_wiersz->Rozstaw(odstep);
 }
 
 void TFOperacje::DopasujRamke() {
-    // Before the first word there is no last tile to fit the frame to.
-    if (LiczbaSylab < 1)
-        return;
-    const Panel* ostatni = PanelSylaby(LiczbaSylab);
-    const int lewy = m_ui->P01->x();
-    m_ui->PWidok->resize(ostatni->x() + ostatni->width() + lewy, m_ui->PWidok->height());
-    m_ui->PGumka1->setGeometry(lewy, m_ui->PGumka1->y(), ostatni->x() + 1, m_ui->PGumka1->height());
-    m_ui->Pgumka2->setGeometry(lewy, m_ui->Pgumka2->y(), m_ui->PGumka1->width(),
-                               m_ui->Pgumka2->height());
+    m_wiersz->DopasujRamke();
 }
 
 QString TFOperacje::RdzenNazwy() const {
@@ -336,15 +281,11 @@ QString TFOperacje::RdzenNazwy() const {
 }
 
 void TFOperacje::ZaznaczSylabe(Panel* p) {
-    p->setBevelInner(Panel::Raised);
-    p->setBevelWidth(3);
-    p->setTag(1);
+    WierszSylab::Zaznacz(p);
 }
 
 void TFOperacje::OdznaczSylabe(Panel* p) {
-    p->setBevelInner(Panel::None);
-    p->setBevelWidth(1);
-    p->setTag(0);
+    WierszSylab::Odznacz(p);
 }
 
 void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
@@ -354,7 +295,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
         // buttons that speak or show the word have nothing to work on until
         // the next one.
         m_ui->Image1->setPicture(QImage());
-        LiczbaSylab = 0;
+        m_wiersz->liczba() = 0;
         // A lock with no tick to end it (the one start-up sets) ends as after
         // a word, or a bank whose first picture is broken could never be
         // used; a lock with its tick pending runs its course.
@@ -366,8 +307,8 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     }
     const QString rdzen = RdzenNazwy();
     WyswietlWyraz(rdzen);
-    WypelnijSylaby(rdzen, LiczbaSylab, 1);
-    auto& ustawienia = FParametry->ui();
+    WypelnijSylaby(rdzen, m_wiersz->liczba(), 1);
+    auto& ustawienia = m_parametry->ui();
     if (ustawienia.CBMoveKursorNaWyraz->isChecked())
         PrzeniesLapkeNaWyraz();
 
@@ -381,7 +322,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     if (ustawienia.CBGlos->isChecked()) {
         // The buttons stay locked while the word is spoken: 420 ms a syllable,
         // after the delay before the speech starts.
-        Timer1.setInterval(LiczbaSylab * 420);
+        Timer1.setInterval(liczbaSylab() * 420);
         Timer1.setInterval(Timer1.interval() + TimerOpozniacz.interval());
         Timer1.setEnabled(true);
         BlokujKlawisze();
@@ -400,7 +341,7 @@ void TFOperacje::BDalejClick() {
     if (lista->liczba() == 0)
         return;
     MoznaWstecz = true;
-    const auto& ustawienia = FParametry->ui();
+    const auto& ustawienia = m_parametry->ui();
     if (ustawienia.RBRandom->isChecked()) {
         ListaWyrazow->Dalej();
         ListaWyrazow->WyswietlBiezacy();
@@ -414,7 +355,7 @@ void TFOperacje::BWsteczClick() {
     FileListBox* lista = m_ui->FileListBox1;
     if (lista->liczba() == 0)
         return;
-    const auto& ustawienia = FParametry->ui();
+    const auto& ustawienia = m_parametry->ui();
     if (ustawienia.RBRandom->isChecked()) {
         ListaWyrazow->Wstecz();
         ListaWyrazow->WyswietlBiezacy();
@@ -456,7 +397,7 @@ void TFOperacje::OdBlokujKlawisze() {
     m_ui->BDalej->setEnabled(true);
     m_ui->BWstecz->setEnabled(MoznaWstecz);
     m_ui->BGrajAgain->setEnabled(true);
-    if (LiczbaSylab > 1)
+    if (liczbaSylab() > 1)
         m_ui->BAnimacja->setEnabled(true);
     m_ui->BSylabuj->setEnabled(true);
 }
@@ -472,11 +413,11 @@ void TFOperacje::TimerOpozniaczTimer() {
 }
 
 void TFOperacje::ParametryClick() {
-    FParametry->exec();
+    m_parametry->exec();
 }
 
 void TFOperacje::OProgramieClick() {
-    FOprogramie->exec();
+    m_oprogramie->exec();
 }
 
 const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
@@ -523,7 +464,7 @@ void TFOperacje::podlaczZdarzeniaOkna() {
                                    [this](QObject*) { FileListBox1Click(); });
     // The settings window, which holds the choice, does not exist yet while
     // this window is being made: then the stored choice, spreading, holds.
-    UstawObslugeNacisniec(FParametry && FParametry->ui().CBNoExpand->isChecked());
+    UstawObslugeNacisniec(m_parametry && m_parametry->ui().CBNoExpand->isChecked());
 }
 
 void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
@@ -554,127 +495,30 @@ void TFOperacje::PodlaczZdarzenia() {
 }
 
 void TFOperacje::OdlaczZdarzenia() {
-    // The controls keep their look; only what a click would do goes. The
-    // window's frame is not touched, so it can still be moved and closed.
-    auto& u = *m_ui;
-    m_parametryClick.detach();
-    m_oProgramieClick.detach();
-    for (Panel* p : {u.PNazwa, u.PWidok, u.PGumka1, u.Pgumka2}) {
-        p->onClick.detach();
-        p->onMouseDown.detach();
-    }
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
-        PanelSylaby(i)->onClick.detach();
-        PanelSylaby(i)->onMouseDown.detach();
-    }
-    for (Button* b : {u.BScalaj, u.BDalej, u.BWstecz, u.BGrajAgain, u.BAnimacja, u.BSylabuj})
-        b->onClick.detach();
-    u.FileListBox1->onClick.detach();
+    m_zamrozenie->Odlacz();
 }
 
 void TFOperacje::UstawKursorCzekania() {
-    auto& u = *m_ui;
-    setCursor(Qt::WaitCursor);
-    for (QWidget* w :
-         {static_cast<QWidget*>(u.PNazwa), static_cast<QWidget*>(u.PWidok),
-          static_cast<QWidget*>(u.PGumka1), static_cast<QWidget*>(u.Pgumka2),
-          static_cast<QWidget*>(u.BScalaj), static_cast<QWidget*>(u.BAnimacja),
-          static_cast<QWidget*>(u.BSylabuj), static_cast<QWidget*>(u.BWstecz),
-          static_cast<QWidget*>(u.BDalej), static_cast<QWidget*>(u.BGrajAgain),
-          static_cast<QWidget*>(u.Image1), static_cast<QWidget*>(u.LLiczba),
-          static_cast<QWidget*>(u.FileListBox1), static_cast<QWidget*>(u.PChowaczTBProbnika)})
-        w->setCursor(Qt::WaitCursor);
-    for (int i = 1; i <= LiczbaSylab; ++i)
-        PanelSylaby(i)->setCursor(Qt::WaitCursor);
+    m_zamrozenie->UstawKursorCzekania();
 }
 
 void TFOperacje::PrzywrocKursory() {
-    auto& u = *m_ui;
-    setCursor(Qt::ArrowCursor);
-    for (QWidget* w : {static_cast<QWidget*>(u.PNazwa), static_cast<QWidget*>(u.PWidok),
-                       static_cast<QWidget*>(u.PGumka1), static_cast<QWidget*>(u.Pgumka2)})
-        w->setCursor(Qt::PointingHandCursor);
-    for (int i = 1; i <= LiczbaSylab; ++i)
-        PanelSylaby(i)->setCursor(Qt::PointingHandCursor);
-    for (QWidget* w :
-         {static_cast<QWidget*>(u.BScalaj), static_cast<QWidget*>(u.BAnimacja),
-          static_cast<QWidget*>(u.BSylabuj), static_cast<QWidget*>(u.BWstecz),
-          static_cast<QWidget*>(u.BDalej), static_cast<QWidget*>(u.BGrajAgain),
-          static_cast<QWidget*>(u.Image1), static_cast<QWidget*>(u.LLiczba),
-          static_cast<QWidget*>(u.FileListBox1), static_cast<QWidget*>(u.PChowaczTBProbnika)})
-        w->setCursor(Qt::ArrowCursor);
+    m_zamrozenie->PrzywrocKursory();
 }
 
-// --- The tile motion ---
-
-GeometriaWiersza TFOperacje::odczytajWiersz() const {
-    GeometriaWiersza g;
-    g.widokLewy = m_ui->PWidok->x();
-    g.widokSzerokosc = m_ui->PWidok->width();
-    for (int k = 1; k <= GeometriaWiersza::MaksSylab; ++k) {
-        g.Lewy(k) = PanelSylaby(k)->x();
-        g.szerokosc[std::size_t(k - 1)] = PanelSylaby(k)->width();
-    }
-    g.gumkaLewy = m_ui->PGumka1->x();
-    g.gumkaSzerokosc = m_ui->PGumka1->width();
-    return g;
-}
-
-void TFOperacje::zastosujWiersz(const GeometriaWiersza& g, bool ukryjNaCzasZmiany) {
-    Panel* gumki[] = {m_ui->PGumka1, m_ui->Pgumka2};
-    // While the row panel grows or shrinks, the tiles and bands are hidden,
-    // so that the word is never drawn where it does not stand.
-    if (ukryjNaCzasZmiany) {
-        for (int k = 1; k <= LiczbaSylab; ++k)
-            PanelSylaby(k)->hide();
-        for (Panel* gumka : gumki)
-            gumka->hide();
-        m_ui->PWidok->setGeometry(g.widokLewy, m_ui->PWidok->y(), g.widokSzerokosc,
-                                  m_ui->PWidok->height());
-    }
-    for (int k = 1; k <= GeometriaWiersza::MaksSylab; ++k) {
-        Panel* p = PanelSylaby(k);
-        p->move(g.Lewy(k), p->y());
-    }
-    for (Panel* gumka : gumki)
-        gumka->setGeometry(g.gumkaLewy, gumka->y(), g.gumkaSzerokosc, gumka->height());
-    if (ukryjNaCzasZmiany) {
-        for (int k = 1; k <= LiczbaSylab; ++k)
-            PanelSylaby(k)->show();
-        for (Panel* gumka : gumki)
-            gumka->show();
-    }
-}
+// --- The tile motion, in wiersz.cpp ---
 
 void TFOperacje::TimerSylabyTimer() {
-    GeometriaWiersza g = odczytajWiersz();
-    const RuchSylab::Takt takt = m_ruch.Krok(g, LiczbaSylab);
-    if (takt.poczatek)
-        OdlaczZdarzenia();
-    zastosujWiersz(g, takt.przebudowa);
+    const RuchSylab::Takt takt = m_wiersz->Takt([this] { OdlaczZdarzenia(); });
     if (!takt.koniec)
         return;
-    TimerSylaby.setEnabled(false);
-    if (!AnimacjaTrwa)
+    if (!animacjaTrwa())
         PodlaczZdarzenia();
-    if (m_ruch.krok() > 0 && FParametry->ui().CBMoveKursorNa1Syl->isChecked())
+    if (m_wiersz->ruch().krok() > 0 && m_parametry->ui().CBMoveKursorNa1Syl->isChecked())
         PrzeniesLapkeNaSylabe();
 }
 
 // --- Clicks on the word, the tiles and the replay button ---
-
-void TFOperacje::przelaczSylabe(Panel* p) {
-    if (p->tag() == 0)
-        ZaznaczSylabe(p);
-    else
-        OdznaczSylabe(p);
-}
-
-void TFOperacje::odznaczInne(const Panel* wyjatek) {
-    for (int i = 1; i <= LiczbaSylab; ++i)
-        if (PanelSylaby(i) != wyjatek)
-            OdznaczSylabe(PanelSylaby(i));
-}
 
 void TFOperacje::PNazwaClick() {
     Panel* nazwa = m_ui->PNazwa;
@@ -684,9 +528,9 @@ void TFOperacje::PNazwaClick() {
     nazwa->hide();
     widok->show();
     // Merging is for words of two syllables or more.
-    if (!AnimacjaTrwa && LiczbaSylab > 1)
+    if (!animacjaTrwa() && liczbaSylab() > 1)
         m_ui->BScalaj->setEnabled(true);
-    const auto& ustawienia = FParametry->ui();
+    const auto& ustawienia = m_parametry->ui();
     if (ustawienia.CBMoveKursorNa1Syl->isChecked() && ustawienia.CBNoExpand->isChecked())
         PrzeniesLapkeNaSylabe();
 }
@@ -699,33 +543,32 @@ void TFOperacje::P01Click(QObject* sender) {
         ZaznaczSylabe(p);
     // A one-syllable word has no recording of its syllable of its own: its
     // word's recording says the same.
-    if (!zagrajJesliJest(ZnajdzNagranieSylaby(p->caption())) && LiczbaSylab == 1)
+    if (!zagrajJesliJest(ZnajdzNagranieSylaby(p->caption())) && liczbaSylab() == 1)
         zagrajJesliJest(ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption())));
 }
 
 void TFOperacje::PWidokMouseDown(QObject* sender) {
-    const qint16 n = LiczbaSylab;
+    const qint16 n = liczbaSylab();
     // A motion that has been started but has not had its first tick (which
     // freezes the input) runs as started: a second press must not turn it.
-    if (n < 1 || TimerSylaby.enabled())
+    if (n < 1 || TimerSylaby().enabled())
         return;
     if (n == 1) {
-        przelaczSylabe(m_ui->P01);
+        m_wiersz->przelacz(m_ui->P01);
         SylabyZsuniete = !SylabyZsuniete;
         return;
     }
     if (SylabyZsuniete) {
-        m_ruch.UstawZasieg(zasiegRozsuwania());
-        m_ruch.StartRozsuwania(n);
-        TimerSylaby.setEnabled(true);
+        m_wiersz->Rozsun(n);
+        TimerSylaby().setEnabled(true);
         SylabyZsuniete = false;
         return;
     }
     auto* p = qobject_cast<Panel*>(sender);
     if (p == m_ui->PWidok || p == m_ui->PGumka1 || p == m_ui->Pgumka2) {
-        odznaczInne(nullptr);
-        if (m_ruch.StartZsuwania()) {
-            TimerSylaby.setEnabled(true);
+        m_wiersz->odznaczInne(nullptr);
+        if (m_wiersz->ruch().StartZsuwania()) {
+            TimerSylaby().setEnabled(true);
             SylabyZsuniete = true;
         }
         return;
@@ -737,16 +580,16 @@ void TFOperacje::SylabaMouseDown(QObject* sender) {
     auto* p = qobject_cast<Panel*>(sender);
     if (!p)
         return;
-    odznaczInne(p);
-    przelaczSylabe(p);
+    m_wiersz->odznaczInne(p);
+    m_wiersz->przelacz(p);
 }
 
 void TFOperacje::BGrajAgainClick() {
     // With no word on screen there is nothing to say, and a lock of no
     // length would never end.
-    if (LiczbaSylab < 1)
+    if (liczbaSylab() < 1)
         return;
-    Timer1.setInterval(LiczbaSylab * 420);
+    Timer1.setInterval(liczbaSylab() * 420);
     Timer1.setEnabled(true);
     BlokujKlawisze();
     zagrajJesliJest(sciezkaWyrazu());
@@ -764,45 +607,22 @@ void TFOperacje::mouseReleaseEvent(QMouseEvent* event) {
         FormClick();
 }
 
-// --- The hand pointer ---
-// Targets are taken from where the controls really are on the screen, so
-// that the hand lands on them whatever the desktop's frame and title bar.
+// --- The hand pointer, in lapka.cpp ---
 
 bool TFOperacje::LapkaNaPierwszejSylabie() {
-    PozycjaKursora = m_platform.pointer.position();
-    const Panel* p = m_ui->P01;
-    const QPoint lg = p->mapToGlobal(QPoint(0, 0));
-    return lg.x() <= PozycjaKursora.x() && PozycjaKursora.x() <= lg.x() + p->width() &&
-           lg.y() <= PozycjaKursora.y() && PozycjaKursora.y() <= lg.y() + p->height();
+    return m_lapka->NaPierwszejSylabie(PozycjaKursora);
 }
 
 void TFOperacje::PrzeniesLapkeNaSylabe() {
     if (LapkaNaPierwszejSylabie())
         return;
-    if (AnimacjaTrwa)
+    if (animacjaTrwa())
         return;
-    const Panel* p = m_ui->P01;
-    m_platform.pointer.moveTo(p->mapToGlobal(QPoint(35, p->height() - 15)));
+    m_lapka->NaSylabe();
 }
 
 void TFOperacje::PrzeniesLapkeNaWyraz() {
-    // Until the window is on the screen, where its controls will stand is not
-    // known (the desktop adds its frame and title bar when it shows it): the
-    // first word's hand waits for the window's first paint.
-    if (!isVisible()) {
-        m_lapkaNaWyrazCzeka = true;
-        if (!m_lapkaPoPokazaniu) {
-            m_lapkaPoPokazaniu = true;
-            AfterFirstPaint::arrange(this, [this] {
-                if (m_lapkaNaWyrazCzeka)
-                    PrzeniesLapkeNaWyraz();
-            });
-        }
-        return;
-    }
-    m_lapkaNaWyrazCzeka = false;
-    const Panel* nazwa = m_ui->PNazwa;
-    m_platform.pointer.moveTo(nazwa->mapToGlobal(QPoint(nazwa->width() - 5, nazwa->height() - 5)));
+    m_lapka->NaWyraz();
 }
 
 // --- Merging the row into the word ---
@@ -810,9 +630,9 @@ void TFOperacje::PrzeniesLapkeNaWyraz() {
 void TFOperacje::BScalajClick() {
     // The row is merged only for words of two syllables or more, and not
     // while a motion is starting.
-    if (LiczbaSylab < 2 || TimerSylaby.enabled())
+    if (liczbaSylab() < 2 || TimerSylaby().enabled())
         return;
-    odznaczInne(nullptr);
+    m_wiersz->odznaczInne(nullptr);
     if (SylabyZsuniete) {
         m_ui->PWidok->hide();
         m_ui->PNazwa->show();
@@ -821,8 +641,8 @@ void TFOperacje::BScalajClick() {
         TimerGrajPoScaleniu.setEnabled(true);
         return;
     }
-    if (m_ruch.StartZsuwania()) {
-        TimerSylaby.setEnabled(true);
+    if (m_wiersz->ruch().StartZsuwania()) {
+        TimerSylaby().setEnabled(true);
         SylabyZsuniete = true;
     }
 }
@@ -836,164 +656,192 @@ void TFOperacje::TimerGrajPoScaleniuTimer() {
 // --- The word spoken in syllables ---
 
 void TFOperacje::BSylabujClick() {
-    if (LiczbaSylab < 1)
+    if (liczbaSylab() < 1)
         return;
     if (!m_ui->PNazwa->isHidden()) {
         BlokujKlawisze();
-        Timer1.setInterval((LiczbaSylab + 3) * 420);
+        Timer1.setInterval((liczbaSylab() + 3) * 420);
         Timer1.setEnabled(true);
         QStringList sylaby;
-        for (int i = 1; i <= LiczbaSylab; ++i)
+        for (int i = 1; i <= liczbaSylab(); ++i)
             sylaby << PanelSylaby(i)->caption();
         zagrajJesliJest(ZnajdzNagranie(SciezkaSylabizacji(sylaby)));
         return;
     }
     OdlaczZdarzenia();
     UstawKursorCzekania();
-    // A short pause before the first syllable, in which nothing else happens.
-    m_platform.pause(300);
-    for (int i = LiczbaSylab; i >= 1; --i)
-        OdznaczSylabe(PanelSylaby(i));
-    TSylabuj.setEnabled(true);
-}
-
-bool TFOperacje::sylabaWWyrazie(qint16 numer) const {
-    return numer >= 1 && numer <= LiczbaSylab;
+    m_sylabizacja->Start();
 }
 
 void TFOperacje::TSylabujTimer() {
-    if (NumerSylaby <= LiczbaSylab) {
-        ++NumerSylaby;
-        if (sylabaWWyrazie(qint16(NumerSylaby - 1)))
-            OdznaczSylabe(PanelSylaby(NumerSylaby - 1));
-        if (sylabaWWyrazie(NumerSylaby)) {
-            ZaznaczSylabe(PanelSylaby(NumerSylaby));
-            // The run waits while the syllable is pending and sounding: its
-            // next tick comes a full interval after the play has returned,
-            // whatever the length of the recording, so no tick can move on
-            // before the syllable was heard.
-            TSylabuj.setEnabled(false);
-            TZagrajSylwSylabowaniu.setEnabled(true);
-        }
-        return;
-    }
-    TSylabuj.setEnabled(false);
-    SylabizacjaTrwa = false;
-    if (!AnimacjaTrwa) {
-        PodlaczZdarzenia();
-        PrzywrocKursory();
-    }
-    NumerSylaby = 0;
+    m_sylabizacja->TSylabujTimer();
 }
 
 void TFOperacje::TZagrajSylwSylabowaniuTimer() {
-    TZagrajSylwSylabowaniu.setEnabled(false);
-    if (!sylabaWWyrazie(NumerSylaby))
-        return;
-    ZagrajSylabe(NumerSylaby);
-    TSylabuj.setEnabled(true);
+    m_sylabizacja->TZagrajSylwSylabowaniuTimer();
 }
 
 void TFOperacje::ZagrajSylabe(qint16 numer) {
-    Panel* p = PanelSylaby(numer);
-    SciezkaSylaby = ZnajdzNagranieSylaby(p->caption());
-    // Whatever goes wrong with one syllable, the run goes on in silence.
-    try {
-        if (SciezkaSylaby.isEmpty() && LiczbaSylab == 1)
-            SciezkaSylaby = ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption()));
-        if (SciezkaSylaby.isEmpty())
-            SciezkaSylaby = ZnajdzNagranie(SciezkaCiszy());
-        if (SciezkaSylaby.isEmpty())
-            return;
-        SciezkaKopii = KopiaDoOdtworzenia(SciezkaSylaby);
-        // The play blocks the window until the syllable has sounded: the
-        // child must see the tile lit for the whole of it, so it is painted
-        // on the screen now, not when the event loop next runs.
-        p->repaint();
-        m_platform.sound.playSync(SciezkaKopii);
-    } catch (...) {
-    }
+    m_sylabizacja->ZagrajSylabe(numer);
 }
 
-// --- The step-by-step demonstration ---
-// A chain of one-shot and polling timers. From the click to its last step
-// every handler of the window stays detached and the pointer is the hourglass.
+// --- The step-by-step demonstration, in pokaz.cpp ---
 
 void TFOperacje::BAnimacjaClick() {
-    // Offered for words of two syllables or more; with no word on screen
-    // there is nothing to show.
-    if (LiczbaSylab < 2)
-        return;
-    m_platform.pause(100);
-    // The demonstration always starts from the whole word, the tiles laid out
-    // together again at the letter size in use and none of them lit.
-    FParametry->PonowRozmiarLiter();
-    m_platform.pause(100);
-    m_platform.sound.beep();
-    OdlaczZdarzenia();
-    m_platform.pause(300);
-    AnimacjaTrwa = true;
-    UstawKursorCzekania();
-    m_ruch.UstawLiczbeKrokow(LiczbaSylab);
-    TAnimacja0.setEnabled(true);
+    m_pokaz->Start();
 }
 
 void TFOperacje::TAnimacja0Timer() {
-    TAnimacja0.setEnabled(false);
-    PNazwaClick();
-    TAnimacja1.setEnabled(true);
+    m_pokaz->TAnimacja0Timer();
 }
 
 void TFOperacje::TAnimacja1Timer() {
-    TAnimacja1.setEnabled(false);
-    // The start clears the end flags of any earlier motion, so the two polls
-    // below wait for this spread and the slide-together after it, whichever
-    // of them ticks before the motion's first tick.
-    m_ruch.UstawZasieg(zasiegRozsuwania());
-    m_ruch.StartRozsuwania();
-    TimerSylaby.setEnabled(true);
-    TAnimacja2.setEnabled(true);
-    TAnimacja4.setEnabled(true);
+    m_pokaz->TAnimacja1Timer();
 }
 
 void TFOperacje::TAnimacja2Timer() {
-    if (!m_ruch.ruchZakonczony())
-        return;
-    TAnimacja2.setEnabled(false);
-    m_platform.pause(1000);
-    SylabizacjaTrwa = true;
-    TSylabuj.setEnabled(true);
-    TAnimacja2a.setEnabled(true);
+    m_pokaz->TAnimacja2Timer();
 }
 
 void TFOperacje::TAnimacja2aTimer() {
-    if (SylabizacjaTrwa)
-        return;
-    TAnimacja2a.setEnabled(false);
-    TAnimacja3.setEnabled(true);
+    m_pokaz->TAnimacja2aTimer();
 }
 
 void TFOperacje::TAnimacja3Timer() {
-    TAnimacja3.setEnabled(false);
-    // The spread of the step before saved the row, so this always starts.
-    if (m_ruch.StartZsuwania())
-        TimerSylaby.setEnabled(true);
+    m_pokaz->TAnimacja3Timer();
 }
 
 void TFOperacje::TAnimacja4Timer() {
-    if (!m_ruch.zsuwanieZakonczone())
-        return;
-    TAnimacja4.setEnabled(false);
-    TAnimacja5.setEnabled(true);
+    m_pokaz->TAnimacja4Timer();
 }
 
 void TFOperacje::TAnimacja5Timer() {
-    TAnimacja5.setEnabled(false);
-    PodlaczZdarzenia();
+    m_pokaz->TAnimacja5Timer();
+}
+
+bool TFOperacje::animacjaTrwa() const {
+    return m_pokaz->trwa();
+}
+
+bool TFOperacje::sylabizacjaTrwa() const {
+    return m_sylabizacja->trwa();
+}
+
+qint16 TFOperacje::numerSylaby() const {
+    return m_sylabizacja->numer();
+}
+
+Timer& TFOperacje::TimerSylaby() {
+    return m_wiersz->timer();
+}
+
+// --- What the settings show on this window ---
+
+FileListBox& TFOperacje::listaObrazkow() {
+    return *m_ui->FileListBox1;
+}
+
+void TFOperacje::ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie) {
+    m_parametry = parametry;
+    m_oprogramie = oprogramie;
+    connect(parametry, &TFParametry::ustawienieZmienione, this, &TFOperacje::UstawienieZmienione);
+    connect(parametry, &TFParametry::katalogWybrany, this, &TFOperacje::KatalogZmieniony);
+    connect(parametry, &TFParametry::katalogPrzyjety, this, &TFOperacje::BDalejClick);
+    connect(parametry, &TFParametry::kolorZmieniony, this, &TFOperacje::KolorZmieniony);
+    connect(parametry, &TFParametry::krojZmieniony, this, [this](const QString& nazwa) {
+        pokazWyrazCaly();
+        UstawCzcionke(m_ui->PNazwa->font().pointSize(), nazwa);
+    });
+    connect(parametry, &TFParametry::rozmiarZmieniony, this, [this](int rozmiar) {
+        pokazWyrazCaly();
+        UstawCzcionke(rozmiar, m_ui->PNazwa->font().family());
+    });
+}
+
+void TFOperacje::UstawienieZmienione(TFParametry::Ustawienie ustawienie) {
+    auto& u = *m_ui;
+    const auto& p = m_parametry->ui();
+    switch (ustawienie) {
+    case TFParametry::Ustawienie::Wielokrot:
+        u.BGrajAgain->setVisible(p.CBWielokrot->isChecked());
+        break;
+    case TFParametry::Ustawienie::Lista:
+        u.FileListBox1->setVisible(p.CBLista->isChecked());
+        u.LLiczba->setVisible(p.CBLista->isChecked());
+        break;
+    case TFParametry::Ustawienie::BezObrazkow:
+        u.Image1->setVisible(!p.CBNoPictures->isChecked());
+        break;
+    case TFParametry::Ustawienie::Animacja:
+        u.BAnimacja->setVisible(p.CBAnimacja->isChecked());
+        break;
+    case TFParametry::Ustawienie::Sylabuj:
+        u.BSylabuj->setVisible(p.CBSylabuj->isChecked());
+        break;
+    case TFParametry::Ustawienie::BezRozsuwania:
+        UstawObslugeNacisniec(p.CBNoExpand->isChecked());
+        break;
+    }
+}
+
+void TFOperacje::KatalogZmieniony(int liczbaObrazkow) {
+    auto& u = *m_ui;
+    PokazLiczbeWyrazow(liczbaObrazkow);
+    u.BDalej->setEnabled(liczbaObrazkow > 0);
+    const bool wlaczone = u.BDalej->isEnabled();
+    u.BWstecz->setEnabled(wlaczone);
+    u.BGrajAgain->setEnabled(wlaczone);
+    u.FileListBox1->setEnabled(wlaczone);
+}
+
+void TFOperacje::KolorZmieniony(const QColor& kolor) {
+    auto& u = *m_ui;
+    u.PNazwa->setFontColor(kolor);
+    QPalette pal = u.TBProbnik->palette();
+    pal.setColor(QPalette::ButtonText, kolor);
+    u.TBProbnik->setPalette(pal);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+        PanelSylaby(i)->setFontColor(kolor);
+}
+
+void TFOperacje::pokazWyrazCaly() {
+    auto& u = *m_ui;
+    u.PWidok->hide();
+    // With no word on screen (before the first, or after a picture that
+    // could not be loaded) there is no word to show.
+    if (liczbaSylab() > 0)
+        u.PNazwa->show();
+    u.BScalaj->setEnabled(false);
     SylabyZsuniete = true;
-    // The merge closes the row into the word and speaks it half a second
-    // later, when the handlers come back for good.
-    m_ui->BScalaj->performClick();
-    PrzywrocKursory();
-    AnimacjaTrwa = false;
+}
+
+void TFOperacje::UstawCzcionke(int rozmiar, const QString& nazwa) {
+    auto& o = *m_ui;
+    const auto zmien = [&](QWidget* w) {
+        QFont f = w->font();
+        f.setPointSize(rozmiar);
+        f.setFamily(nazwa);
+        w->setFont(f);
+    };
+    zmien(o.TBProbnik);
+    o.TBProbnik->setCaption(o.PNazwa->caption());
+    zmien(o.PNazwa);
+    o.PNazwa->resize(o.TBProbnik->width(), o.TBProbnik->height() + 20);
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
+        Panel* p = PanelSylaby(i);
+        o.TBProbnik->setCaption(p->caption());
+        zmien(p);
+        p->resize(o.TBProbnik->width(), o.PNazwa->height());
+    }
+    o.Pgumka2->move(o.Pgumka2->x(), o.PNazwa->height() - (o.PGumka1->y() + o.PGumka1->height()));
+    o.PWidok->resize(o.PWidok->width(), o.PNazwa->height() + 20);
+    o.BScalaj->move(o.BScalaj->x(), o.PNazwa->y() + o.PWidok->height() + 1);
+    o.BSylabuj->move(o.BSylabuj->x(), o.BScalaj->y() + o.BScalaj->height() + 10);
+    o.BAnimacja->move(o.BAnimacja->x(), o.BSylabuj->y() + o.BSylabuj->height() + 10);
+    RozstawSylaby(1);
+    DopasujRamke();
+    Wysrodkuj(o.PNazwa);
+    WysrodkujWiersz();
+    for (int i = 1; i <= liczbaSylab(); ++i)
+        OdznaczSylabe(PanelSylaby(i));
 }

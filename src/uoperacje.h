@@ -6,23 +6,34 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "ruchsylab.h"
+#include "uparametry.h"
+#include "wiersz.h"
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 namespace Ui {
 class TFOperacje;
 }
+class FileListBox;
 class Hints;
+class Lapka;
 class Panel;
+class Pokaz;
 class QAction;
+class Sylabizacja;
+class TFOprogramie;
 class TLista;
 class TMediaPlayerSki;
+class WierszSylab;
+class Zamrozenie;
 
 // The exercise window: the picture, the word panel with its row of syllable
 // tiles, the navigation buttons, the word list and the timers that pace the
-// speech and the animations.
+// speech. Its handlers keep their names here; the tile row (wiersz.h), the
+// syllable run (sylabizacja.h), the demonstration (pokaz.h), the input
+// freeze (zamrozenie.h) and the hand pointer (lapka.h) do their work in
+// units of their own.
 class TFOperacje : public QMainWindow {
     Q_OBJECT
 public:
@@ -32,6 +43,12 @@ public:
     ~TFOperacje() override;
 
     Ui::TFOperacje& ui() { return *m_ui; }
+    // The word list, whose folder the settings window chooses.
+    FileListBox& listaObrazkow();
+    // The settings and the about window, made after this one: the window
+    // reads the settings, opens both from its menu, and follows the signals
+    // of the settings window from now on.
+    void ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie);
 
     void FormShow();
 
@@ -50,6 +67,9 @@ public:
     // window where it fits.
     void WysrodkujWiersz();
     void PokazLiczbeWyrazow(int liczba);
+    // The letters of the word and the tiles, and the row, word and buttons
+    // laid out for them.
+    void UstawCzcionke(int rozmiar, const QString& nazwa);
 
     // Presenting a word and stepping between words.
     void WyswietlajObrazek(const QString& nazwaPliku);
@@ -106,13 +126,10 @@ public:
 
     void WylaczPodpowiedzi();
 
-    qint16 liczbaSylab() const { return LiczbaSylab; }
+    qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
-    void setSylabyZsuniete(bool zsuniete) { SylabyZsuniete = zsuniete; }
     QString katalogZasobow() const { return KatalogZasobow; }
-    bool blokadaUkladu() const { return BlokadaUkladu; }
-    void setBlokadaUkladu(bool blokada) { BlokadaUkladu = blokada; }
-    bool animacjaTrwa() const { return AnimacjaTrwa; }
+    bool animacjaTrwa() const;
     bool pierwszaPodpowiedz() const { return PierwszaPodpowiedz; }
     bool moznaWstecz() const { return MoznaWstecz; }
     bool jestDzwiekWyrazu() const { return JestDzwiekWyrazu; }
@@ -120,9 +137,9 @@ public:
     TMediaPlayerSki& odtwarzacz() { return *Odtwarzacz; }
     Hints& hints() { return *m_hints; }
     Timer& timer(const char* name);
-    const RuchSylab& ruch() const { return m_ruch; }
-    qint16 numerSylaby() const { return NumerSylaby; }
-    bool sylabizacjaTrwa() const { return SylabizacjaTrwa; }
+    const RuchSylab& ruch() const { return m_wiersz->ruch(); }
+    qint16 numerSylaby() const;
+    bool sylabizacjaTrwa() const;
     QPoint pozycjaKursora() const { return PozycjaKursora; }
     // The click handler of a menu item, detached while an animation runs.
     const Handler& obslugaMenu(const QAction* pozycja) const;
@@ -136,17 +153,16 @@ private:
     // The handlers that the stored window description binds, which the end
     // of an animation binds again.
     void podlaczZdarzeniaOkna();
-    GeometriaWiersza odczytajWiersz() const;
-    void zastosujWiersz(const GeometriaWiersza& g, bool ukryjNaCzasZmiany);
-    void przelaczSylabe(Panel* p);
-    void odznaczInne(const Panel* wyjatek);
     // Plays a recording at once through the player, when the file is there.
     bool zagrajJesliJest(const QString& sciezka);
     QString sciezkaWyrazu() const;
-    // How far each outer tile may travel in a spread and stay in the window.
-    qint32 zasiegRozsuwania() const;
-    // Whether a tile number names a tile of the word on screen.
-    bool sylabaWWyrazie(qint16 numer) const;
+    // What a change of a setting shows on this window.
+    void UstawienieZmienione(TFParametry::Ustawienie ustawienie);
+    void KatalogZmieniony(int liczbaObrazkow);
+    void KolorZmieniony(const QColor& kolor);
+    void pokazWyrazCaly(); // shows the whole word in place of the tile row
+    // The tile motion's timer, which the row owns.
+    Timer& TimerSylaby();
     void ParametryClick();
     void OProgramieClick();
     // One step through the sorted list, 1 forward and 0 back, and the word it reaches.
@@ -154,42 +170,28 @@ private:
 
     Platform m_platform;
     std::unique_ptr<Ui::TFOperacje> m_ui;
+    TFParametry* m_parametry = nullptr;
+    TFOprogramie* m_oprogramie = nullptr;
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
-    std::array<Panel*, 11> m_sylaby{};
     Handler m_parametryClick;
     Handler m_oProgramieClick;
-    RuchSylab m_ruch;
+    std::unique_ptr<WierszSylab> m_wiersz;
+    std::unique_ptr<Sylabizacja> m_sylabizacja;
+    std::unique_ptr<Pokaz> m_pokaz;
+    std::unique_ptr<Zamrozenie> m_zamrozenie;
+    std::unique_ptr<Lapka> m_lapka;
 
     Timer Timer1{1500, this};
     Timer TimerOpozniacz{750, this};
-    Timer TimerSylaby{20, this};
     Timer TimerGrajPoScaleniu{500, this};
-    Timer TAnimacja0{1250, this};
-    Timer TAnimacja1{1500, this};
-    Timer TAnimacja2{50, this};
-    Timer TAnimacja2a{300, this};
-    Timer TAnimacja3{1500, this};
-    Timer TAnimacja4{50, this};
-    Timer TAnimacja5{1000, this};
-    Timer TSylabuj{200, this};
-    Timer TZagrajSylwSylabowaniu{10, this};
 
     bool PierwszaPodpowiedz = false;
     bool SylabyZsuniete = false;
     bool MoznaWstecz = true;
     bool JestDzwiekWyrazu = false;
-    bool BlokadaUkladu = false;
-    bool AnimacjaTrwa = false;
-    bool SylabizacjaTrwa = false;
     bool m_gumkiPodlaczone = false;
-    bool m_lapkaNaWyrazCzeka = false; // the word's hand waits for the window's first paint
-    bool m_lapkaPoPokazaniu = false;  // that wait has been arranged
-    qint16 LiczbaSylab = 0;
-    qint16 NumerSylaby = 0;
     QString KatalogZasobow;
-    QString SciezkaSylaby;
-    QString SciezkaKopii;
     QPoint PozycjaKursora;
 };

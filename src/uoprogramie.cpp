@@ -75,7 +75,8 @@ void TFOprogramie::showEvent(QShowEvent* event) {
 }
 
 void TFOprogramie::FormShow() {
-    move(FOperacje->x() + 10, FOperacje->y() + 10);
+    if (const QWidget* okno = parentWidget())
+        move(okno->x() + 10, okno->y() + 10);
 }
 
 QStringList TFOprogramie::ArgumentyPrzegladarki(const QString& szablon, const QString& adres) {

@@ -3,10 +3,9 @@
 #include "uparametry.h"
 
 #include "okna.h"
+#include "platform/filelistbox.h"
 #include "platform/windowdescription.h"
-#include "ui_uoperacje.h"
 #include "ui_uparametry.h"
-#include "uoperacje.h"
 #include "wyrazy.h"
 
 #include <QDir>
@@ -29,10 +28,11 @@ template <typename Fn> void PrzyZaznaczeniu(QAbstractButton* b, Fn fn) {
 
 } // namespace
 
-TFParametry::TFParametry(Platform platform, QWidget* parent)
+TFParametry::TFParametry(Platform platform, FileListBox& listaObrazkow, QWidget* parent)
     : QDialog(parent)
     , m_platform(platform)
-    , m_ui(std::make_unique<Ui::TFParametry>()) {
+    , m_ui(std::make_unique<Ui::TFParametry>())
+    , m_lista(listaObrazkow) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
     WindowDescription::placeGroupChildren(this);
@@ -78,7 +78,7 @@ QString TFParametry::DomyslnyKatalog() {
 
 void TFParametry::FormCreate() {
     m_ui->DEKatalog->setText(DomyslnyKatalog());
-    LiczbaObrazkow = FOperacje->ui().FileListBox1->count();
+    LiczbaObrazkow = m_lista.count();
     if (LiczbaObrazkow < 1)
         m_platform.messages.showError(QStringLiteral(
             "Brak obrazków typu JPG w domyślnym katalogu Zasoby. Wybierz inny katalog !"));
@@ -99,11 +99,12 @@ void TFParametry::hideEvent(QHideEvent* event) {
 
 void TFParametry::FormShow() {
     KatalogZmieniony = false;
-    move(FOperacje->x() + 10, FOperacje->y() + 10);
+    if (const QWidget* okno = parentWidget())
+        move(okno->x() + 10, okno->y() + 10);
 }
 
 bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
-    const WynikSprawdzenia w = SprawdzNazwy(*FOperacje->ui().FileListBox1);
+    const WynikSprawdzenia w = SprawdzNazwy(m_lista);
     if (!w.poprawne)
         m_platform.messages.showMessage(w.komunikat, TytulKomunikatu, MessageIcon::Error);
     blednaNazwa = w.blednaNazwa;
@@ -111,16 +112,10 @@ bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
 }
 
 void TFParametry::DEKatalogChange() {
-    auto& o = FOperacje->ui();
     KatalogZmieniony = true;
-    o.FileListBox1->setDirectory(m_ui->DEKatalog->text());
-    LiczbaObrazkow = o.FileListBox1->count();
-    FOperacje->PokazLiczbeWyrazow(LiczbaObrazkow);
-    o.BDalej->setEnabled(LiczbaObrazkow > 0);
-    const bool wlaczone = o.BDalej->isEnabled();
-    o.BWstecz->setEnabled(wlaczone);
-    o.BGrajAgain->setEnabled(wlaczone);
-    o.FileListBox1->setEnabled(wlaczone);
+    m_lista.setDirectory(m_ui->DEKatalog->text());
+    LiczbaObrazkow = m_lista.count();
+    emit katalogWybrany(LiczbaObrazkow);
     if (m_ui->DEKatalog->typed()) {
         m_koniecPisania.start(); // again from the start at every key
         return;
@@ -154,7 +149,7 @@ void TFParametry::BOKClick() {
         return;
     }
     if (NazwyPoprawne) {
-        FOperacje->BDalejClick();
+        emit katalogPrzyjety();
         close();
         return;
     }
@@ -176,30 +171,27 @@ void TFParametry::BDomyslneClick() {
 }
 
 void TFParametry::CBWielokrotChange() {
-    FOperacje->ui().BGrajAgain->setVisible(m_ui->CBWielokrot->isChecked());
+    emit ustawienieZmienione(Ustawienie::Wielokrot);
 }
 
 void TFParametry::CBListaChange() {
-    auto& o = FOperacje->ui();
-    o.FileListBox1->setVisible(m_ui->CBLista->isChecked());
-    o.LLiczba->setVisible(m_ui->CBLista->isChecked());
+    emit ustawienieZmienione(Ustawienie::Lista);
 }
 
 void TFParametry::CBNoPicturesChange() {
-    FOperacje->ui().Image1->setVisible(!m_ui->CBNoPictures->isChecked());
+    emit ustawienieZmienione(Ustawienie::BezObrazkow);
 }
 
 void TFParametry::CBAnimacjaChange() {
-    FOperacje->ui().BAnimacja->setVisible(m_ui->CBAnimacja->isChecked());
+    emit ustawienieZmienione(Ustawienie::Animacja);
 }
 
 void TFParametry::CBSylabujChange() {
-    FOperacje->ui().BSylabuj->setVisible(m_ui->CBSylabuj->isChecked());
+    emit ustawienieZmienione(Ustawienie::Sylabuj);
 }
 
 void TFParametry::CBNoExpandChange() {
-    auto& u = *m_ui;
-    FOperacje->UstawObslugeNacisniec(u.CBNoExpand->isChecked());
+    emit ustawienieZmienione(Ustawienie::BezRozsuwania);
     // The word is shown whole again, its row laid out afresh.
     PonowRozmiarLiter();
 }
@@ -222,33 +214,14 @@ void TFParametry::RBMaroonClick(QObject* sender) {
         kolor = QColor(0, 128, 0);
     else if (sender == u.RBRed)
         kolor = QColor(255, 0, 0);
-
-    auto& o = FOperacje->ui();
-    o.PNazwa->setFontColor(kolor);
-    QPalette pal = o.TBProbnik->palette();
-    pal.setColor(QPalette::ButtonText, kolor);
-    o.TBProbnik->setPalette(pal);
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        FOperacje->PanelSylaby(i)->setFontColor(kolor);
-    pal = u.LLitera->palette();
+    emit kolorZmieniony(kolor);
+    QPalette pal = u.LLitera->palette();
     pal.setColor(QPalette::WindowText, kolor);
     u.LLitera->setPalette(pal);
 }
 
-void TFParametry::pokazWyrazCaly() {
-    auto& o = FOperacje->ui();
-    o.PWidok->hide();
-    // With no word on screen (before the first, or after a picture that
-    // could not be loaded) there is no word to show.
-    if (FOperacje->liczbaSylab() > 0)
-        o.PNazwa->show();
-    o.BScalaj->setEnabled(false);
-    FOperacje->setSylabyZsuniete(true);
-}
-
 void TFParametry::RBDefaultClick(QObject* sender) {
     auto& u = *m_ui;
-    pokazWyrazCaly();
     QString nazwa = QStringLiteral("default");
     if (sender == u.RBArial)
         nazwa = QStringLiteral("Arial");
@@ -261,48 +234,14 @@ void TFParametry::RBDefaultClick(QObject* sender) {
     QFont f = u.LLitera->font();
     f.setFamily(nazwa);
     u.LLitera->setFont(f);
-    UstawCzcionke(FOperacje->ui().PNazwa->font().pointSize(), nazwa);
+    emit krojZmieniony(nazwa);
 }
 
 void TFParametry::RBSmallClick(QObject* sender) {
     auto& u = *m_ui;
-    pokazWyrazCaly();
     const int rozmiar = sender == u.RBSmall ? 28 : sender == u.RBBig ? 44 : 34;
     QFont f = u.LLitera->font();
     f.setPointSize(rozmiar);
     u.LLitera->setFont(f);
-    UstawCzcionke(rozmiar, FOperacje->ui().PNazwa->font().family());
-}
-
-void TFParametry::UstawCzcionke(int rozmiar, const QString& nazwa) {
-    auto& o = FOperacje->ui();
-    const auto zmien = [&](QWidget* w) {
-        QFont f = w->font();
-        f.setPointSize(rozmiar);
-        f.setFamily(nazwa);
-        w->setFont(f);
-    };
-    zmien(o.TBProbnik);
-    o.TBProbnik->setCaption(o.PNazwa->caption());
-    zmien(o.PNazwa);
-    o.PNazwa->resize(o.TBProbnik->width(), o.TBProbnik->height() + 20);
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
-        Panel* p = FOperacje->PanelSylaby(i);
-        o.TBProbnik->setCaption(p->caption());
-        zmien(p);
-        p->resize(o.TBProbnik->width(), o.PNazwa->height());
-    }
-    o.Pgumka2->move(o.Pgumka2->x(), o.PNazwa->height() - (o.PGumka1->y() + o.PGumka1->height()));
-    o.PWidok->resize(o.PWidok->width(), o.PNazwa->height() + 20);
-    o.BScalaj->move(o.BScalaj->x(), o.PNazwa->y() + o.PWidok->height() + 1);
-    o.BSylabuj->move(o.BSylabuj->x(), o.BScalaj->y() + o.BScalaj->height() + 10);
-    o.BAnimacja->move(o.BAnimacja->x(), o.BSylabuj->y() + o.BSylabuj->height() + 10);
-    if (FOperacje->blokadaUkladu())
-        return;
-    FOperacje->RozstawSylaby(1);
-    FOperacje->DopasujRamke();
-    FOperacje->Wysrodkuj(o.PNazwa);
-    FOperacje->WysrodkujWiersz();
-    for (int i = 1; i <= FOperacje->liczbaSylab(); ++i)
-        FOperacje->OdznaczSylabe(FOperacje->PanelSylaby(i));
+    emit rozmiarZmieniony(rozmiar);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QTimer>
 #include <memory>
@@ -11,15 +12,23 @@
 namespace Ui {
 class TFParametry;
 }
+class FileListBox;
 
 // The settings window. Its controls are the settings: the main window reads
-// them when it needs them, and some of them act on the main window at once.
+// them when it needs them, and is told by the signals below when one changes
+// that it shows at once; it lays out its own controls then. The settings
+// window points the word list at the chosen folder and checks its names.
 class TFParametry : public QDialog {
     Q_OBJECT
 public:
-    // Builds the window and runs FormCreate, which points the word list at
-    // the working directory's "Zasoby" and checks the names there once.
-    explicit TFParametry(Platform platform, QWidget* parent = nullptr);
+    // The settings shown at once on the main window.
+    enum class Ustawienie { Wielokrot, Lista, BezObrazkow, Animacja, Sylabuj, BezRozsuwania };
+    Q_ENUM(Ustawienie)
+
+    // Builds the window and runs FormCreate, which counts the pictures of
+    // the word list (pointed at the working directory's "Zasoby") once. The
+    // window opens beside its parent.
+    TFParametry(Platform platform, FileListBox& listaObrazkow, QWidget* parent = nullptr);
     ~TFParametry() override;
 
     Ui::TFParametry& ui() { return *m_ui; }
@@ -36,7 +45,6 @@ public:
     void RBMaroonClick(QObject* sender);
     void RBDefaultClick(QObject* sender);
     void RBSmallClick(QObject* sender);
-    void UstawCzcionke(int rozmiar, const QString& nazwa);
     // Applies the selected letter size again: the word is shown whole and
     // the row laid out afresh.
     void PonowRozmiarLiter();
@@ -61,6 +69,17 @@ public:
     static constexpr int KoniecPisaniaMs = 800;
     bool czekaNaKoniecPisania() const { return m_koniecPisania.isActive(); }
 
+signals:
+    void ustawienieZmienione(TFParametry::Ustawienie ustawienie);
+    // The folder in the word list changed; it has this many pictures.
+    void katalogWybrany(int liczbaObrazkow);
+    // OK took a new folder whose names are right: the next word is shown.
+    void katalogPrzyjety();
+    void kolorZmieniony(const QColor& kolor);
+    // The letters' family or size: the word is shown whole, the row laid out afresh.
+    void krojZmieniony(const QString& nazwa);
+    void rozmiarZmieniony(int rozmiar);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -68,13 +87,13 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void pokazWyrazCaly(); // shows the whole word in place of the tile row
     // The last step of a folder change: tells about a folder without
     // pictures, or checks the names (which tells about a bad one).
     void SprawdzKatalog(bool zKomunikatemBraku);
 
     Platform m_platform;
     std::unique_ptr<Ui::TFParametry> m_ui;
+    FileListBox& m_lista;
 
     bool KatalogZmieniony = false;
     int LiczbaObrazkow = 0;

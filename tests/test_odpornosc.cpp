@@ -44,13 +44,6 @@ QByteArray tone(int frames, int channels, int bytesPerSample = 2) {
     return samples;
 }
 
-// Runs the motion that a press or a button started to its end.
-void runMotion() {
-    Timer& t = FOperacje->timer("TimerSylaby");
-    for (int ticks = 0; t.enabled() && ticks < 100; ++ticks)
-        FOperacje->TimerSylabyTimer();
-}
-
 // The word's speech after a step: the lock's end and the delayed playback.
 void settle() {
     FOperacje->Timer1Timer();
@@ -76,7 +69,7 @@ bool playWithTiles(bool syllables) {
         FOperacje->PNazwaClick();
     }
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-    runMotion();
+    runTileMotion();
     if (syllables) {
         FOperacje->BSylabujClick();
         Timer& next = FOperacje->timer("TSylabuj");
@@ -89,7 +82,7 @@ bool playWithTiles(bool syllables) {
         }
     }
     FOperacje->BScalajClick(); // slides the row together ...
-    runMotion();
+    runTileMotion();
     FOperacje->BScalajClick(); // ... and closes it into the word
     FOperacje->TimerGrajPoScaleniuTimer();
     return true;

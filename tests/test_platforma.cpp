@@ -268,8 +268,7 @@ void TestPlatforma::soundDeviceOpensWhenNeeded() {
     // SDL's disk driver creates its output file when the device opens.
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("out.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+    useDiskAudio(output);
     {
         RealPlatform real;
         QVERIFY(!QFileInfo::exists(output)); // not opened with the services

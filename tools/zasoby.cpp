@@ -4,7 +4,7 @@
 
 #include "nagrania.h"
 #include "nagrywanie.h"
-#include "platform/filelistbox.h"
+#include "platform/listaplikow.h"
 #include "pliki.h"
 #include "wyrazy.h"
 
@@ -330,7 +330,7 @@ StanBanku Sprawdz(const QString& katalog) {
     }
 
     const QString folderObrazkow = dir.filePath(Zasoby);
-    const QStringList obrazki = FileListBox::listFiles(folderObrazkow, QStringLiteral("*.jpg"));
+    const QStringList obrazki = PlikiFolderu(folderObrazkow, QStringLiteral("*.jpg"));
     if (obrazki.isEmpty() && QFileInfo(folderObrazkow).isDir())
         zglos(Zasoby, QStringLiteral("brak obrazków .jpg"));
 

@@ -7,6 +7,8 @@
 // and lacks, finds what the program would trip over, and writes new files
 // only inside the bank, each through a new file renamed over its target.
 
+#include "nagrania.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -16,9 +18,9 @@
 namespace bank {
 
 inline const QString Zasoby = QStringLiteral("Zasoby");
-inline const QString Sylaby = QStringLiteral("Sylaby");
-inline const QString Sylabizacja = QStringLiteral("Sylabizacja");
-inline const QString PlikCiszy = QStringLiteral("Sylaby/silence.wav");
+inline const QString Sylaby = FolderSylab.toString();
+inline const QString Sylabizacja = FolderSylabizacji.toString();
+inline const QString PlikCiszy = SciezkaCiszy();
 
 // The picture area of the program's main window.
 inline constexpr int SzerokoscObrazka = 435;

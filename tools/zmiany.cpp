@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zmiany.h"
 
-#include "platform/filelistbox.h"
+#include "platform/listaplikow.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 
@@ -22,7 +22,7 @@ bool Blad(QString* blad, const QString& tekst) {
 }
 
 QStringList Obrazki(const QString& katalog) {
-    return FileListBox::listFiles(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg"));
+    return PlikiFolderu(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg"));
 }
 
 // The recordings that belong to the word alone and carry its name: the word

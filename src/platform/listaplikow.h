@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A list of file names with one selected position: what the word rules and
 // the word order need of the picture list. The main window's file list box
@@ -15,3 +16,9 @@ public:
     virtual int zaznaczony() const = 0; // -1 when nothing is selected
     virtual void zaznacz(int pozycja) = 0;
 };
+
+// The names of the files (not folders) of the folder that match the mask in
+// any letter case, in Polish alphabetical order, capitals and small letters
+// told apart. No names for an empty folder path. The program's word list and
+// the bank editor's check both list pictures through it.
+QStringList PlikiFolderu(const QString& folder, const QString& maska);

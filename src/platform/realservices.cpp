@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -76,4 +77,8 @@ bool DesktopBrowser::start(const QString& program, const QStringList& arguments,
         return true;
     error = process.errorString();
     return false;
+}
+
+void ThreadPauses::pause(int ms) {
+    QThread::msleep(ulong(ms));
 }

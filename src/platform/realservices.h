@@ -66,10 +66,18 @@ private:
     std::optional<SdlSound> m_device;
 };
 
+// The fixed pauses sleep the thread: nothing else happens in them.
+class ThreadPauses final : public PauseService {
+public:
+    void pause(int ms) override;
+};
+
 // One set of real services for the program's lifetime.
 class RealPlatform {
 public:
-    Platform platform() { return {m_messages, m_process, m_screen, m_sound, m_pointer, m_browser}; }
+    Platform platform() {
+        return {m_messages, m_process, m_screen, m_sound, m_pointer, m_browser, &m_pauses};
+    }
     // Opens the sound device now, if it is not open yet.
     void openSound() { m_sound.open(); }
 
@@ -80,4 +88,5 @@ private:
     DeferredSound m_sound;
     QtPointer m_pointer;
     DesktopBrowser m_browser;
+    ThreadPauses m_pauses;
 };

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "pokaz.h"
+
+#include "sylabizacja.h"
+#include "wiersz.h"
+
+Pokaz::Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, QObject& okno,
+             Okno wolania)
+    : m_platform(platform)
+    , m_wiersz(wiersz)
+    , m_sylabizacja(sylabizacja)
+    , m_okno(std::move(wolania))
+    , m_t0(1250, &okno)
+    , m_t1(1500, &okno)
+    , m_t2(50, &okno)
+    , m_t2a(300, &okno)
+    , m_t3(1500, &okno)
+    , m_t4(50, &okno)
+    , m_t5(1000, &okno) {
+    const char* nazwy[] = {"TAnimacja0", "TAnimacja1", "TAnimacja2", "TAnimacja2a",
+                           "TAnimacja3", "TAnimacja4", "TAnimacja5"};
+    std::size_t i = 0;
+    for (const Krok& k : kroki())
+        k.timer->setObjectName(QString::fromLatin1(nazwy[i++]));
+}
+
+std::array<Pokaz::Krok, 7> Pokaz::kroki() {
+    return {{{&m_t0, &Pokaz::TAnimacja0Timer},
+             {&m_t1, &Pokaz::TAnimacja1Timer},
+             {&m_t2, &Pokaz::TAnimacja2Timer},
+             {&m_t2a, &Pokaz::TAnimacja2aTimer},
+             {&m_t3, &Pokaz::TAnimacja3Timer},
+             {&m_t4, &Pokaz::TAnimacja4Timer},
+             {&m_t5, &Pokaz::TAnimacja5Timer}}};
+}
+
+void Pokaz::Start() {
+    // Offered for words of two syllables or more; with no word on screen
+    // there is nothing to show.
+    if (m_wiersz.liczba() < 2)
+        return;
+    m_platform.pause(100);
+    // The demonstration always starts from the whole word, the tiles laid out
+    // together again at the letter size in use and none of them lit.
+    m_okno.pokazWyrazCaly();
+    m_platform.pause(100);
+    m_platform.sound.beep();
+    m_okno.zamroz();
+    m_platform.pause(300);
+    m_trwa = true;
+    m_okno.kursorCzekania();
+    m_wiersz.ruch().UstawLiczbeKrokow(m_wiersz.liczba());
+    m_t0.setEnabled(true);
+}
+
+void Pokaz::TAnimacja0Timer() {
+    m_t0.setEnabled(false);
+    m_okno.pokazWiersz();
+    m_t1.setEnabled(true);
+}
+
+void Pokaz::TAnimacja1Timer() {
+    m_t1.setEnabled(false);
+    // The start clears the end flags of any earlier motion, so the two polls
+    // below wait for this spread and the slide-together after it, whichever
+    // of them ticks before the motion's first tick.
+    m_wiersz.Rozsun();
+    m_wiersz.timer().setEnabled(true);
+    m_t2.setEnabled(true);
+    m_t4.setEnabled(true);
+}
+
+void Pokaz::TAnimacja2Timer() {
+    if (!m_wiersz.ruch().ruchZakonczony())
+        return;
+    m_t2.setEnabled(false);
+    m_platform.pause(1000);
+    m_sylabizacja.StartBezPauzy();
+    m_t2a.setEnabled(true);
+}
+
+void Pokaz::TAnimacja2aTimer() {
+    if (m_sylabizacja.trwa())
+        return;
+    m_t2a.setEnabled(false);
+    m_t3.setEnabled(true);
+}
+
+void Pokaz::TAnimacja3Timer() {
+    m_t3.setEnabled(false);
+    // The spread of the step before saved the row, so this always starts.
+    if (m_wiersz.ruch().StartZsuwania())
+        m_wiersz.timer().setEnabled(true);
+}
+
+void Pokaz::TAnimacja4Timer() {
+    if (!m_wiersz.ruch().zsuwanieZakonczone())
+        return;
+    m_t4.setEnabled(false);
+    m_t5.setEnabled(true);
+}
+
+void Pokaz::TAnimacja5Timer() {
+    m_t5.setEnabled(false);
+    m_okno.zakoncz();
+    m_trwa = false;
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "platform/services.h"
+#include "platform/timer.h"
+
+#include <array>
+#include <functional>
+
+class QObject;
+class Sylabizacja;
+class WierszSylab;
+
+// The step-by-step demonstration: the word whole, its tiles, the spread,
+// each syllable lit and spoken, the slide-together, the word spoken. A chain
+// of one-shot and polling timers, children of the window, where they are
+// found by name. From the start to its last step every handler of the window
+// stays detached and the pointer is the hourglass.
+class Pokaz {
+public:
+    // What the demonstration asks of the window.
+    struct Okno {
+        std::function<void()> pokazWyrazCaly; // the whole word, the row laid out afresh
+        std::function<void()> zamroz;         // handlers detached
+        std::function<void()> kursorCzekania;
+        std::function<void()> pokazWiersz; // the word opened into its tiles
+        std::function<void()> zakoncz;     // handlers back, merged, spoken, pointers back
+    };
+
+    Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, QObject& okno,
+          Okno wolania);
+
+    void Start();
+    void TAnimacja0Timer();
+    void TAnimacja1Timer();
+    void TAnimacja2Timer();
+    void TAnimacja2aTimer();
+    void TAnimacja3Timer();
+    void TAnimacja4Timer();
+    void TAnimacja5Timer();
+
+    bool trwa() const { return m_trwa; }
+    // The steps' timers in order, with their handlers' names.
+    struct Krok {
+        Timer* timer;
+        void (Pokaz::*obsluga)();
+    };
+    std::array<Krok, 7> kroki();
+
+private:
+    Platform m_platform;
+    WierszSylab& m_wiersz;
+    Sylabizacja& m_sylabizacja;
+    Okno m_okno;
+    Timer m_t0;
+    Timer m_t1;
+    Timer m_t2;
+    Timer m_t2a;
+    Timer m_t3;
+    Timer m_t4;
+    Timer m_t5;
+    bool m_trwa = false;
+};
