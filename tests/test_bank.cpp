@@ -6,6 +6,7 @@
 
 #include "mowa.h"
 #include "nagrywanie.h"
+#include "plikibanku.h"
 #include "skrot.h"
 #include "wyrazy.h"
 #include "zasoby.h"
@@ -32,13 +33,6 @@
 using namespace bank;
 
 namespace {
-
-void Zapisz(const QString& sciezka, const QByteArray& dane) {
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile plik(sciezka);
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(dane);
-}
 
 QByteArray Czytaj(const QString& sciezka) {
     QFile plik(sciezka);
@@ -515,12 +509,7 @@ void TestBank::recordingThroughDiskCaptureIsTrimmed() {
     for (int i = 0; i < Czestotliwosc / 5; ++i)
         ton << std::int16_t((i / 25) % 2 ? 8000 : -8000);
     wejscie << ton << Cisza(400);
-    const QString plikWejscia = tmp.filePath(QStringLiteral("mikrofon.raw"));
-    Zapisz(plikWejscia,
-           QByteArray(reinterpret_cast<const char*>(wejscie.constData()), wejscie.size() * 2));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILEIN", plikWejscia.toLocal8Bit());
-    qputenv("SDL_DISKAUDIOFILE", tmp.filePath(QStringLiteral("glosnik.raw")).toLocal8Bit());
+    UstawMikrofon(tmp, wejscie);
 
     Nagrywarka nagrywarka;
     QString blad;

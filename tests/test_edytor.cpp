@@ -7,6 +7,7 @@
 
 #include "mowa.h"
 #include "nagrywanie.h"
+#include "plikibanku.h"
 #include "podzial.h"
 #include "umiernik.h"
 #include "upodglad.h"
@@ -33,13 +34,6 @@
 using namespace bank;
 
 namespace {
-
-void Zapisz(const QString& sciezka, const QByteArray& dane) {
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile plik(sciezka);
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(dane);
-}
 
 QByteArray Obraz(QSize rozmiar, QColor kolor, const char* format = "JPG") {
     QImage obraz(rozmiar, QImage::Format_RGB32);
@@ -466,12 +460,7 @@ void TestEdytor::levelFollowsTheMicrophone() {
         wejscie << std::int16_t(i % 2 ? 100 : -100);
     for (int i = 0; i < Czestotliwosc * 8; ++i)
         wejscie << std::int16_t((i / 25) % 2 ? 16384 : -16384);
-    const QString plik = tmp.filePath(QStringLiteral("mikrofon.raw"));
-    Zapisz(plik,
-           QByteArray(reinterpret_cast<const char*>(wejscie.constData()), wejscie.size() * 2));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILEIN", plik.toLocal8Bit());
-    qputenv("SDL_DISKAUDIOFILE", tmp.filePath(QStringLiteral("glosnik.raw")).toLocal8Bit());
+    UstawMikrofon(tmp, wejscie);
 
     Nagrywarka nagrywarka;
     QString blad;

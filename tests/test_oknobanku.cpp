@@ -8,6 +8,7 @@
 // to what does the work. The window's dialogs are answered by the test.
 
 #include "nagrywanie.h"
+#include "plikibanku.h"
 #include "ubank.h"
 #include "zasoby.h"
 
@@ -32,13 +33,6 @@
 using namespace bank;
 
 namespace {
-
-void Zapisz(const QString& sciezka, const QByteArray& dane) {
-    QDir().mkpath(QFileInfo(sciezka).path());
-    QFile plik(sciezka);
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(dane);
-}
 
 QByteArray Obrazek() {
     QImage obraz(300, 200, QImage::Format_RGB32);
@@ -338,11 +332,7 @@ void TestOknoBanku::newTakeIsKeptOnlyWhenAccepted() {
     Probki ton;
     for (int i = 0; i < Czestotliwosc * 20; ++i)
         ton << std::int16_t((i / 25) % 2 ? 16384 : -16384);
-    const QString mikrofon = tmp.filePath(QStringLiteral("mikrofon.raw"));
-    Zapisz(mikrofon, QByteArray(reinterpret_cast<const char*>(ton.constData()), ton.size() * 2));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILEIN", mikrofon.toLocal8Bit());
-    qputenv("SDL_DISKAUDIOFILE", tmp.filePath(QStringLiteral("glosnik.raw")).toLocal8Bit());
+    UstawMikrofon(tmp, ton);
     auto* miernik = Element<UMiernikPoziomu>(okno, "UMiernik");
     auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
     auto* odrzuc = Element<QPushButton>(okno, "BOdrzuc");
