@@ -8,7 +8,7 @@
 //   bench_first_word --steps N  then takes N forward steps and prints the
 //                               milliseconds of each, one per line
 #include "okna.h"
-#include "platform/application.h"
+#include "platform/gui/application.h"
 #include "probe.h"
 #include "program.h"
 #include "uoperacje.h"

@@ -7,8 +7,8 @@
 // one with xvfb-run), so that painting and the server's round trips count.
 
 #include "okna.h"
-#include "platform/application.h"
-#include "platform/panel.h"
+#include "platform/gui/application.h"
+#include "platform/gui/panel.h"
 #include "program.h"
 #include "ui_uoperacje.h"
 #include "uoperacje.h"

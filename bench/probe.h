@@ -5,7 +5,7 @@
 // What the benchmark's child programs share: saying "ready" once their window
 // is on screen, with the process's peak resident memory.
 
-#include "platform/firstpaint.h"
+#include "platform/gui/firstpaint.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -9,8 +9,8 @@
 //   bench_soak <bank folder> [steps, 10000 unless given]
 
 #include "okna.h"
-#include "platform/application.h"
-#include "platform/filelistbox.h"
+#include "platform/gui/application.h"
+#include "platform/gui/filelistbox.h"
 #include "program.h"
 #include "ui_uoperacje.h"
 #include "uoperacje.h"

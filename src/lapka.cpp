@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "lapka.h"
 
-#include "platform/firstpaint.h"
-#include "platform/services.h"
+#include "platform/gui/firstpaint.h"
+#include "platform/gui/services.h"
 #include "ui_uoperacje.h"
 
 Lapka::Lapka(PointerService& wskaznik, QWidget& okno, Ui::TFOperacje& ui)

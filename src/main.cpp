@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
-#include "platform/application.h"
+#include "platform/gui/application.h"
 #include "program.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "platform/services.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
+#include "platform/gui/services.h"
 
 #include <array>
 #include <functional>

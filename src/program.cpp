@@ -3,9 +3,9 @@
 #include "program.h"
 
 #include "okna.h"
-#include "platform/errorreport.h"
-#include "platform/firstpaint.h"
-#include "platform/windowdescription.h"
+#include "platform/core/errorreport.h"
+#include "platform/gui/firstpaint.h"
+#include "platform/gui/windowdescription.h"
 #include "uoperacje.h"
 #include "uoprogramie.h"
 #include "uparametry.h"

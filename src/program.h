@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "platform/realservices.h"
-#include "platform/services.h"
+#include "platform/gui/realservices.h"
+#include "platform/gui/services.h"
 
 // The program's start: the three windows created in their order, the main
 // one shown. The windows live as long as this object, and while it lives a

@@ -3,7 +3,7 @@
 #include "sylabizacja.h"
 
 #include "nagrania.h"
-#include "platform/panel.h"
+#include "platform/gui/panel.h"
 #include "pliki.h"
 #include "wiersz.h"
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "u_pudlo.h"
 
-#include "platform/sound.h"
-#include "platform/timer.h"
+#include "platform/core/sound.h"
+#include "platform/core/timer.h"
 #include "pliki.h"
 
 TMediaPlayerSki::TMediaPlayerSki(SoundService& dzwiek, Timer& timerOpozniacz)

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "platform/handler.h"
-#include "platform/services.h"
-#include "platform/timer.h"
+#include "platform/core/handler.h"
+#include "platform/core/timer.h"
+#include "platform/gui/services.h"
 #include "ruchsylab.h"
 #include "uparametry.h"
 #include "wiersz.h"

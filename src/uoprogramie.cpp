@@ -3,8 +3,8 @@
 #include "uoprogramie.h"
 
 #include "okna.h"
-#include "platform/errorreport.h"
-#include "platform/windowdescription.h"
+#include "platform/core/errorreport.h"
+#include "platform/gui/windowdescription.h"
 #include "ui_uoprogramie.h"
 #include "uoperacje.h"
 

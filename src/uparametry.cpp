@@ -3,8 +3,8 @@
 #include "uparametry.h"
 
 #include "okna.h"
-#include "platform/filelistbox.h"
-#include "platform/windowdescription.h"
+#include "platform/gui/filelistbox.h"
+#include "platform/gui/windowdescription.h"
 #include "ui_uparametry.h"
 #include "wyrazy.h"
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "platform/services.h"
+#include "platform/gui/services.h"
 
 #include <QColor>
 #include <QDialog>

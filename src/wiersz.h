@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 #include "ruchsylab.h"
 
 #include <QString>

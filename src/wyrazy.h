@@ -7,7 +7,7 @@
 // root, the word and its syllables, and that decide whether a name is usable.
 // Only ASCII characters are ever compared, so Polish letters pass untouched.
 
-#include "platform/listaplikow.h"
+#include "platform/core/listaplikow.h"
 
 #include <QString>
 #include <QStringList>

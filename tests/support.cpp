@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include "okna.h"
-#include "platform/filelistbox.h"
+#include "platform/gui/filelistbox.h"
 #include "ui_uoperacje.h"
 #include "uoperacje.h"
 

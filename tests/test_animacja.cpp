@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "okna.h"
-#include "platform/filelistbox.h"
-#include "platform/panel.h"
-#include "platform/sdlsound.h"
+#include "platform/gui/filelistbox.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/sdlsound.h"
 #include "program.h"
 #include "support.h"
 #include "ui_uoperacje.h"

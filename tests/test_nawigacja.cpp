@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "okna.h"
-#include "platform/filelistbox.h"
+#include "platform/gui/filelistbox.h"
 #include "program.h"
 #include "support.h"
 #include "u_pudlo.h"

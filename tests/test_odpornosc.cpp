@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "okna.h"
-#include "platform/sdlsound.h"
+#include "platform/gui/sdlsound.h"
 #include "pliki.h"
 #include "program.h"
 #include "support.h"

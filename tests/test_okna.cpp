@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "okna.h"
-#include "platform/directoryedit.h"
-#include "platform/filelistbox.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/picturebox.h"
+#include "platform/gui/directoryedit.h"
+#include "platform/gui/filelistbox.h"
+#include "platform/gui/label.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/picturebox.h"
 #include "program.h"
 #include "support.h"
 #include "ui_uoperacje.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/errorreport.h"
-#include "platform/filelistbox.h"
-#include "platform/panel.h"
-#include "platform/realservices.h"
-#include "platform/timer.h"
-#include "platform/togglebox.h"
-#include "platform/windowdescription.h"
+#include "platform/core/errorreport.h"
+#include "platform/core/timer.h"
+#include "platform/gui/application.h"
+#include "platform/gui/button.h"
+#include "platform/gui/filelistbox.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/realservices.h"
+#include "platform/gui/togglebox.h"
+#include "platform/gui/windowdescription.h"
 #include "support.h"
 
 #include <QCheckBox>

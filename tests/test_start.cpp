@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "okna.h"
-#include "platform/filelistbox.h"
-#include "platform/hints.h"
+#include "platform/gui/filelistbox.h"
+#include "platform/gui/hints.h"
 #include "program.h"
 #include "support.h"
 #include "ui_uoperacje.h"

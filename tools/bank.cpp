@@ -8,8 +8,8 @@
 // --size) stay out of that help.
 
 #include "mowa.h"
-#include "platform/application.h"
-#include "platform/windowdescription.h"
+#include "platform/gui/application.h"
+#include "platform/gui/windowdescription.h"
 #include "podzial.h"
 #include "sygnaly.h"
 #include "ubank.h"

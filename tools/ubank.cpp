@@ -3,7 +3,7 @@
 #include "ubank.h"
 
 #include "mowa.h"
-#include "platform/windowdescription.h"
+#include "platform/gui/windowdescription.h"
 #include "pliki.h"
 #include "podzial.h"
 #include "skrot.h"

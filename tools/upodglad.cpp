@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "upodglad.h"
 
-#include "platform/picturebox.h"
+#include "platform/gui/picturebox.h"
 #include "zasoby.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "nagrania.h"
 #include "nagrywanie.h"
-#include "platform/listaplikow.h"
+#include "platform/core/listaplikow.h"
 #include "pliki.h"
 #include "wyrazy.h"
 

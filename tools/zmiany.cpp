@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zmiany.h"
 
-#include "platform/listaplikow.h"
+#include "platform/core/listaplikow.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 

@@ -10,7 +10,7 @@
 
 #include "nagrania.h"
 #include "nagrywanie.h"
-#include "platform/sdlsound.h"
+#include "platform/gui/sdlsound.h"
 #include "support.h"
 #include "zasoby.h"
 

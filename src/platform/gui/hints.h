@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "handler.h"
+#include "platform/core/handler.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "application.h"
 
-#include "handler.h"
+#include "platform/core/handler.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

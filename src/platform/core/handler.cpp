@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "handler.h"
 
-#include "errorreport.h"
+#include "platform/core/errorreport.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "handler.h"
-#include "listaplikow.h"
+#include "platform/core/handler.h"
+#include "platform/core/listaplikow.h"
 
 #include <QListWidget>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "sdlsound.h"
-#include "services.h"
+#include "platform/gui/sdlsound.h"
+#include "platform/gui/services.h"
 
 #include <optional>
 

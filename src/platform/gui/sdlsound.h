@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "sound.h"
+#include "platform/core/sound.h"
 
 #include <QByteArray>
 #include <QString>
