@@ -116,9 +116,12 @@ void TFOperacje::ustawTimery() {
         {&timer("TAnimacja4"), &TFOperacje::TAnimacja4Timer},
         {&timer("TAnimacja5"), &TFOperacje::TAnimacja5Timer},
     };
-    for (const auto& [t, obsluga] : timery)
+    for (const auto& [t, obsluga] : timery) {
+        // A plain copy for the lambda: clang does not capture structured bindings.
+        const auto metoda = obsluga;
         t->onTimer.attach(t->objectName() + QStringLiteral("Timer"),
-                          [this, obsluga](QObject*) { (this->*obsluga)(); });
+                          [this, metoda](QObject*) { (this->*metoda)(); });
+    }
     // The delayed-speech timer runs from the window's creation on.
     TimerOpozniacz.setEnabled(true);
 }
