@@ -4,6 +4,7 @@
 
 #include "okna.h"
 #include "platform/gui/filelistbox.h"
+#include "platform/gui/panel.h"
 #include "ui_uoperacje.h"
 #include "uoperacje.h"
 
@@ -55,6 +56,14 @@ void Bank::addFile(const QString& relativePath, const QByteArray& content) const
     QFile f(m_dir.filePath(relativePath));
     if (f.open(QIODevice::WriteOnly))
         f.write(content);
+}
+
+QList<int> litTiles() {
+    QList<int> lit;
+    for (int k = 1; k <= 10; ++k)
+        if (FOperacje->PanelSylaby(k)->tag() == 1)
+            lit << k;
+    return lit;
 }
 
 int runTileMotion() {

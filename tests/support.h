@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "platform/gui/sdlsound.h"
 #include "platform/gui/services.h"
 #include "program.h"
 
@@ -158,6 +159,25 @@ struct Session {
 // Runs the tile motion that a press or a click started, tick by tick, to its
 // end; the number of ticks it took.
 int runTileMotion();
+
+// The numbers of the main window's tiles that are lit.
+QList<int> litTiles();
+
+// Plays through the real sound device, noting which tiles are lit as each
+// syllable starts to sound; beeps are only counted.
+class WatchingSound final : public SoundService {
+public:
+    bool playAsync(const QString& path) override { return real.playAsync(path); }
+    bool playSync(const QString& path) override {
+        litAtPlay << litTiles();
+        return real.playSync(path);
+    }
+    void beep() override { ++beeps; }
+
+    SdlSound real;
+    QList<QList<int>> litAtPlay;
+    int beeps = 0;
+};
 
 // Selects a picture in the main window's word list by its file name.
 bool selectPicture(const QString& name);

@@ -57,30 +57,6 @@ QList<int> uslyszane(const QByteArray& wyjscie, int n) {
     return k;
 }
 
-QList<int> zaznaczone() {
-    QList<int> lit;
-    for (int k = 1; k <= FOperacje->liczbaSylab(); ++k)
-        if (FOperacje->PanelSylaby(k)->tag() == 1)
-            lit << k;
-    return lit;
-}
-
-// Plays through the real device, noting which tiles are lit as each syllable
-// starts; the beep of the demonstration is only counted.
-class Podsluch final : public SoundService {
-public:
-    bool playAsync(const QString& path) override { return urzadzenie.playAsync(path); }
-    bool playSync(const QString& path) override {
-        swiatla << zaznaczone();
-        return urzadzenie.playSync(path);
-    }
-    void beep() override { ++beeps; }
-
-    SdlSound urzadzenie;
-    QList<QList<int>> swiatla;
-    int beeps = 0;
-};
-
 } // namespace
 
 // Every syllable heard once, in order, with its tile lit, whatever the length
@@ -101,7 +77,7 @@ private:
     void przebiegi(bool pokaz);
     // The demonstration, its fixed stages stepped by hand and the syllables
     // on the window's own timers.
-    void pokaz(Podsluch& dzwiek);
+    void pokaz(WatchingSound& dzwiek);
 
     QTemporaryDir m_dir;
 };
@@ -130,8 +106,8 @@ void TestSylabizacja::przebiegi(bool pokazem) {
     qputenv("TEMP", QFile::encodeName(bank.path() + QStringLiteral("/temp")));
     TestPlatform t;
     RecordingPauses pauzy;
-    Podsluch dzwiek;
-    QCOMPARE(dzwiek.urzadzenie.driver(), QStringLiteral("disk"));
+    WatchingSound dzwiek;
+    QCOMPARE(dzwiek.real.driver(), QStringLiteral("disk"));
     Platform platforma{t.messages, t.process, t.screen, dzwiek, t.pointer, t.browser};
     platforma.pauses = &pauzy;
     Program program(platforma);
@@ -162,7 +138,7 @@ void TestSylabizacja::przebiegi(bool pokazem) {
         }
         const QByteArray opis = dlugosci.join(QStringLiteral(", ")).toLatin1();
         const qint64 przed = QFileInfo(wyjscie).size();
-        dzwiek.swiatla.clear();
+        dzwiek.litAtPlay.clear();
 
         if (pokazem) {
             pokaz(dzwiek);
@@ -174,8 +150,8 @@ void TestSylabizacja::przebiegi(bool pokazem) {
             QTRY_VERIFY2_WITH_TIMEOUT(ui.BDalej->onClick.attached(), opis.constData(), 30000);
         }
         QCOMPARE(FOperacje->numerSylaby(), qint16(0));
-        QVERIFY2(zaznaczone().isEmpty(), opis.constData());
-        QVERIFY2(dzwiek.swiatla == kazdaZaznaczona, opis.constData());
+        QVERIFY2(litTiles().isEmpty(), opis.constData());
+        QVERIFY2(dzwiek.litAtPlay == kazdaZaznaczona, opis.constData());
         // What the device wrote since the run began; the last syllable may
         // still be on its way to the file.
         QList<int> slychac;
@@ -187,7 +163,7 @@ void TestSylabizacja::przebiegi(bool pokazem) {
     qunsetenv("TEMP");
 }
 
-void TestSylabizacja::pokaz(Podsluch& dzwiek) {
+void TestSylabizacja::pokaz(WatchingSound& dzwiek) {
     auto& ui = FOperacje->ui();
     const int beeps = dzwiek.beeps;
     FOperacje->BAnimacjaClick();

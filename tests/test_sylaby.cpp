@@ -22,14 +22,6 @@ Panel* tile(int k) {
     return FOperacje->PanelSylaby(k);
 }
 
-QList<int> highlighted() {
-    QList<int> lit;
-    for (int k = 1; k <= 10; ++k)
-        if (tile(k)->tag() == 1)
-            lit << k;
-    return lit;
-}
-
 // A short 16-bit mono WAV at 44.1 kHz whose samples say which recording it
 // is: a slow ramp that starts at id × 3000 and repeats nowhere.
 QByteArray samplesOf(int id, int frames, int channels) {
@@ -61,20 +53,6 @@ QList<int> heard(const QByteArray& played) {
         ids << s.second;
     return ids;
 }
-
-// Plays through the real device, noting which tiles are lit at each syllable.
-class WatchingSound final : public SoundService {
-public:
-    bool playAsync(const QString& path) override { return real.playAsync(path); }
-    bool playSync(const QString& path) override {
-        litAtPlay << highlighted();
-        return real.playSync(path);
-    }
-    void beep() override { ++beeps; }
-    SdlSound real;
-    QList<QList<int>> litAtPlay;
-    int beeps = 0;
-};
 
 } // namespace
 
@@ -186,14 +164,14 @@ void TestSylaby::pressTable() {
         runTileMotion();
         if (FOperacje->liczbaSylab() > 1) {
             QTest::mousePress(tile(1), Qt::LeftButton); // a lit tile the background press clears
-            QCOMPARE(highlighted(), QList<int>{1});
+            QCOMPARE(litTiles(), QList<int>{1});
         }
     }
     auto* target = FOperacje->findChild<Panel*>(pressOn);
     QVERIFY(target);
     QTest::mousePress(target, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(FOperacje->timer("TimerSylaby").enabled(), moves);
-    QCOMPARE(highlighted(), lit);
+    QCOMPARE(litTiles(), lit);
     QCOMPARE(FOperacje->sylabyZsuniete(), togetherAfter);
     if (moves)
         QCOMPARE(runTileMotion(), FOperacje->ruch().liczbaKrokow() + 1);
@@ -205,7 +183,7 @@ void TestSylaby::anyButtonPressesOnlyLeftClicks() {
     QVERIFY(FOperacje->timer("TimerSylaby").enabled()); // a right press spreads too
     runTileMotion();
     QTest::mouseClick(tile(2), Qt::MiddleButton);
-    QCOMPARE(highlighted(), QList<int>{2});             // the press toggled it ...
+    QCOMPARE(litTiles(), QList<int>{2});                // the press toggled it ...
     QVERIFY(m_session->platform.sound.plays.isEmpty()); // ... but no click spoke it
 }
 
@@ -215,7 +193,7 @@ void TestSylaby::releaseAfterFirstTickDoesNothing() {
     QCOMPARE(FOperacje->ruch().liczbaKrokow(), qint16(10));
     FOperacje->TimerSylabyTimer(); // the first tick freezes the input
     QTest::mouseRelease(tile(2), Qt::LeftButton);
-    QVERIFY(highlighted().isEmpty());
+    QVERIFY(litTiles().isEmpty());
     QVERIFY(m_session->platform.sound.plays.isEmpty());
     // At the end of the spread the hand jumps onto the first syllable.
     QCOMPARE(runTileMotion(), 10);
@@ -229,10 +207,10 @@ void TestSylaby::clickOnSpreadTile() {
     runTileMotion();
     QTest::mouseClick(tile(1), Qt::LeftButton);
     QTest::mouseClick(tile(3), Qt::LeftButton);
-    QCOMPARE(highlighted(), QList<int>{3});
+    QCOMPARE(litTiles(), QList<int>{3});
     // Twice: the press makes it plain, the click lights it again.
     QTest::mouseClick(tile(3), Qt::LeftButton);
-    QCOMPARE(highlighted(), QList<int>{3});
+    QCOMPARE(litTiles(), QList<int>{3});
     const auto& plays = m_session->platform.sound.plays;
     QCOMPARE(plays.size(), 3);
     QCOMPARE(plays[0].content, QByteArray("RIFF-po"));
@@ -282,14 +260,14 @@ void TestSylaby::mergeTimeline() {
     m_session->platform.sound.plays.clear();
     QVERIFY(ui.BScalaj->isEnabled());
     ui.BScalaj->performClick(); // spread: slide together first
-    QVERIFY(highlighted().isEmpty());
+    QVERIFY(litTiles().isEmpty());
     QVERIFY(FOperacje->sylabyZsuniete());
     runTileMotion();
     QVERIFY(ui.PWidok->isVisible());
     FOperacje->ZaznaczSylabe(tile(1)); // a press now would spread the row again
 
     ui.BScalaj->performClick(); // together: the whole word, at once
-    QVERIFY(highlighted().isEmpty());
+    QVERIFY(litTiles().isEmpty());
     QVERIFY(!ui.PWidok->isVisible());
     QVERIFY(ui.PNazwa->isVisible());
     QVERIFY(!ui.BScalaj->isEnabled());
@@ -348,7 +326,7 @@ void TestSylaby::inputFrozenDuringMotion() {
     QVERIFY(!FOperacje->obslugaMenu(ui.Parametry).attached());
     QVERIFY(!FOperacje->obslugaMenu(ui.OProgramie).attached());
     QCOMPARE(ui.PNazwa->caption(), before);
-    QVERIFY(highlighted().isEmpty());
+    QVERIFY(litTiles().isEmpty());
     QVERIFY(m_session->platform.sound.plays.isEmpty());
     QVERIFY(ui.BDalej->isEnabled()); // the controls keep their look
     QVERIFY(!ui.PGumka1->onMouseDown.attached());
@@ -404,7 +382,7 @@ void TestSylaby::noExpandChoosesHandlers() {
     QTest::mouseClick(ui.PNazwa, Qt::LeftButton);
     QTest::mousePress(tile(3), Qt::LeftButton);
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(highlighted(), QList<int>{3});
+    QCOMPARE(litTiles(), QList<int>{3});
     QVERIFY(!FOperacje->timer("TimerSylaby").enabled());
     // The choice is read again when an animation gives the handlers back;
     // the bands between the tiles do not spread the row either.
@@ -519,12 +497,12 @@ void TestSylaby::syllableRunOnDevice() {
         runTileMotion();
         QTest::mouseClick(tile(2), Qt::LeftButton);
         QTest::mouseClick(FOperacje->ui().BSylabuj, Qt::LeftButton);
-        QVERIFY(highlighted().isEmpty());
+        QVERIFY(litTiles().isEmpty());
         QVERIFY(!FOperacje->ui().BDalej->onClick.attached());
         // The run's end gives the handlers back.
         QTRY_VERIFY_WITH_TIMEOUT(FOperacje->ui().BDalej->onClick.attached(), 5000);
         QCOMPARE(sound.litAtPlay, (QList<QList<int>>{{1}, {2}, {3}}));
-        QVERIFY(highlighted().isEmpty());
+        QVERIFY(litTiles().isEmpty());
         QCOMPARE(FOperacje->numerSylaby(), qint16(0));
         QVERIFY(FOperacje->ui().BDalej->onClick.attached());
         QVERIFY(!FOperacje->sylabyZsuniete()); // the tiles stayed where they were
@@ -584,7 +562,7 @@ void TestSylaby::oneSyllableRowStays() {
     const QList<QRect> opened = row();
     for (int press = 1; press <= 2; ++press) {
         QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(highlighted(), press == 1 ? QList<int>{1} : QList<int>{});
+        QCOMPARE(litTiles(), press == 1 ? QList<int>{1} : QList<int>{});
         ui.BScalaj->performClick();
         FOperacje->BScalajClick(); // even when reached without the button
         QCOMPARE(runTileMotion(), 0);
