@@ -3,24 +3,25 @@
 #include "lapka.h"
 
 #include "platform/gui/firstpaint.h"
+#include "platform/gui/panel.h"
 #include "platform/gui/services.h"
-#include "ui_uoperacje.h"
 
-Lapka::Lapka(PointerService& wskaznik, QWidget& okno, Ui::TFOperacje& ui)
+Lapka::Lapka(PointerService& wskaznik, QWidget& okno, const Panel& pierwsza, const Panel& nazwa)
     : m_wskaznik(wskaznik)
     , m_okno(okno)
-    , m_ui(ui) {}
+    , m_pierwsza(pierwsza)
+    , m_nazwa(nazwa) {}
 
 bool Lapka::NaPierwszejSylabie(QPoint& pozycja) const {
     pozycja = m_wskaznik.position();
-    const Panel* p = m_ui.P01;
+    const Panel* p = &m_pierwsza;
     const QPoint lg = p->mapToGlobal(QPoint(0, 0));
     return lg.x() <= pozycja.x() && pozycja.x() <= lg.x() + p->width() && lg.y() <= pozycja.y() &&
            pozycja.y() <= lg.y() + p->height();
 }
 
 void Lapka::NaSylabe() {
-    const Panel* p = m_ui.P01;
+    const Panel* p = &m_pierwsza;
     m_wskaznik.moveTo(p->mapToGlobal(QPoint(35, p->height() - 15)));
 }
 
@@ -40,6 +41,6 @@ void Lapka::NaWyraz() {
         return;
     }
     m_naWyrazCzeka = false;
-    const Panel* nazwa = m_ui.PNazwa;
+    const Panel* nazwa = &m_nazwa;
     m_wskaznik.moveTo(nazwa->mapToGlobal(QPoint(nazwa->width() - 5, nazwa->height() - 5)));
 }

@@ -4,9 +4,7 @@
 
 #include <QPoint>
 
-namespace Ui {
-class TFOperacje;
-}
+class Panel;
 class PointerService;
 class QWidget;
 
@@ -15,7 +13,8 @@ class QWidget;
 // them whatever the desktop's frame and title bar.
 class Lapka {
 public:
-    Lapka(PointerService& wskaznik, QWidget& okno, Ui::TFOperacje& ui);
+    // pierwsza: the first tile; nazwa: the word panel.
+    Lapka(PointerService& wskaznik, QWidget& okno, const Panel& pierwsza, const Panel& nazwa);
 
     // Whether the pointer is over the first tile; where it is, in pozycja.
     bool NaPierwszejSylabie(QPoint& pozycja) const;
@@ -30,7 +29,8 @@ public:
 private:
     PointerService& m_wskaznik;
     QWidget& m_okno;
-    Ui::TFOperacje& m_ui;
+    const Panel& m_pierwsza;
+    const Panel& m_nazwa;
     bool m_naWyrazCzeka = false; // the word's hand waits for the window's first paint
     bool m_poPokazaniu = false;  // that wait has been arranged
 };

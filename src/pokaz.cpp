@@ -5,34 +5,27 @@
 #include "sylabizacja.h"
 #include "wiersz.h"
 
-Pokaz::Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, QObject& okno,
+Pokaz::Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, QObject& rodzic,
              Okno wolania)
     : m_platform(platform)
     , m_wiersz(wiersz)
     , m_sylabizacja(sylabizacja)
     , m_okno(std::move(wolania))
-    , m_t0(1250, &okno)
-    , m_t1(1500, &okno)
-    , m_t2(50, &okno)
-    , m_t2a(300, &okno)
-    , m_t3(1500, &okno)
-    , m_t4(50, &okno)
-    , m_t5(1000, &okno) {
-    const char* nazwy[] = {"TAnimacja0", "TAnimacja1", "TAnimacja2", "TAnimacja2a",
-                           "TAnimacja3", "TAnimacja4", "TAnimacja5"};
-    std::size_t i = 0;
-    for (const Krok& k : kroki())
-        k.timer->setObjectName(QString::fromLatin1(nazwy[i++]));
-}
-
-std::array<Pokaz::Krok, 7> Pokaz::kroki() {
-    return {{{&m_t0, &Pokaz::TAnimacja0Timer},
-             {&m_t1, &Pokaz::TAnimacja1Timer},
-             {&m_t2, &Pokaz::TAnimacja2Timer},
-             {&m_t2a, &Pokaz::TAnimacja2aTimer},
-             {&m_t3, &Pokaz::TAnimacja3Timer},
-             {&m_t4, &Pokaz::TAnimacja4Timer},
-             {&m_t5, &Pokaz::TAnimacja5Timer}}};
+    , m_t0(1250, &rodzic)
+    , m_t1(1500, &rodzic)
+    , m_t2(50, &rodzic)
+    , m_t2a(300, &rodzic)
+    , m_t3(1500, &rodzic)
+    , m_t4(50, &rodzic)
+    , m_t5(1000, &rodzic) {
+    m_t0.onTimer.attach(QStringLiteral("TAnimacja0Timer"), [this](QObject*) { TAnimacja0Timer(); });
+    m_t1.onTimer.attach(QStringLiteral("TAnimacja1Timer"), [this](QObject*) { TAnimacja1Timer(); });
+    m_t2.onTimer.attach(QStringLiteral("TAnimacja2Timer"), [this](QObject*) { TAnimacja2Timer(); });
+    m_t2a.onTimer.attach(QStringLiteral("TAnimacja2aTimer"),
+                         [this](QObject*) { TAnimacja2aTimer(); });
+    m_t3.onTimer.attach(QStringLiteral("TAnimacja3Timer"), [this](QObject*) { TAnimacja3Timer(); });
+    m_t4.onTimer.attach(QStringLiteral("TAnimacja4Timer"), [this](QObject*) { TAnimacja4Timer(); });
+    m_t5.onTimer.attach(QStringLiteral("TAnimacja5Timer"), [this](QObject*) { TAnimacja5Timer(); });
 }
 
 void Pokaz::Start() {

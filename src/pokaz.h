@@ -5,7 +5,6 @@
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
 
-#include <array>
 #include <functional>
 
 class QObject;
@@ -14,21 +13,22 @@ class WierszSylab;
 
 // The step-by-step demonstration: the word whole, its tiles, the spread,
 // each syllable lit and spoken, the slide-together, the word spoken. A chain
-// of one-shot and polling timers, children of the window, where they are
-// found by name. From the start to its last step every handler of the window
-// stays detached and the pointer is the hourglass.
+// of one-shot and polling timers, children of the window. From the start to
+// its last step every handler of the window stays detached and the pointer
+// is the hourglass.
 class Pokaz {
 public:
     // What the demonstration asks of the window.
     struct Okno {
         std::function<void()> pokazWyrazCaly; // the whole word, the row laid out afresh
-        std::function<void()> zamroz;         // handlers detached
+        std::function<void()> zamroz;         // handlers detached until zakoncz
         std::function<void()> kursorCzekania;
         std::function<void()> pokazWiersz; // the word opened into its tiles
         std::function<void()> zakoncz;     // handlers back, merged, spoken, pointers back
     };
 
-    Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, QObject& okno,
+    // The timers are children of rodzic.
+    Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, QObject& rodzic,
           Okno wolania);
 
     void Start();
@@ -41,12 +41,13 @@ public:
     void TAnimacja5Timer();
 
     bool trwa() const { return m_trwa; }
-    // The steps' timers in order, with their handlers' names.
-    struct Krok {
-        Timer* timer;
-        void (Pokaz::*obsluga)();
-    };
-    std::array<Krok, 7> kroki();
+    Timer& TAnimacja0() { return m_t0; }
+    Timer& TAnimacja1() { return m_t1; }
+    Timer& TAnimacja2() { return m_t2; }
+    Timer& TAnimacja2a() { return m_t2a; }
+    Timer& TAnimacja3() { return m_t3; }
+    Timer& TAnimacja4() { return m_t4; }
+    Timer& TAnimacja5() { return m_t5; }
 
 private:
     Platform m_platform;

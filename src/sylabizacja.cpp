@@ -7,28 +7,37 @@
 #include "pliki.h"
 #include "wiersz.h"
 
-Sylabizacja::Sylabizacja(Platform platform, WierszSylab& wiersz, QObject& okno,
-                         std::function<QString()> katalog, std::function<void()> koniec)
+#include <algorithm>
+
+Sylabizacja::Sylabizacja(Platform platform, WierszSylab& wiersz, QObject& rodzic, Okno okno)
     : m_platform(platform)
     , m_wiersz(wiersz)
-    , m_katalog(std::move(katalog))
-    , m_koniec(std::move(koniec))
-    , m_tSylabuj(200, &okno)
-    , m_tZagraj(10, &okno) {
-    m_tSylabuj.setObjectName(QStringLiteral("TSylabuj"));
-    m_tZagraj.setObjectName(QStringLiteral("TZagrajSylwSylabowaniu"));
+    , m_okno(std::move(okno))
+    , m_tSylabuj(Takt, &rodzic)
+    , m_tZagraj(Zwloka, &rodzic) {
+    m_tSylabuj.onTimer.attach(QStringLiteral("TSylabujTimer"),
+                              [this](QObject*) { TSylabujTimer(); });
+    m_tZagraj.onTimer.attach(QStringLiteral("TZagrajSylwSylabowaniuTimer"),
+                             [this](QObject*) { TZagrajSylwSylabowaniuTimer(); });
 }
 
 void Sylabizacja::Start() {
+    m_trwa = true;
+    if (m_okno.poczatek)
+        m_okno.poczatek();
     // A short pause before the first syllable, in which nothing else happens.
     m_platform.pause(300);
     for (int i = m_wiersz.liczba(); i >= 1; --i)
         WierszSylab::Odznacz(m_wiersz.PanelSylaby(i));
+    m_tSylabuj.setInterval(Takt);
     m_tSylabuj.setEnabled(true);
 }
 
 void Sylabizacja::StartBezPauzy() {
     m_trwa = true;
+    if (m_okno.poczatek)
+        m_okno.poczatek();
+    m_tSylabuj.setInterval(Takt);
     m_tSylabuj.setEnabled(true);
 }
 
@@ -37,16 +46,17 @@ bool Sylabizacja::wWyrazie(qint16 numer) const {
 }
 
 void Sylabizacja::TSylabujTimer() {
+    m_ostatniTakt = m_platform.now();
+    // A tick that came early, after a long syllable, counts the next
+    // interval from itself.
+    m_tSylabuj.setInterval(Takt);
     if (m_numer <= m_wiersz.liczba()) {
         ++m_numer;
         if (wWyrazie(qint16(m_numer - 1)))
             WierszSylab::Odznacz(m_wiersz.PanelSylaby(m_numer - 1));
         if (wWyrazie(m_numer)) {
             WierszSylab::Zaznacz(m_wiersz.PanelSylaby(m_numer));
-            // The run waits while the syllable is pending and sounding: its
-            // next tick comes a full interval after the play has returned,
-            // whatever the length of the recording, so no tick can move on
-            // before the syllable was heard.
+            // The next tick is set when the syllable has been played.
             m_tSylabuj.setEnabled(false);
             m_tZagraj.setEnabled(true);
         }
@@ -54,16 +64,20 @@ void Sylabizacja::TSylabujTimer() {
     }
     m_tSylabuj.setEnabled(false);
     m_trwa = false;
-    if (m_koniec)
-        m_koniec();
     m_numer = 0;
+    if (m_okno.koniec)
+        m_okno.koniec();
 }
 
 void Sylabizacja::TZagrajSylwSylabowaniuTimer() {
     m_tZagraj.setEnabled(false);
-    if (!wWyrazie(m_numer))
-        return;
-    ZagrajSylabe(m_numer);
+    if (wWyrazie(m_numer))
+        ZagrajSylabe(m_numer);
+    // The next tick comes a full interval after this syllable's, or at once
+    // when the syllable has sounded longer than that. Whatever the play did,
+    // the run goes on to its end.
+    const qint64 doNastepnego = m_ostatniTakt + Takt - m_platform.now();
+    m_tSylabuj.setInterval(int(std::clamp<qint64>(doNastepnego, 1, Takt)));
     m_tSylabuj.setEnabled(true);
 }
 
@@ -73,7 +87,7 @@ void Sylabizacja::ZagrajSylabe(qint16 numer) {
     try {
         QString sciezka = ZnajdzNagranieSylaby(p->caption());
         if (sciezka.isEmpty() && m_wiersz.liczba() == 1)
-            sciezka = ZnajdzNagranie(SciezkaNagraniaWyrazu(m_katalog(), p->caption()));
+            sciezka = ZnajdzNagranie(SciezkaNagraniaWyrazu(m_okno.katalog(), p->caption()));
         if (sciezka.isEmpty())
             sciezka = ZnajdzNagranie(SciezkaCiszy());
         if (sciezka.isEmpty())

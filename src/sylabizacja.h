@@ -11,15 +11,22 @@
 class QObject;
 class WierszSylab;
 
-// The word spoken in syllables on its tiles: each tile lit in turn, its
-// syllable played to its end, and the next one a tick later. Its two timers
-// are children of the window, where they are found by name.
+// The word spoken in syllables on its tiles: each tile lit in turn and its
+// syllable played to its end. The next tile's tick comes 200 ms after the
+// one before, or as soon as the syllable has ended when it sounded longer;
+// 10 ms after the tick its syllable sounds.
 class Sylabizacja {
 public:
-    // katalog gives the picture folder (for a one-syllable word's own
-    // recording); koniec runs when the last tile has gone dark.
-    Sylabizacja(Platform platform, WierszSylab& wiersz, QObject& okno,
-                std::function<QString()> katalog, std::function<void()> koniec);
+    // What the run asks of the window.
+    struct Okno {
+        std::function<QString()>
+            katalog; // the picture folder, for a one-syllable word's own recording
+        std::function<void()> poczatek; // the run begins: the input frozen
+        std::function<void()> koniec;   // the last tile has gone dark
+    };
+
+    // The timers are children of rodzic.
+    Sylabizacja(Platform platform, WierszSylab& wiersz, QObject& rodzic, Okno okno);
 
     // Starts the run after its short pause, with every tile dark.
     void Start();
@@ -29,20 +36,24 @@ public:
     void TZagrajSylwSylabowaniuTimer();
     void ZagrajSylabe(qint16 numer);
 
+    // From the start of a run until its last tick.
     bool trwa() const { return m_trwa; }
     qint16 numer() const { return m_numer; }
     Timer& TSylabuj() { return m_tSylabuj; }
     Timer& TZagrajSylwSylabowaniu() { return m_tZagraj; }
+
+    static constexpr int Takt = 200;  // ms between the ticks of the run
+    static constexpr int Zwloka = 10; // ms from a tick to its syllable
 
 private:
     bool wWyrazie(qint16 numer) const;
 
     Platform m_platform;
     WierszSylab& m_wiersz;
-    std::function<QString()> m_katalog;
-    std::function<void()> m_koniec;
+    Okno m_okno;
     Timer m_tSylabuj;
     Timer m_tZagraj;
     bool m_trwa = false;
     qint16 m_numer = 0;
+    qint64 m_ostatniTakt = 0; // when the last tick came, on the platform's clock
 };

@@ -26,6 +26,8 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -56,34 +58,43 @@ TFOperacje::TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidge
     m_hints = new Hints(this);
     Hints::setShowHint(this, false);
 
-    m_wiersz = std::make_unique<WierszSylab>(*this, *m_ui);
-    m_sylabizacja = std::make_unique<Sylabizacja>(
-        m_platform, *m_wiersz, *this, [this] { return KatalogZasobow; },
-        [this] {
-            if (!animacjaTrwa()) {
-                PodlaczZdarzenia();
-                PrzywrocKursory();
-            }
-        });
+    auto& u = *m_ui;
+    m_wiersz = std::make_unique<WierszSylab>(
+        *this,
+        WierszSylab::Kontrolki{
+            {u.P01, u.P02, u.P03, u.P04, u.P05, u.P06, u.P07, u.P08, u.P09, u.P10, u.P11},
+            u.PWidok,
+            u.PGumka1,
+            u.Pgumka2,
+            u.PNazwa,
+            u.TBProbnik},
+        [this] { TimerSylabyTimer(); });
+    m_sylabizacja =
+        std::make_unique<Sylabizacja>(m_platform, *m_wiersz, *this,
+                                      Sylabizacja::Okno{
+                                          [this] { return KatalogZasobow; },
+                                          [this] { zamroz(Zamrozenie::Powod::Sylabizacja); },
+                                          [this] {
+                                              odmroz(Zamrozenie::Powod::Sylabizacja);
+                                              if (!animacjaTrwa())
+                                                  PrzywrocKursory();
+                                          },
+                                      });
     m_pokaz = std::make_unique<Pokaz>(m_platform, *m_wiersz, *m_sylabizacja, *this,
                                       Pokaz::Okno{
                                           [this] { PonowRozmiarLiter(); },
-                                          [this] { OdlaczZdarzenia(); },
+                                          [this] { zamroz(Zamrozenie::Powod::Pokaz); },
                                           [this] { UstawKursorCzekania(); },
                                           [this] { PNazwaClick(); },
-                                          [this] {
-                                              PodlaczZdarzenia();
-                                              SylabyZsuniete = true;
-                                              // The merge closes the row into the word and speaks
-                                              // it half a second later, when the handlers come back
-                                              // for good.
-                                              m_ui->BScalaj->performClick();
-                                              PrzywrocKursory();
-                                          },
+                                          [this] { koniecPokazu(); },
                                       });
-    m_lapka = std::make_unique<Lapka>(m_platform.pointer, *this, *m_ui);
+    m_lapka = std::make_unique<Lapka>(m_platform.pointer, *this, *u.P01, *u.PNazwa);
     m_zamrozenie = std::make_unique<Zamrozenie>(
-        *this, *m_ui, *m_wiersz, QList<Handler*>{&m_parametryClick, &m_oProgramieClick});
+        Zamrozenie::Kursory{this,
+                            {u.PNazwa, u.PWidok, u.PGumka1, u.Pgumka2},
+                            {u.BScalaj, u.BAnimacja, u.BSylabuj, u.BWstecz, u.BDalej, u.BGrajAgain,
+                             u.Image1, u.LLiczba, u.FileListBox1, u.PChowaczTBProbnika}},
+        *m_wiersz, obslugi());
     ustawTimery();
     connect(m_ui->Parametry, &QAction::triggered, this,
             [this] { m_parametryClick.fire(m_ui->Parametry); });
@@ -98,39 +109,34 @@ TFOperacje::TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidge
 TFOperacje::~TFOperacje() = default;
 
 void TFOperacje::ustawTimery() {
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    TimerOpozniacz.setObjectName(QStringLiteral("TimerOpozniacz"));
-    TimerGrajPoScaleniu.setObjectName(QStringLiteral("TimerGrajPoScaleniu"));
-    // Every timer runs the window's handler of its name, which hands the work
-    // on to the unit that owns the timer.
-    const std::pair<Timer*, void (TFOperacje::*)()> timery[] = {
-        {&Timer1, &TFOperacje::Timer1Timer},
-        {&m_wiersz->timer(), &TFOperacje::TimerSylabyTimer},
-        {&TimerGrajPoScaleniu, &TFOperacje::TimerGrajPoScaleniuTimer},
-        {&m_sylabizacja->TSylabuj(), &TFOperacje::TSylabujTimer},
-        {&m_sylabizacja->TZagrajSylwSylabowaniu(), &TFOperacje::TZagrajSylwSylabowaniuTimer},
-        {&timer("TAnimacja0"), &TFOperacje::TAnimacja0Timer},
-        {&timer("TAnimacja1"), &TFOperacje::TAnimacja1Timer},
-        {&timer("TAnimacja2"), &TFOperacje::TAnimacja2Timer},
-        {&timer("TAnimacja2a"), &TFOperacje::TAnimacja2aTimer},
-        {&timer("TAnimacja3"), &TFOperacje::TAnimacja3Timer},
-        {&timer("TAnimacja4"), &TFOperacje::TAnimacja4Timer},
-        {&timer("TAnimacja5"), &TFOperacje::TAnimacja5Timer},
-    };
-    for (const auto& [t, obsluga] : timery) {
-        // A plain copy for the lambda: clang does not capture structured bindings.
-        const auto metoda = obsluga;
-        t->onTimer.attach(t->objectName() + QStringLiteral("Timer"),
-                          [this, metoda](QObject*) { (this->*metoda)(); });
-    }
+    Timer1.onTimer.attach(QStringLiteral("Timer1Timer"), [this](QObject*) { Timer1Timer(); });
+    TimerGrajPoScaleniu.onTimer.attach(QStringLiteral("TimerGrajPoScaleniuTimer"),
+                                       [this](QObject*) { TimerGrajPoScaleniuTimer(); });
     // The delayed-speech timer runs from the window's creation on.
     TimerOpozniacz.setEnabled(true);
 }
 
 Timer& TFOperacje::timer(const char* name) {
-    Timer* t = findChild<Timer*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(t);
-    return *t;
+    const QLatin1String nazwa(name);
+    const std::pair<QLatin1String, Timer*> timery[] = {
+        {QLatin1String("Timer1"), &Timer1},
+        {QLatin1String("TimerOpozniacz"), &TimerOpozniacz},
+        {QLatin1String("TimerGrajPoScaleniu"), &TimerGrajPoScaleniu},
+        {QLatin1String("TimerSylaby"), &m_wiersz->timer()},
+        {QLatin1String("TSylabuj"), &m_sylabizacja->TSylabuj()},
+        {QLatin1String("TZagrajSylwSylabowaniu"), &m_sylabizacja->TZagrajSylwSylabowaniu()},
+        {QLatin1String("TAnimacja0"), &m_pokaz->TAnimacja0()},
+        {QLatin1String("TAnimacja1"), &m_pokaz->TAnimacja1()},
+        {QLatin1String("TAnimacja2"), &m_pokaz->TAnimacja2()},
+        {QLatin1String("TAnimacja2a"), &m_pokaz->TAnimacja2a()},
+        {QLatin1String("TAnimacja3"), &m_pokaz->TAnimacja3()},
+        {QLatin1String("TAnimacja4"), &m_pokaz->TAnimacja4()},
+        {QLatin1String("TAnimacja5"), &m_pokaz->TAnimacja5()},
+    };
+    for (const auto& t : timery)
+        if (t.first == nazwa)
+            return *t.second;
+    throw std::invalid_argument(std::string("no timer ") + name);
 }
 
 bool TFOperacje::FormCreate() {
@@ -298,7 +304,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
         // buttons that speak or show the word have nothing to work on until
         // the next one.
         m_ui->Image1->setPicture(QImage());
-        m_wiersz->liczba() = 0;
+        m_wiersz->BezWyrazu();
         // A lock with no tick to end it (the one start-up sets) ends as after
         // a word, or a bank whose first picture is broken could never be
         // used; a lock with its tick pending runs its course.
@@ -310,7 +316,8 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     }
     const QString rdzen = RdzenNazwy();
     WyswietlWyraz(rdzen);
-    WypelnijSylaby(rdzen, m_wiersz->liczba(), 1);
+    qint16 liczba = 0;
+    WypelnijSylaby(rdzen, liczba, 1);
     const Ustawienia& ustawienia = m_ustawienia.wartosc();
     if (ustawienia.lapkaNaWyraz)
         PrzeniesLapkeNaWyraz();
@@ -444,59 +451,100 @@ bool TFOperacje::zagrajJesliJest(const QString& sciezka) {
 
 // --- The input freeze and the busy pointer ---
 
-void TFOperacje::podlaczZdarzeniaOkna() {
+QList<Zamrozenie::Obsluga> TFOperacje::obslugi() {
     auto& u = *m_ui;
-    m_parametryClick.attach(QStringLiteral("ParametryClick"),
-                            [this](QObject*) { ParametryClick(); });
-    m_oProgramieClick.attach(QStringLiteral("OProgramieClick"),
-                             [this](QObject*) { OProgramieClick(); });
-    u.PNazwa->onClick.attach(QStringLiteral("PNazwaClick"), [this](QObject*) { PNazwaClick(); });
-    u.BScalaj->onClick.attach(QStringLiteral("BScalajClick"), [this](QObject*) { BScalajClick(); });
+    QList<Zamrozenie::Obsluga> lista;
+    const auto klik = [&lista](Handler& h, const QString& nazwa, Handler::Fn fn) {
+        lista.append({&h, [nazwa, fn](Handler& x) { x.attach(nazwa, fn); }});
+    };
+    klik(m_parametryClick, QStringLiteral("ParametryClick"),
+         [this](QObject*) { ParametryClick(); });
+    klik(m_oProgramieClick, QStringLiteral("OProgramieClick"),
+         [this](QObject*) { OProgramieClick(); });
+    klik(u.PNazwa->onClick, QStringLiteral("PNazwaClick"), [this](QObject*) { PNazwaClick(); });
+    klik(u.BScalaj->onClick, QStringLiteral("BScalajClick"), [this](QObject*) { BScalajClick(); });
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        PanelSylaby(i)->onClick.attach(QStringLiteral("P01Click"),
-                                       [this](QObject* s) { P01Click(s); });
-    u.BDalej->onClick.attach(QStringLiteral("BDalejClick"), [this](QObject*) { BDalejClick(); });
-    u.BWstecz->onClick.attach(QStringLiteral("BWsteczClick"), [this](QObject*) { BWsteczClick(); });
-    u.BGrajAgain->onClick.attach(QStringLiteral("BGrajAgainClick"),
-                                 [this](QObject*) { BGrajAgainClick(); });
-    u.BSylabuj->onClick.attach(QStringLiteral("BSylabujClick"),
-                               [this](QObject*) { BSylabujClick(); });
-    u.BAnimacja->onClick.attach(QStringLiteral("BAnimacjaClick"),
-                                [this](QObject*) { BAnimacjaClick(); });
-    u.FileListBox1->onClick.attach(QStringLiteral("FileListBox1Click"),
-                                   [this](QObject*) { FileListBox1Click(); });
-    UstawObslugeNacisniec(m_ustawienia.wartosc().bezRozsuwania);
+        klik(PanelSylaby(i)->onClick, QStringLiteral("P01Click"),
+             [this](QObject* s) { P01Click(s); });
+    klik(u.BDalej->onClick, QStringLiteral("BDalejClick"), [this](QObject*) { BDalejClick(); });
+    klik(u.BWstecz->onClick, QStringLiteral("BWsteczClick"), [this](QObject*) { BWsteczClick(); });
+    klik(u.BGrajAgain->onClick, QStringLiteral("BGrajAgainClick"),
+         [this](QObject*) { BGrajAgainClick(); });
+    klik(u.BSylabuj->onClick, QStringLiteral("BSylabujClick"),
+         [this](QObject*) { BSylabujClick(); });
+    klik(u.BAnimacja->onClick, QStringLiteral("BAnimacjaClick"),
+         [this](QObject*) { BAnimacjaClick(); });
+    klik(u.FileListBox1->onClick, QStringLiteral("FileListBox1Click"),
+         [this](QObject*) { FileListBox1Click(); });
+
+    // The presses: which handler they get depends on whether the tiles may
+    // be spread, read when the handlers are attached.
+    const Handler::Fn rozsuwanie = [this](QObject* s) { PWidokMouseDown(s); };
+    const QString nazwaRozsuwania = QStringLiteral("PWidokMouseDown");
+    lista.append({&u.PWidok->onMouseDown, [this, rozsuwanie, nazwaRozsuwania](Handler& h) {
+                      if (m_bezRozsuwania)
+                          h.detach();
+                      else
+                          h.attach(nazwaRozsuwania, rozsuwanie);
+                  }});
+    // The bands show between the tiles: with the tiles never spread, a press
+    // there must not spread them either. The stored window gives them no
+    // press handler; they get the row's once an animation has given the
+    // handlers back.
+    for (Panel* gumka : {u.PGumka1, u.Pgumka2})
+        lista.append({&gumka->onMouseDown, [this, rozsuwanie, nazwaRozsuwania](Handler& h) {
+                          if (m_bezRozsuwania)
+                              h.detach();
+                          else if (m_gumkiPodlaczone)
+                              h.attach(nazwaRozsuwania, rozsuwanie);
+                      }});
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+        lista.append(
+            {&PanelSylaby(i)->onMouseDown, [this, rozsuwanie, nazwaRozsuwania](Handler& h) {
+                 if (m_bezRozsuwania)
+                     h.attach(QStringLiteral("SylabaMouseDown"),
+                              [this](QObject* s) { SylabaMouseDown(s); });
+                 else
+                     h.attach(nazwaRozsuwania, rozsuwanie);
+             }});
+    return lista;
+}
+
+void TFOperacje::podlaczZdarzeniaOkna() {
+    m_bezRozsuwania = m_ustawienia.wartosc().bezRozsuwania;
+    m_zamrozenie->Podlacz();
 }
 
 void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
-    const auto rozsuwanie = [this](QObject* s) { PWidokMouseDown(s); };
-    // The bands show between the tiles: with the tiles never spread, a press
-    // there must not spread them either. They get their handler back when the
-    // option goes, if an animation's end had given it to them.
-    for (Panel* p : {m_ui->PWidok, m_ui->PGumka1, m_ui->Pgumka2}) {
-        if (bezRozsuwania)
-            p->onMouseDown.detach();
-        else if (p == m_ui->PWidok || m_gumkiPodlaczone)
-            p->onMouseDown.attach(QStringLiteral("PWidokMouseDown"), rozsuwanie);
-    }
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
-        if (bezRozsuwania)
-            PanelSylaby(i)->onMouseDown.attach(QStringLiteral("SylabaMouseDown"),
-                                               [this](QObject* s) { SylabaMouseDown(s); });
-        else
-            PanelSylaby(i)->onMouseDown.attach(QStringLiteral("PWidokMouseDown"), rozsuwanie);
-    }
+    m_bezRozsuwania = bezRozsuwania;
+    // While the input is frozen the choice waits for the handlers' return.
+    if (!m_zamrozenie->zamrozone())
+        m_zamrozenie->Podlacz();
 }
 
 void TFOperacje::PodlaczZdarzenia() {
-    // The bands, which the stored window gives no press handler, get the
-    // row's from now on.
     m_gumkiPodlaczone = true;
     podlaczZdarzeniaOkna();
 }
 
 void TFOperacje::OdlaczZdarzenia() {
     m_zamrozenie->Odlacz();
+}
+
+void TFOperacje::zamroz(Zamrozenie::Powod powod) {
+    m_zamrozenie->Zamroz(powod);
+}
+
+void TFOperacje::odmroz(Zamrozenie::Powod powod) {
+    if (m_zamrozenie->Odmroz(powod))
+        PodlaczZdarzenia();
+}
+
+void TFOperacje::uruchomRuch() {
+    // A motion holds the input from its start, not only from its first tick:
+    // a click that comes before that tick must not start anything else.
+    zamroz(Zamrozenie::Powod::Ruch);
+    TimerSylaby().setEnabled(true);
 }
 
 void TFOperacje::UstawKursorCzekania() {
@@ -510,11 +558,10 @@ void TFOperacje::PrzywrocKursory() {
 // --- The tile motion, in wiersz.cpp ---
 
 void TFOperacje::TimerSylabyTimer() {
-    const RuchSylab::Takt takt = m_wiersz->Takt([this] { OdlaczZdarzenia(); });
+    const RuchSylab::Takt takt = m_wiersz->Takt([this] { zamroz(Zamrozenie::Powod::Ruch); });
     if (!takt.koniec)
         return;
-    if (!animacjaTrwa())
-        PodlaczZdarzenia();
+    odmroz(Zamrozenie::Powod::Ruch);
     if (m_wiersz->ruch().krok() > 0 && m_ustawienia.wartosc().lapkaNaSylabe)
         PrzeniesLapkeNaSylabe();
 }
@@ -561,7 +608,7 @@ void TFOperacje::PWidokMouseDown(QObject* sender) {
     }
     if (SylabyZsuniete) {
         m_wiersz->Rozsun(n);
-        TimerSylaby().setEnabled(true);
+        uruchomRuch();
         SylabyZsuniete = false;
         return;
     }
@@ -569,7 +616,7 @@ void TFOperacje::PWidokMouseDown(QObject* sender) {
     if (p == m_ui->PWidok || p == m_ui->PGumka1 || p == m_ui->Pgumka2) {
         m_wiersz->odznaczInne(nullptr);
         if (m_wiersz->ruch().StartZsuwania()) {
-            TimerSylaby().setEnabled(true);
+            uruchomRuch();
             SylabyZsuniete = true;
         }
         return;
@@ -638,12 +685,12 @@ void TFOperacje::BScalajClick() {
         m_ui->PWidok->hide();
         m_ui->PNazwa->show();
         m_ui->BScalaj->setEnabled(false);
-        OdlaczZdarzenia();
+        zamroz(Zamrozenie::Powod::Scalanie);
         TimerGrajPoScaleniu.setEnabled(true);
         return;
     }
     if (m_wiersz->ruch().StartZsuwania()) {
-        TimerSylaby().setEnabled(true);
+        uruchomRuch();
         SylabyZsuniete = true;
     }
 }
@@ -651,7 +698,7 @@ void TFOperacje::BScalajClick() {
 void TFOperacje::TimerGrajPoScaleniuTimer() {
     TimerGrajPoScaleniu.setEnabled(false);
     zagrajJesliJest(sciezkaWyrazu());
-    PodlaczZdarzenia();
+    odmroz(Zamrozenie::Powod::Scalanie);
 }
 
 // --- The word spoken in syllables ---
@@ -669,7 +716,6 @@ void TFOperacje::BSylabujClick() {
         zagrajJesliJest(ZnajdzNagranie(SciezkaSylabizacji(sylaby)));
         return;
     }
-    OdlaczZdarzenia();
     UstawKursorCzekania();
     m_sylabizacja->Start();
 }
@@ -718,6 +764,15 @@ void TFOperacje::TAnimacja4Timer() {
 
 void TFOperacje::TAnimacja5Timer() {
     m_pokaz->TAnimacja5Timer();
+}
+
+void TFOperacje::koniecPokazu() {
+    SylabyZsuniete = true;
+    // The merge closes the row into the word and speaks it half a second
+    // later, when the handlers come back for good.
+    BScalajClick();
+    odmroz(Zamrozenie::Powod::Pokaz);
+    PrzywrocKursory();
 }
 
 bool TFOperacje::animacjaTrwa() const {

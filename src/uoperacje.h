@@ -9,6 +9,7 @@
 #include "uparametry.h"
 #include "ustawienia.h"
 #include "wiersz.h"
+#include "zamrozenie.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -27,7 +28,6 @@ class TFOprogramie;
 class TLista;
 class TMediaPlayerSki;
 class WierszSylab;
-class Zamrozenie;
 
 // The exercise window: the picture, the word panel with its row of syllable
 // tiles, the navigation buttons, the word list and the timers that pace the
@@ -143,6 +143,7 @@ public:
     TLista& listaWyrazow() { return *ListaWyrazow; }
     TMediaPlayerSki& odtwarzacz() { return *Odtwarzacz; }
     Hints& hints() { return *m_hints; }
+    // The window's timers by their names, for tests and benchmarks.
     Timer& timer(const char* name);
     const RuchSylab& ruch() const { return m_wiersz->ruch(); }
     qint16 numerSylaby() const;
@@ -157,9 +158,18 @@ protected:
 private:
     bool FormCreate();
     void ustawTimery();
+    // Every handler that the input freeze detaches, with what attaches it.
+    QList<Zamrozenie::Obsluga> obslugi();
     // The handlers that the stored window description binds, which the end
     // of an animation binds again.
     void podlaczZdarzeniaOkna();
+    // The input frozen for a reason, and given back when no reason is left.
+    void zamroz(Zamrozenie::Powod powod);
+    void odmroz(Zamrozenie::Powod powod);
+    // Starts the tile motion that a starter has prepared.
+    void uruchomRuch();
+    // The last step of the demonstration.
+    void koniecPokazu();
     // Plays a recording at once through the player, when the file is there.
     bool zagrajJesliJest(const QString& sciezka);
     QString sciezkaWyrazu() const;
@@ -200,6 +210,7 @@ private:
     bool MoznaWstecz = true;
     bool JestDzwiekWyrazu = false;
     bool m_gumkiPodlaczone = false;
+    bool m_bezRozsuwania = false; // presses never spread the tiles
     QString KatalogZasobow;
     QPoint PozycjaKursora;
 };

@@ -2,25 +2,25 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "wiersz.h"
 
-#include "ui_uoperacje.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/togglebox.h"
 #include "wyrazy.h"
 
 #include <stdexcept>
 #include <string>
 
-WierszSylab::WierszSylab(QWidget& okno, Ui::TFOperacje& ui)
+WierszSylab::WierszSylab(QWidget& okno, Kontrolki kontrolki, std::function<void()> takt)
     : m_okno(okno)
-    , m_ui(ui)
+    , m_k(kontrolki)
     , m_timer(20, &okno) {
-    m_sylaby = {ui.P01, ui.P02, ui.P03, ui.P04, ui.P05, ui.P06,
-                ui.P07, ui.P08, ui.P09, ui.P10, ui.P11};
-    m_timer.setObjectName(QStringLiteral("TimerSylaby"));
+    m_timer.onTimer.attach(QStringLiteral("TimerSylabyTimer"),
+                           [takt = std::move(takt)](QObject*) { takt(); });
 }
 
 Panel* WierszSylab::PanelSylaby(int i) const {
-    if (i < 1 || i > int(m_sylaby.size()))
+    if (i < 1 || i > int(m_k.sylaby.size()))
         throw std::out_of_range("PanelSylaby: no tile " + std::to_string(i));
-    return m_sylaby[std::size_t(i - 1)];
+    return m_k.sylaby[std::size_t(i - 1)];
 }
 
 void WierszSylab::Wypelnij(const QString& rdzen, qint16 odstep) {
@@ -37,8 +37,8 @@ void WierszSylab::Wypelnij(const QString& rdzen, qint16 odstep) {
     }
     for (int i = 1; i <= m_liczba; ++i) {
         Panel* p = PanelSylaby(i);
-        m_ui.TBProbnik->setCaption(p->caption());
-        p->resize(m_ui.TBProbnik->width(), p->height());
+        m_k.probnik->setCaption(p->caption());
+        p->resize(m_k.probnik->width(), p->height());
     }
     Rozstaw(odstep);
     DopasujRamke();
@@ -60,16 +60,15 @@ void WierszSylab::DopasujRamke() {
     if (m_liczba < 1)
         return;
     const Panel* ostatni = PanelSylaby(m_liczba);
-    const int lewy = m_ui.P01->x();
-    m_ui.PWidok->resize(ostatni->x() + ostatni->width() + lewy, m_ui.PWidok->height());
-    m_ui.PGumka1->setGeometry(lewy, m_ui.PGumka1->y(), ostatni->x() + 1, m_ui.PGumka1->height());
-    m_ui.Pgumka2->setGeometry(lewy, m_ui.Pgumka2->y(), m_ui.PGumka1->width(),
-                              m_ui.Pgumka2->height());
+    const int lewy = m_k.sylaby[0]->x();
+    m_k.widok->resize(ostatni->x() + ostatni->width() + lewy, m_k.widok->height());
+    m_k.gumka1->setGeometry(lewy, m_k.gumka1->y(), ostatni->x() + 1, m_k.gumka1->height());
+    m_k.gumka2->setGeometry(lewy, m_k.gumka2->y(), m_k.gumka1->width(), m_k.gumka2->height());
 }
 
 void WierszSylab::Wysrodkuj() {
-    const Panel* nazwa = m_ui.PNazwa;
-    Panel* widok = m_ui.PWidok;
+    const Panel* nazwa = m_k.nazwa;
+    Panel* widok = m_k.widok;
     int lewy = nazwa->x() - (widok->width() - nazwa->width()) / 2;
     // A row that fits the window stands wholly inside it, as near the middle
     // of the word as it can; a row wider than the window starts 10 pixels in
@@ -78,7 +77,7 @@ void WierszSylab::Wysrodkuj() {
     if (m_liczba >= 1) {
         const int okno = m_okno.width();
         const Panel* ostatni = PanelSylaby(m_liczba);
-        const int poczatek = m_ui.P01->x();
+        const int poczatek = m_k.sylaby[0]->x();
         const int koniec = ostatni->x() + ostatni->width();
         if (koniec - poczatek <= okno) {
             lewy = qBound(-poczatek, lewy, okno - koniec);
@@ -99,8 +98,8 @@ qint32 WierszSylab::zasiegRozsuwania() const {
     // the reading starts and the hand goes, inside the window.
     const int okno = m_okno.width();
     const Panel* ostatni = PanelSylaby(m_liczba);
-    const int lewy = m_ui.PWidok->x() + m_ui.P01->x();
-    const int prawy = m_ui.PWidok->x() + ostatni->x() + ostatni->width();
+    const int lewy = m_k.widok->x() + m_k.sylaby[0]->x();
+    const int prawy = m_k.widok->x() + ostatni->x() + ostatni->width();
     if (prawy - lewy > okno)
         return qMax(0, lewy);
     return qMax(0, qMin(lewy, okno - prawy));
@@ -158,19 +157,19 @@ RuchSylab::Takt WierszSylab::Takt(const std::function<void()>& naPoczatku) {
 
 GeometriaWiersza WierszSylab::odczytaj() const {
     GeometriaWiersza g;
-    g.widokLewy = m_ui.PWidok->x();
-    g.widokSzerokosc = m_ui.PWidok->width();
+    g.widokLewy = m_k.widok->x();
+    g.widokSzerokosc = m_k.widok->width();
     for (int k = 1; k <= GeometriaWiersza::MaksSylab; ++k) {
         g.Lewy(k) = PanelSylaby(k)->x();
         g.szerokosc[std::size_t(k - 1)] = PanelSylaby(k)->width();
     }
-    g.gumkaLewy = m_ui.PGumka1->x();
-    g.gumkaSzerokosc = m_ui.PGumka1->width();
+    g.gumkaLewy = m_k.gumka1->x();
+    g.gumkaSzerokosc = m_k.gumka1->width();
     return g;
 }
 
 void WierszSylab::zastosuj(const GeometriaWiersza& g, bool ukryjNaCzasZmiany) {
-    Panel* gumki[] = {m_ui.PGumka1, m_ui.Pgumka2};
+    Panel* gumki[] = {m_k.gumka1, m_k.gumka2};
     // While the row panel grows or shrinks, the tiles and bands are hidden,
     // so that the word is never drawn where it does not stand.
     if (ukryjNaCzasZmiany) {
@@ -178,8 +177,7 @@ void WierszSylab::zastosuj(const GeometriaWiersza& g, bool ukryjNaCzasZmiany) {
             PanelSylaby(k)->hide();
         for (Panel* gumka : gumki)
             gumka->hide();
-        m_ui.PWidok->setGeometry(g.widokLewy, m_ui.PWidok->y(), g.widokSzerokosc,
-                                 m_ui.PWidok->height());
+        m_k.widok->setGeometry(g.widokLewy, m_k.widok->y(), g.widokSzerokosc, m_k.widok->height());
     }
     for (int k = 1; k <= GeometriaWiersza::MaksSylab; ++k) {
         Panel* p = PanelSylaby(k);

@@ -9,11 +9,9 @@
 #include <array>
 #include <functional>
 
-namespace Ui {
-class TFOperacje;
-}
 class Panel;
 class QWidget;
+class ToggleBox;
 
 // The row of syllable tiles under the word: the tiles filled and measured,
 // laid out side by side, the frame and the bands fitted to them, the row
@@ -21,15 +19,26 @@ class QWidget;
 // spreads the row and slides it together, one tick of its timer at a time.
 class WierszSylab {
 public:
-    // okno is the window the row must stay inside; the motion's timer is its
-    // child, so that it is found there by name.
-    WierszSylab(QWidget& okno, Ui::TFOperacje& ui);
+    // The controls the row is made of and laid out against.
+    struct Kontrolki {
+        std::array<Panel*, 11> sylaby; // the tiles 1 to 10 and the hidden spare
+        Panel* widok;                  // the row's panel, which holds the tiles and bands
+        Panel* gumka1;
+        Panel* gumka2;
+        Panel* nazwa;       // the word panel the row stands in for
+        ToggleBox* probnik; // the hidden button that measures a text
+    };
+
+    // okno is the window the row must stay inside and owns the motion's
+    // timer; takt is the handler of the timer's ticks.
+    WierszSylab(QWidget& okno, Kontrolki kontrolki, std::function<void()> takt);
 
     // Tiles are numbered 1 to 10; 11 is the hidden spare.
     Panel* PanelSylaby(int i) const;
     // The number of tiles of the word on screen; 0 with no word.
-    qint16& liczba() { return m_liczba; }
     qint16 liczba() const { return m_liczba; }
+    // No word on screen: a picture that could not be shown.
+    void BezWyrazu() { m_liczba = 0; }
 
     // Puts the word's syllables on the tiles, each as wide as its text
     // measures, lays them out with the gap and fits the frame.
@@ -66,8 +75,7 @@ private:
     void zastosuj(const GeometriaWiersza& g, bool ukryjNaCzasZmiany);
 
     QWidget& m_okno;
-    Ui::TFOperacje& m_ui;
-    std::array<Panel*, 11> m_sylaby{};
+    Kontrolki m_k;
     qint16 m_liczba = 0;
     RuchSylab m_ruch;
     Timer m_timer;

@@ -2,56 +2,52 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zamrozenie.h"
 
-#include "ui_uoperacje.h"
+#include "platform/gui/panel.h"
 #include "wiersz.h"
-#include "wyrazy.h"
 
-Zamrozenie::Zamrozenie(QWidget& okno, Ui::TFOperacje& ui, const WierszSylab& wiersz,
-                       QList<Handler*> menu)
-    : m_okno(okno)
-    , m_ui(ui)
+#include <QWidget>
+
+Zamrozenie::Zamrozenie(Kursory kursory, const WierszSylab& wiersz, QList<Obsluga> obslugi)
+    : m_kursory(std::move(kursory))
     , m_wiersz(wiersz)
-    , m_menu(std::move(menu))
-    , m_panele{ui.PNazwa, ui.PWidok, ui.PGumka1, ui.Pgumka2}
-    , m_przyciski{ui.BScalaj, ui.BAnimacja, ui.BSylabuj, ui.BWstecz, ui.BDalej, ui.BGrajAgain}
-    , m_inne{ui.Image1, ui.LLiczba, ui.FileListBox1, ui.PChowaczTBProbnika} {}
+    , m_obslugi(std::move(obslugi)) {}
+
+void Zamrozenie::Zamroz(Powod powod) {
+    m_powody |= int(powod);
+    Odlacz();
+}
+
+bool Zamrozenie::Odmroz(Powod powod) {
+    m_powody &= ~int(powod);
+    return m_powody == 0;
+}
 
 void Zamrozenie::Odlacz() {
-    for (Handler* h : m_menu)
-        h->detach();
-    for (Panel* p : m_panele) {
-        p->onClick.detach();
-        p->onMouseDown.detach();
-    }
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
-        m_wiersz.PanelSylaby(i)->onClick.detach();
-        m_wiersz.PanelSylaby(i)->onMouseDown.detach();
-    }
-    for (Button* b : m_przyciski)
-        b->onClick.detach();
-    m_ui.FileListBox1->onClick.detach();
+    for (const Obsluga& o : m_obslugi)
+        o.handler->detach();
+}
+
+void Zamrozenie::Podlacz() {
+    for (const Obsluga& o : m_obslugi)
+        o.podlacz(*o.handler);
 }
 
 void Zamrozenie::UstawKursorCzekania() {
-    m_okno.setCursor(Qt::WaitCursor);
-    for (Panel* p : m_panele)
-        p->setCursor(Qt::WaitCursor);
-    for (Button* b : m_przyciski)
-        b->setCursor(Qt::WaitCursor);
-    for (QWidget* w : m_inne)
+    m_kursory.okno->setCursor(Qt::WaitCursor);
+    for (QWidget* w : m_kursory.reka)
+        w->setCursor(Qt::WaitCursor);
+    for (QWidget* w : m_kursory.strzalka)
         w->setCursor(Qt::WaitCursor);
     for (int i = 1; i <= m_wiersz.liczba(); ++i)
         m_wiersz.PanelSylaby(i)->setCursor(Qt::WaitCursor);
 }
 
 void Zamrozenie::PrzywrocKursory() {
-    m_okno.setCursor(Qt::ArrowCursor);
-    for (Panel* p : m_panele)
-        p->setCursor(Qt::PointingHandCursor);
+    m_kursory.okno->setCursor(Qt::ArrowCursor);
+    for (QWidget* w : m_kursory.reka)
+        w->setCursor(Qt::PointingHandCursor);
     for (int i = 1; i <= m_wiersz.liczba(); ++i)
         m_wiersz.PanelSylaby(i)->setCursor(Qt::PointingHandCursor);
-    for (Button* b : m_przyciski)
-        b->setCursor(Qt::ArrowCursor);
-    for (QWidget* w : m_inne)
+    for (QWidget* w : m_kursory.strzalka)
         w->setCursor(Qt::ArrowCursor);
 }

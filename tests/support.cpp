@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <chrono>
 
 QStringList RecordingMessages::texts() const {
     QStringList t;
@@ -64,6 +65,19 @@ QList<int> litTiles() {
         if (FOperacje->PanelSylaby(k)->tag() == 1)
             lit << k;
     return lit;
+}
+
+bool WatchingSound::playSync(const QString& path) {
+    litAtPlay << litTiles();
+    const auto teraz = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const qint64 began = teraz();
+    const bool played = real.playSync(path);
+    syncPlays.append({began, teraz()});
+    return played;
 }
 
 int runTileMotion() {

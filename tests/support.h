@@ -164,18 +164,21 @@ int runTileMotion();
 QList<int> litTiles();
 
 // Plays through the real sound device, noting which tiles are lit as each
-// syllable starts to sound; beeps are only counted.
+// syllable starts to sound, and when (on the monotonic clock, in ms) each
+// synchronous play began and returned; beeps are only counted.
 class WatchingSound final : public SoundService {
 public:
+    struct Play {
+        qint64 began;
+        qint64 returned;
+    };
     bool playAsync(const QString& path) override { return real.playAsync(path); }
-    bool playSync(const QString& path) override {
-        litAtPlay << litTiles();
-        return real.playSync(path);
-    }
+    bool playSync(const QString& path) override;
     void beep() override { ++beeps; }
 
     SdlSound real;
     QList<QList<int>> litAtPlay;
+    QList<Play> syncPlays;
     int beeps = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "uoperacje.h"
 #include "uparametry.h"
 
-#include <QRadioButton>
 #include <QTest>
 
 // The word panel and the row of syllable tiles for a new word.
@@ -149,50 +148,76 @@ void TestWiersz::highlightClearedForNextWord() {
 }
 
 void TestWiersz::longRowStaysInWindow_data() {
-    QTest::addColumn<QString>("size");
-    QTest::newRow("małe") << "RBSmall";
-    QTest::newRow("średnie") << "RBMedium";
-    QTest::newRow("duże") << "RBBig";
+    // Ten tiles of the width given, 1 pixel apart, the first 5 pixels into
+    // the row's panel, under a word panel 200 pixels wide at 437, in a
+    // window 1074 pixels wide. Worked out by hand: the row's panel is
+    // 10 w + 19 wide and the centring puts it at 437 - (10 w - 181) / 2,
+    // inside the window where it fits, 10 pixels in where it does not.
+    QTest::addColumn<int>("tileWidth");
+    QTest::addColumn<int>("leftBefore");                       // tile 1's left edge in the window
+    QTest::addColumn<int>("travel");                           // how far each outer tile goes out
+    QTest::newRow("room to spare") << 90 << 83 << 60;          // 82 pixels on the right
+    QTest::newRow("little room") << 104 << 13 << 12;           // centred, 12 pixels on the right
+    QTest::newRow("wider than the window") << 110 << 15 << 15; // starts 10 pixels in
 }
 
 void TestWiersz::longRowStaysInWindow() {
-    // Ten syllables of three letters: where the row fits the window, its tiles
-    // stay wholly inside before and after the spread, which narrows its gaps
-    // just enough; where it does not, the row starts 10 pixels in and its
-    // first tile stays inside. The hand lands inside the window.
-    QFETCH(QString, size);
+    // A row of ten tiles spreads as far as the window leaves room beside it,
+    // with as many ticks as ever: where the room is short, the gaps widen by
+    // less. The hand lands inside the window, and the slide-together gives
+    // the row back as it was.
+    QFETCH(int, tileWidth);
+    QFETCH(int, leftBefore);
+    QFETCH(int, travel);
     auto& ui = FOperacje->ui();
     auto& pointer = m_session->platform.pointer;
     present(QStringLiteral("bal-kon-tam-pes-lot-mur-dom-sen-rak-kit.jpg"));
-    FParametry->RBSmallClick(FParametry->findChild<QRadioButton*>(size));
     QTest::mouseClick(ui.PNazwa, Qt::LeftButton);
     QVERIFY(ui.PWidok->isVisible());
-    const QWidget* window = ui.PWidok->parentWidget();
+    QCOMPARE(FOperacje->width(), 1074);
+    ui.PNazwa->setGeometry(437, ui.PNazwa->y(), 200, ui.PNazwa->height());
+    for (int k = 1; k <= 10; ++k)
+        FOperacje->PanelSylaby(k)->resize(tileWidth, FOperacje->PanelSylaby(k)->height());
+    FOperacje->PanelSylaby(1)->move(5, FOperacje->PanelSylaby(1)->y());
+    FOperacje->RozstawSylaby(1);
+    FOperacje->DopasujRamke();
+    FOperacje->WysrodkujWiersz();
+
     const auto leftEdge = [&] { return ui.PWidok->x() + left(1); };
     const auto rightEdge = [&] { return ui.PWidok->x() + left(10) + width(10); };
+    const auto gaps = [&] {
+        QList<int> g;
+        for (int k = 2; k <= 10; ++k)
+            g << left(k) - (left(k - 1) + width(k - 1));
+        return g;
+    };
+    QCOMPARE(leftEdge(), leftBefore);
+    QCOMPARE(rightEdge(), leftBefore + 10 * tileWidth + 9);
+    QCOMPARE(gaps(), QList<int>(9, 1));
     const QRect before = ui.PWidok->geometry();
-    const bool fits = rightEdge() - leftEdge() <= window->width();
-    const int room = qMin(leftEdge(), fits ? window->width() - rightEdge() : leftEdge());
-    if (fits)
-        QVERIFY(leftEdge() >= 0 && rightEdge() <= window->width());
-    else
-        QCOMPARE(ui.PWidok->x(), 10);
-    const int lewy = leftEdge();
+
     pointer.at = QPoint(-1, -1);
     pointer.moves.clear();
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(runTileMotion(), 31); // as many ticks as ever
-    QCOMPARE(lewy - leftEdge(), qMin(60, room));
-    QVERIFY(leftEdge() >= 0);
-    if (fits)
-        QVERIFY(rightEdge() <= window->width());
-    for (int k = 2; k <= 10; ++k)
-        QVERIFY(left(k) > left(k - 1) + width(k - 1) + 1 || room < 10);
+    QCOMPARE(leftEdge(), leftBefore - travel);
+    QCOMPARE(rightEdge(), leftBefore + 10 * tileWidth + 9 + travel);
+    // The two outer tiles' travel is shared among the nine gaps, every one
+    // of which widens.
+    const QList<int> spread = gaps();
+    int sum = 0;
+    for (int g : spread) {
+        QVERIFY2(g >= 2, qPrintable(QStringLiteral("gap %1").arg(g)));
+        sum += g;
+    }
+    QCOMPARE(sum, 9 + 2 * travel);
     QCOMPARE(pointer.moves.size(), 1);
-    QVERIFY(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(pointer.moves[0]));
+    QVERIFY(
+        QRect(FOperacje->mapToGlobal(QPoint(0, 0)), FOperacje->size()).contains(pointer.moves[0]));
     QTest::mousePress(ui.PWidok, Qt::LeftButton, {}, QPoint(2, 2));
     runTileMotion();
     QCOMPARE(ui.PWidok->geometry(), before);
+    QCOMPARE(gaps(), QList<int>(9, 1));
 }
 
 void TestWiersz::noWordOnScreen_data() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <chrono>
 
 // The services that would block a test or leave it: modal message boxes,
 // ending the program, the screen size, the sound device, the pointer and the
@@ -73,6 +74,14 @@ public:
     virtual void pause(int ms) = 0;
 };
 
+// The clock that the program's schedules are counted on, in milliseconds
+// from any fixed moment.
+class ClockService {
+public:
+    virtual ~ClockService() = default;
+    virtual qint64 now() const = 0;
+};
+
 // The services a window reaches the outside world through.
 struct Platform {
     MessageService& messages;
@@ -83,11 +92,20 @@ struct Platform {
     BrowserService& browser;
     // Without a pause service of its own, a pause sleeps the thread.
     PauseService* pauses = nullptr;
+    // Without a clock of its own, the time is the system's monotonic clock.
+    ClockService* clock = nullptr;
 
     void pause(int ms) const {
         if (pauses)
             pauses->pause(ms);
         else
             QThread::msleep(ulong(ms));
+    }
+    qint64 now() const {
+        if (clock)
+            return clock->now();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     }
 };
