@@ -3,6 +3,7 @@
 #include "ubank.h"
 
 #include "mowa.h"
+#include "ostatnibank.h"
 #include "platform/gui/windowdescription.h"
 #include "pliki.h"
 #include "podzial.h"
@@ -187,6 +188,7 @@ void TFBank::OtworzBank(const QString& katalog) {
     ZakonczNagranie();
     NowaProbaCzeka(false);
     m_katalog = QDir(katalog).absolutePath();
+    bank::ZapamietajBank(m_katalog); // the editor opens it again when started from the menu
     // The changes to the bank open so far become final.
     m_zmiany.reset();
     m_zmiany = std::make_unique<bank::Zmiany>(m_katalog);
