@@ -8,8 +8,8 @@
 // Starts its own Xvfb and ends it. Prints, for the demo bank and for a
 // generated bank of 5,000 pictures (made in <large bank> on the first run):
 // - the time from process start to the main window mapped and painted with
-//   the first word on it, beside a bare Qt program that opens one empty
-//   window, in interleaved rounds after a warm-up round;
+//   the first word on it, beside a bare Qt program that opens one window
+//   with a line of text, in interleaved rounds after a warm-up round;
 // - the peak resident memory once the first word is on screen;
 // - the cost of one forward step through the real path.
 // Figures are printed, never checked.
@@ -320,7 +320,7 @@ int main(int argc, char** argv) {
         QStringLiteral("MirovalPlus, demo bank (%1 pictures)").arg(pictureCount(demo)).toUtf8();
     const QByteArray largeLabel =
         QStringLiteral("MirovalPlus, %1 pictures").arg(pictureCount(large)).toUtf8();
-    Subject subjects[] = {{"bare Qt program, one empty window", bare, demo, {}, {}},
+    Subject subjects[] = {{"bare Qt program, a line of text", bare, demo, {}, {}},
                           {demoLabel.constData(), firstWord, demo, {}, {}},
                           {largeLabel.constData(), firstWord, large, {}, {}}};
 
@@ -346,7 +346,7 @@ int main(int argc, char** argv) {
     for (const Subject& s : subjects)
         printStats(s.label, stats(s.ms), "ms");
     std::printf("The same, as ratios taken round by round\n");
-    printStats("demo bank / bare window (goal 1.5)", stats(ratios(subjects[1].ms, subjects[0].ms)),
+    printStats("demo bank / bare window (goal 1.2)", stats(ratios(subjects[1].ms, subjects[0].ms)),
                "x");
     printStats("5,000 pictures / demo bank (goal 2)", stats(ratios(subjects[2].ms, subjects[1].ms)),
                "x");

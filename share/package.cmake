@@ -29,17 +29,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MIROVAL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries the two commands link, found by dpkg-shlibdeps, and what they
-# need at run time beside them: the fonts that stand in for the Windows ones,
+# The libraries the two commands link, found by dpkg-shlibdeps (SDL through
+# the editor: the program loads the same library once its window is up), and
+# what they need at run time beside them: the fonts that stand in for the Windows ones,
 # Qt's Polish translations and the image formats the editor opens.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-urw-base35, fonts-lato, fonts-dejavu-core, qt6-translations-l10n, qt6-image-formats-plugins")
 # The editor's fill-in speaks with espeak-ng, and its suggested syllables start
 # from hyphen-pl's patterns (without them the school rules alone divide); the
-# program needs neither.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng, hyphen-pl")
-# Only for a user who chooses Wayland itself: where an X display exists the
-# windows open on X.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
+# program needs neither. Where an X display exists the windows open on X; on a
+# Wayland desktop with none, Qt can open no window at all without qt6-wayland,
+# and both menu entries would do nothing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng, hyphen-pl, qt6-wayland")
 include(CPack)

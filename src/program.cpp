@@ -54,8 +54,9 @@ bool Program::start() {
     return true;
 }
 
-RealProgram::RealProgram()
-    : m_platform(m_real.platform())
+RealProgram::RealProgram(const QString& soundLibrary)
+    : m_real(soundLibrary)
+    , m_platform(m_real.platform())
     , m_program(m_platform) {}
 
 bool RealProgram::start() {

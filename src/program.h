@@ -31,7 +31,8 @@ private:
 // The program as the user runs it, on the real services.
 class RealProgram {
 public:
-    RealProgram();
+    // `soundLibrary`: SDL's library, loaded once the main window is on screen.
+    explicit RealProgram(const QString& soundLibrary = QString::fromLatin1(SdlSound::Library));
 
     // Runs the start-up; false when one of its checks ended the program. The
     // sound device opens once the main window is on screen.

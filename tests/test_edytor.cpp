@@ -164,6 +164,20 @@ void TestEdytor::suggestedSyllablesFollowTheSchool_data() {
     r("dżdżownica", "dżdżow-ni-ca", L{"dżdżo-wni-ca"}, L{"dż-dżow-ni-ca"});
     r("niedźwiedź", "niedź-wiedź", L{"nie-dźwiedź"}, L{"nied-źwiedź"});
     r("chrząszcz", "chrząszcz", L{}, L{"chrzą-szcz"});
+    // A prefix that ends in "d" keeps it when the stem starts with "z", "ź" or
+    // "ż"; where no prefix ends, "dz", "dź" and "dż" stay whole.
+    r("odżywka", "od-żyw-ka", L{}, L{"o-dżyw-ka", "odż-yw-ka"});
+    r("nadziemny", "nad-ziem-ny", L{}, L{"na-dziem-ny"});
+    r("podziemny", "pod-ziem-ny", L{}, L{"po-dziem-ny"});
+    r("odżywiać", "od-ży-wiać", L{}, L{"o-dży-wiać"});
+    r("nadzorca", "nad-zor-ca", L{}, L{"na-dzor-ca", "nadz-or-ca"});
+    r("odzwyczaić", "od-zwy-cza-ić", L{}, L{"odz-wy-cza-ić", "o-dzwy-cza-ić"});
+    r("nadzwyczajny", "nad-zwy-czaj-ny", L{}, L{"na-dzwy-czaj-ny", "nadz-wy-czaj-ny"});
+    r("odzew", "od-zew", L{}, L{"o-dzew"});
+    r("nadzieja", "na-dzie-ja", L{}, L{"nad-zie-ja"});
+    r("podzielić", "po-dzie-lić", L{}, L{"pod-zie-lić"});
+    r("odzież", "o-dzież", L{}, L{"od-zież"});
+    r("kuchnia", "kuch-nia", L{"ku-chnia"}, L{"kuc-hnia"});
     // Letter case kept, capitals included.
     r("Zosia", "Zo-sia", L{}, L{"Zos-ia"});
     r("Małgosia", "Mał-go-sia", L{}, L{"Ma-łgo-si-a"});

@@ -8,6 +8,7 @@
 // to what does the work. The window's dialogs are answered by the test.
 
 #include "nagrywanie.h"
+#include "ostatnibank.h"
 #include "plikibanku.h"
 #include "ubank.h"
 #include "zasoby.h"
@@ -128,6 +129,7 @@ QStringList Wyrazy(const QWidget& okno) {
 class TestOknoBanku : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void fitsASmallScreenAndKeepsItsSize();
     void fillInShowsProgressAndCancelsCleanly();
     void suggestedDivisionGoesIntoTheField();
@@ -140,7 +142,18 @@ private slots:
     void leftUndoFolderIsOfferedAtOpening();
     void readOnlyBankOpensForViewing();
     void programNeedsAWord();
+    void lastBankOpenedIsRemembered();
+
+private:
+    QTemporaryDir m_konfiguracja;
 };
+
+void TestOknoBanku::initTestCase() {
+    // The editor remembers the bank opened last in the user's configuration
+    // folder: here one of the test's own.
+    QVERIFY(m_konfiguracja.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_konfiguracja.path()));
+}
 
 void TestOknoBanku::fitsASmallScreenAndKeepsItsSize() {
     QTemporaryDir tmp;
@@ -549,6 +562,27 @@ void TestOknoBanku::programNeedsAWord() {
     }
     QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("dane"))));
     qunsetenv("XDG_DATA_HOME");
+void TestOknoBanku::lastBankOpenedIsRemembered() {
+    QTemporaryDir tmp;
+    const QString a = tmp.filePath(QStringLiteral("a"));
+    const QString b = tmp.filePath(QStringLiteral("b"));
+    Bank(a, {QStringLiteral("ko-za")});
+    Bank(b, {QStringLiteral("ko-ra")});
+    {
+        Okno okno;
+        okno.OtworzBank(a);
+        QCOMPARE(OstatniBank(), QDir(a).absolutePath());
+        okno.OtworzBank(b + QStringLiteral("/../b"));
+    }
+    // Kept after the window has gone, as a plain absolute path.
+    QCOMPARE(OstatniBank(), QDir(b).absolutePath());
+    QVERIFY(QFileInfo::exists(
+        m_konfiguracja.filePath(QStringLiteral("mirovalplus/edytor-banku.conf"))));
+    // A folder that is no longer a bank is not offered again.
+    QVERIFY(QDir(b + QStringLiteral("/Zasoby")).removeRecursively());
+    QCOMPARE(OstatniBank(), QString());
+    QVERIFY(QDir(b).removeRecursively());
+    QCOMPARE(OstatniBank(), QString());
 }
 
 QTEST_MAIN(TestOknoBanku)

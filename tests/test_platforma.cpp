@@ -269,11 +269,17 @@ void TestPlatforma::soundDeviceOpensWhenNeeded() {
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("out.raw"));
     useDiskAudio(output);
+    const auto sdlLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+    };
     {
         RealPlatform real;
         QVERIFY(!QFileInfo::exists(output)); // not opened with the services
+        QVERIFY(!sdlLoaded());               // nor SDL loaded
         real.openSound();
         QVERIFY(QFileInfo::exists(output));
+        QVERIFY(sdlLoaded());
     }
     QVERIFY(QFile::remove(output));
     {

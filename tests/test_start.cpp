@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <stdexcept>
 
@@ -24,6 +26,12 @@ const QString BrakKatalogu = QStringLiteral(
 const QString BrakObrazkow =
     QStringLiteral("Brak obrazków typu jpg w katalogu Zasoby. Program kończy pracę.");
 
+// Whether SDL's library is mapped into this process.
+bool sdlLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+}
+
 } // namespace
 
 class TestStart : public QObject {
@@ -35,6 +43,7 @@ private slots:
     void hiddenPicturePassesCheck();
     void badNameEndsProgram();
     void startsOnFirstWord();
+    void soundLoadsAfterTheFirstPaint();
     void screenAdaptation_data();
     void screenAdaptation();
     void centring_data();
@@ -162,6 +171,35 @@ void TestStart::startsOnFirstWord() {
     QCOMPARE(ui.BAnimacja->x(), 512);
     QCOMPARE(ui.BScalaj->y(), ui.PNazwa->y() + ui.PWidok->height() + 1);
     QVERIFY(FOperacje->timer("TimerOpozniacz").enabled());
+}
+
+void TestStart::soundLoadsAfterTheFirstPaint() {
+    // The program as a user starts it, on SDL's disk driver: SDL is loaded
+    // only once the window is on screen, and the first word is still heard
+    // at the first tick of the delay timer, with no help from the test.
+    QTemporaryDir played;
+    const QString output = played.filePath(QStringLiteral("played.raw"));
+    useDiskAudio(output);
+    const QByteArray samples = samplePattern(8820);
+    Bank bank({"ko-ło.jpg"});
+    bank.addFile(QStringLiteral("Zasoby/koło.wav"), wavFile(samples));
+    bank.addFolder(QStringLiteral("temp"));
+    qputenv("TEMP", QFile::encodeName(bank.path() + QStringLiteral("/temp")));
+    {
+        RealProgram program;
+        QVERIFY(program.start());
+        QVERIFY(FOperacje->timer("TimerOpozniacz").enabled());
+        QVERIFY(!sdlLoaded());
+        QVERIFY(!QFileInfo::exists(output)); // the disk driver makes it when the device opens
+        QVERIFY(QTest::qWaitForWindowExposed(FOperacje));
+        QTRY_VERIFY(QFileInfo::exists(output));
+        QVERIFY(sdlLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(output).contains(samples), 5000);
+        QVERIFY(!FOperacje->timer("TimerOpozniacz").enabled());
+    }
+    qunsetenv("TEMP");
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
 }
 
 void TestStart::screenAdaptation_data() {

@@ -4,10 +4,11 @@
 // The bank editor. With no command (or with a bank's folder) it opens its
 // window; with a command it works on the command line and never needs a
 // display. The commands are the table below; the help a parent reads is
-// Pomoc. The build's own commands (build, --words/--out, --check, --logo with
-// --size) stay out of that help.
+// Pomoc. The build's own commands (build, --words/--out, --check, --logo and
+// --editor-logo with --size) stay out of that help.
 
 #include "mowa.h"
+#include "ostatnibank.h"
 #include "platform/gui/application.h"
 #include "platform/gui/windowdescription.h"
 #include "podzial.h"
@@ -114,6 +115,27 @@ QImage logo() {
     return img;
 }
 
+// The editor's icon: the program's logo with a microphone in a white circle
+// at its lower right, since the editor is where the words are recorded.
+QImage logoEdytora() {
+    QImage img = logo();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1b, 0x4f, 0x8a), 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(92, 92, 54, 54));
+    const QColor czerwony(0xc0, 0x1c, 0x28);
+    p.setPen(Qt::NoPen);
+    p.setBrush(czerwony);
+    p.drawRoundedRect(QRectF(111, 100, 16, 26), 8, 8);
+    p.setPen(QPen(czerwony, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(104, 104, 30, 28), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(119, 132), QPointF(119, 139));
+    p.drawLine(QPointF(111, 139), QPointF(127, 139));
+    return img;
+}
+
 int sprawdz(const QString& katalog) {
     const bank::StanBanku stan = bank::Sprawdz(katalog);
     for (const bank::Problem& p : stan.problemy)
@@ -182,10 +204,10 @@ int zbuduj(const QString& plikListy, const QString& katalog) {
     return wynik.bledy.isEmpty() ? 0 : 1;
 }
 
-int rysujLogo(const QString& plik, int rozmiar) {
-    const QImage obraz = rozmiar == 150 ? logo()
-                                        : logo().scaled(rozmiar, rozmiar, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation);
+int rysujLogo(const QImage& wzor, const QString& plik, int rozmiar) {
+    const QImage obraz = rozmiar == 150 ? wzor
+                                        : wzor.scaled(rozmiar, rozmiar, Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation);
     return obraz.save(plik, "PNG") ? 0 : blad(QStringLiteral("Nie można zapisać %1").arg(plik));
 }
 
@@ -285,10 +307,12 @@ int wykonajPolecenie(const Polecenie& p, const QStringList& argumenty, const Opc
     return p.wykonaj(argumenty, opcje);
 }
 
-// The build's older options: --words LIST --out DIR, --check DIR, --logo FILE [--size N].
+// The build's older options: --words LIST --out DIR, --check DIR, --logo FILE
+// [--size N], and --editor-logo FILE [--size N] for the editor's icon.
 bool jestStaraOpcja(const QString& a) {
     return a == QStringLiteral("--words") || a == QStringLiteral("--out") ||
-           a == QStringLiteral("--check") || a == QStringLiteral("--logo");
+           a == QStringLiteral("--check") || a == QStringLiteral("--logo") ||
+           a == QStringLiteral("--editor-logo");
 }
 
 int stareOpcje(const QStringList& a) {
@@ -298,9 +322,11 @@ int stareOpcje(const QStringList& a) {
             return zlePolecenie(QStringLiteral("Niepełne polecenie."));
         opcje.insert(a[i].mid(2), a[i + 1]);
     }
+    const int rozmiar = opcje.value(QStringLiteral("size"), QStringLiteral("150")).toInt();
     if (opcje.contains(QStringLiteral("logo")))
-        return rysujLogo(opcje.value(QStringLiteral("logo")),
-                         opcje.value(QStringLiteral("size"), QStringLiteral("150")).toInt());
+        return rysujLogo(logo(), opcje.value(QStringLiteral("logo")), rozmiar);
+    if (opcje.contains(QStringLiteral("editor-logo")))
+        return rysujLogo(logoEdytora(), opcje.value(QStringLiteral("editor-logo")), rozmiar);
     if (opcje.contains(QStringLiteral("check")))
         return wykonajPolecenie(*znajdz(QStringLiteral("check")),
                                 {opcje.value(QStringLiteral("check"))}, {});
@@ -381,6 +407,8 @@ int main(int argc, char** argv) {
     }
     // SIGINT and SIGTERM close the window as its close button does.
     Application app(argc, argv);
+    // The desktop shows the editor's own menu entry and icon for its window.
+    app.setDesktopFileName(QStringLiteral("org.mirovalplus.MirovalPlus.Bank"));
     WindowDescription::installFontSubstitutes();
     auto okno = std::make_unique<TFBank>();
     int sygnal = 0;
@@ -392,8 +420,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", Program, qPrintable(powiedz));
         QCoreApplication::quit();
     });
+    // Started from the menu, with no folder, it opens the bank used last.
     if (!argumenty.isEmpty())
         okno->OtworzBank(argumenty[0]);
+    else if (const QString ostatni = bank::OstatniBank(); !ostatni.isEmpty())
+        okno->OtworzBank(ostatni);
     okno->show();
     const int kod = app.exec();
     // The window goes first: its changes become final and its undo folder

@@ -90,17 +90,29 @@ struct Gloska {
     qsizetype od = 0;
     qsizetype dlugosc = 1;
     bool samogloska = false;
+    // The syllable must start here: the "z", "ź" or "ż" after the "d" that
+    // ends a prefix ("od-żyw-ka", "nad-ziem-ny").
+    bool poPrzedrostku = false;
 };
 
-QList<Gloska> Gloski(const QString& male) {
+// `punkty` are the patterns' places (PunktyWzorcow). Where they divide "dz",
+// "dź" or "dż", the "d" ends a prefix and the two letters are two sounds; the
+// patterns know the prefixes, and leave "na-dzie-ja" and "dżdżow-ni-ca" whole.
+QList<Gloska> Gloski(const QString& male, const QList<bool>& punkty) {
     static const QStringList Dwuznaki{
         QStringLiteral("ch"), QStringLiteral("cz"), QStringLiteral("dz"), QStringLiteral("dź"),
         QStringLiteral("dż"), QStringLiteral("rz"), QStringLiteral("sz")};
     QList<Gloska> gloski;
+    bool poPrzedrostku = false;
     for (qsizetype i = 0; i < male.size();) {
-        Gloska g{i, 1, Samogloska(male[i])};
-        if (!g.samogloska && i + 1 < male.size() && Dwuznaki.contains(male.mid(i, 2)))
-            g.dlugosc = 2;
+        Gloska g{i, 1, Samogloska(male[i]), poPrzedrostku};
+        poPrzedrostku = false;
+        if (!g.samogloska && i + 1 < male.size() && Dwuznaki.contains(male.mid(i, 2))) {
+            if (male[i] == u'd' && punkty.value(i + 1))
+                poPrzedrostku = true;
+            else
+                g.dlugosc = 2;
+        }
         // A letter outside the basic plane, or one with a mark that has no
         // letter of its own, is never cut in two.
         while (i + g.dlugosc < male.size() &&
@@ -116,9 +128,9 @@ QList<Gloska> Gloski(const QString& male) {
 // where a syllable boundary may fall between them, in order from the left.
 // `rozdzielone(i)` tells whether "a" and "u" standing at i - 1 and i are
 // two syllables ("na-u-ka") rather than one group ("au-to").
-QList<QList<qsizetype>> MiejscaPodzialu(const QString& male,
+QList<QList<qsizetype>> MiejscaPodzialu(const QString& male, const QList<bool>& punkty,
                                         const std::function<bool(qsizetype)>& rozdzielone) {
-    const QList<Gloska> gloski = Gloski(male);
+    const QList<Gloska> gloski = Gloski(male, punkty);
     struct Grupa {
         qsizetype pierwsza, ostatnia; // indices into gloski
     };
@@ -143,9 +155,13 @@ QList<QList<qsizetype>> MiejscaPodzialu(const QString& male,
         if (od == przed)
             tu << gloski[przed].od;
         // Before any consonant of the group but never after the last one: the
-        // next syllable starts with a consonant when there is one.
+        // next syllable starts with a consonant when there is one. After a
+        // prefix the stem starts its own syllable.
         for (qsizetype k = od; k < przed; ++k)
             tu << gloski[k].od;
+        for (qsizetype k = od; k < przed; ++k)
+            if (gloski[k].poPrzedrostku)
+                tu = {gloski[k].od};
         miejsca << tu;
     }
     return miejsca;
@@ -174,7 +190,8 @@ QString PodzielNaSylaby(const QString& wyraz) {
     const QString s = BezLacznikow(wyraz);
     const QString male = Male(s);
     const QList<bool> punkty = PunktyWzorcow(male);
-    const auto miejsca = MiejscaPodzialu(male, [&](qsizetype i) { return punkty.value(i); });
+    const auto miejsca =
+        MiejscaPodzialu(male, punkty, [&](qsizetype i) { return punkty.value(i); });
     QList<qsizetype> granice;
     for (const QList<qsizetype>& tu : miejsca) {
         // The patterns' place when it is one the school allows; otherwise a
@@ -204,7 +221,8 @@ bool SzkolnyPodzial(const QString& dzielony) {
         if (i + 1 < sylaby.size())
             granice << pozycja;
     }
-    const auto miejsca = MiejscaPodzialu(Male(BezLacznikow(dzielony)),
+    const QString male = Male(BezLacznikow(dzielony));
+    const auto miejsca = MiejscaPodzialu(male, PunktyWzorcow(male),
                                          [&](qsizetype i) { return granice.contains(i); });
     if (granice.size() != miejsca.size())
         return false;

@@ -7,8 +7,10 @@
 // words divide; the rules a Polish school teaches first-graders settle the
 // rest: every syllable holds one vowel group, "i" before a vowel only softens
 // the consonant and goes with that vowel, "ch", "cz", "dz", "dź", "dż", "rz"
-// and "sz" are never split, a single consonant between vowels starts the next
-// syllable, and a syllable of one letter is fine ("o-ko").
+// and "sz" are never split (but a prefix that ends in "d" keeps it, where the
+// patterns divide "d" from "z", "ź" or "ż": "od-żyw-ka", "nad-ziem-ny"), a
+// single consonant between vowels starts the next syllable, and a syllable of
+// one letter is fine ("o-ko").
 
 #include <QString>
 
@@ -21,7 +23,9 @@ QString PodzielNaSylaby(const QString& wyraz);
 
 // Whether a division is one that school accepts for its word: each boundary
 // falls between two vowel groups, after the first vowel group's consonants
-// have left at least one for the next syllable, and inside no "cz" or "sz".
+// have left at least one for the next syllable, and inside no "cz" or "sz";
+// after a prefix that ends in "d" before "z", "ź" or "ż" (as the patterns
+// tell), exactly there.
 // A group of consonants may be split anywhere ("ow-ca", "o-wca").
 bool SzkolnyPodzial(const QString& dzielony);
 

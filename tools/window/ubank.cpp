@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "ubank.h"
 
+#include "ostatnibank.h"
 #include "platform/core/listaplikow.h"
 #include "platform/gui/windowdescription.h"
 #include "skrot.h"
@@ -168,6 +169,7 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_nagrywanie->ZakonczNagranie();
     m_nagrywanie->PorzucProbe();
     m_katalog = QDir(katalog).absolutePath();
+    bank::ZapamietajBank(m_katalog); // the editor opens it again when started from the menu
     // The changes to the bank open so far become final.
     m_zmiany->Otworz(m_katalog);
     m_nagrywanie->UstawBank(m_katalog, m_zmiany->zmiany());

@@ -46,11 +46,13 @@ public:
 };
 
 // The sound device, opened when it is first used or when open() asks for it.
-// Opening it can take a good part of a second (every driver is tried when none
-// works), and nothing is heard before the first word has been on screen for a
-// while.
+// Opening it loads SDL and the libraries it brings, and can take a good part
+// of a second (every driver is tried when none works); nothing is heard before
+// the first word has been on screen for a while.
 class DeferredSound final : public SoundService {
 public:
+    explicit DeferredSound(const QString& library)
+        : m_library(library) {}
     void open() { device(); }
     bool playAsync(const QString& path) override { return device().playAsync(path); }
     bool playSync(const QString& path) override { return device().playSync(path); }
@@ -59,10 +61,11 @@ public:
 private:
     SdlSound& device() {
         if (!m_device)
-            m_device.emplace();
+            m_device.emplace(m_library);
         return *m_device;
     }
 
+    QString m_library;
     std::optional<SdlSound> m_device;
 };
 
@@ -75,6 +78,9 @@ public:
 // One set of real services for the program's lifetime.
 class RealPlatform {
 public:
+    // `soundLibrary` is SDL's library, loaded when the sound opens.
+    explicit RealPlatform(const QString& soundLibrary = QString::fromLatin1(SdlSound::Library))
+        : m_sound(soundLibrary) {}
     Platform platform() {
         return {m_messages, m_process, m_screen, m_sound, m_pointer, m_browser, &m_pauses};
     }

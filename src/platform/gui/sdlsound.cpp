@@ -5,6 +5,7 @@
 #include "nagrania.h"
 #include "pliki.h"
 
+#include <QLibrary>
 #include <QStringList>
 #include <QThread>
 #include <SDL.h>
@@ -12,9 +13,79 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 
-SdlSound::SdlSound() {
-    SDL_SetMainReady();
+// SDL's functions used here, found in its library at run time. SDL.h gives
+// their types and SDL's constants; nothing of SDL is linked.
+#define MIROVAL_SDL_FUNCTIONS(F)                                                                   \
+    F(SetMainReady)                                                                                \
+    F(GetError)                                                                                    \
+    F(GetNumAudioDrivers)                                                                          \
+    F(GetAudioDriver)                                                                              \
+    F(GetCurrentAudioDriver)                                                                       \
+    F(AudioInit)                                                                                   \
+    F(AudioQuit)                                                                                   \
+    F(OpenAudioDevice)                                                                             \
+    F(CloseAudioDevice)                                                                            \
+    F(PauseAudioDevice)                                                                            \
+    F(QueueAudio)                                                                                  \
+    F(ClearQueuedAudio)                                                                            \
+    F(GetQueuedAudioSize)                                                                          \
+    F(BuildAudioCVT)                                                                               \
+    F(ConvertAudio)                                                                                \
+    F(RWFromConstMem)                                                                              \
+    F(LoadWAV_RW)                                                                                  \
+    F(FreeWAV)
+
+struct SdlFunctions {
+#define MIROVAL_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;
+    MIROVAL_SDL_FUNCTIONS(MIROVAL_SDL_POINTER)
+#undef MIROVAL_SDL_POINTER
+};
+
+namespace {
+
+struct LoadedLibrary {
+    SdlFunctions functions;
+    QString error; // empty when every function was found
+};
+
+// Each library is loaded once and stays loaded: SDL keeps threads of its own
+// while a device is open, and a second service finds it ready.
+const LoadedLibrary& load(const QString& path) {
+    static std::map<QString, LoadedLibrary> loaded;
+    const auto found = loaded.find(path);
+    if (found != loaded.end())
+        return found->second;
+    LoadedLibrary& result = loaded[path];
+    QLibrary library(path);
+    if (!library.load()) {
+        result.error = library.errorString();
+        return result;
+    }
+    SdlFunctions& f = result.functions;
+#define MIROVAL_SDL_RESOLVE(name)                                                                  \
+    f.name = reinterpret_cast<decltype(f.name)>(library.resolve("SDL_" #name));                    \
+    if (!f.name && result.error.isEmpty())                                                         \
+        result.error = QStringLiteral("%1 has no SDL_" #name).arg(path);
+    MIROVAL_SDL_FUNCTIONS(MIROVAL_SDL_RESOLVE)
+#undef MIROVAL_SDL_RESOLVE
+    return result;
+}
+
+} // namespace
+
+SdlSound::SdlSound(const QString& library) {
+    const LoadedLibrary& loaded = load(library);
+    if (!loaded.error.isEmpty()) {
+        std::fprintf(stderr,
+                     "mirovalplus: the sound library could not be loaded (%s); "
+                     "the program runs without sound\n",
+                     qPrintable(loaded.error));
+        return;
+    }
+    m_sdl = &loaded.functions;
+    m_sdl->SetMainReady();
     QStringList failures;
     QStringList tried; // drivers already tried, so that none is tried twice
     QString error;
@@ -22,9 +93,9 @@ SdlSound::SdlSound() {
     if (open(nullptr, tried, error))
         return;
     failures << error;
-    const int count = SDL_GetNumAudioDrivers();
+    const int count = m_sdl->GetNumAudioDrivers();
     for (int i = 0; i < count; ++i) {
-        const char* name = SDL_GetAudioDriver(i);
+        const char* name = m_sdl->GetAudioDriver(i);
         if (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "disk") == 0 ||
             tried.contains(QString::fromLatin1(name)))
             continue;
@@ -42,19 +113,21 @@ SdlSound::SdlSound() {
 }
 
 SdlSound::~SdlSound() {
+    if (!m_sdl)
+        return;
     if (m_device)
-        SDL_CloseAudioDevice(m_device);
-    SDL_AudioQuit();
+        m_sdl->CloseAudioDevice(m_device);
+    m_sdl->AudioQuit();
 }
 
 bool SdlSound::open(const char* driver, QStringList& tried, QString& error) {
     QString label = driver ? QString::fromLatin1(driver) : QStringLiteral("default");
-    SDL_AudioQuit();
-    if (SDL_AudioInit(driver) != 0) {
-        error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(SDL_GetError()));
+    m_sdl->AudioQuit();
+    if (m_sdl->AudioInit(driver) != 0) {
+        error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(m_sdl->GetError()));
         return false;
     }
-    label = QString::fromLatin1(SDL_GetCurrentAudioDriver());
+    label = QString::fromLatin1(m_sdl->GetCurrentAudioDriver());
     tried << label;
     SDL_AudioSpec want{};
     want.freq = 44100;
@@ -62,9 +135,9 @@ bool SdlSound::open(const char* driver, QStringList& tried, QString& error) {
     want.channels = 2;
     want.samples = 1024;
     SDL_AudioSpec have{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    m_device = m_sdl->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (m_device == 0) {
-        error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(SDL_GetError()));
+        error = QStringLiteral("%1: %2").arg(label, QString::fromUtf8(m_sdl->GetError()));
         return false;
     }
     m_format = have.format;
@@ -72,7 +145,7 @@ bool SdlSound::open(const char* driver, QStringList& tried, QString& error) {
     m_rate = have.freq;
     m_bufferSamples = have.samples;
     m_driver = label;
-    SDL_PauseAudioDevice(m_device, 0);
+    m_sdl->PauseAudioDevice(m_device, 0);
     return true;
 }
 
@@ -85,8 +158,8 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
     if (rate < MinCzestotliwosc || rate > MaxCzestotliwosc || channels < 1 || channels > MaxKanalow)
         return {};
     SDL_AudioCVT cvt;
-    const int built =
-        SDL_BuildAudioCVT(&cvt, format, Uint8(channels), rate, m_format, Uint8(m_channels), m_rate);
+    const int built = m_sdl->BuildAudioCVT(&cvt, format, Uint8(channels), rate, m_format,
+                                           Uint8(m_channels), m_rate);
     if (built < 0)
         return {};
     if (built == 0)
@@ -101,7 +174,7 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
     std::memcpy(buffer.data(), samples.constData(), size_t(samples.size()));
     cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
     cvt.len = int(samples.size());
-    if (SDL_ConvertAudio(&cvt) != 0)
+    if (m_sdl->ConvertAudio(&cvt) != 0)
         return {};
     buffer.resize(cvt.len_cvt);
     return buffer;
@@ -111,43 +184,46 @@ QByteArray SdlSound::decode(const QString& path) const {
     QByteArray bytes;
     if (!CzytajZwyklyPlik(path, bytes) || !NagranieGrywalne(bytes))
         return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
+    SDL_RWops* rw = m_sdl->RWFromConstMem(bytes.constData(), int(bytes.size()));
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length))
+    if (!rw || !m_sdl->LoadWAV_RW(rw, 1, &spec, &data, &length))
         return {};
     const QByteArray samples(reinterpret_cast<const char*>(data), int(length));
-    SDL_FreeWAV(data);
+    m_sdl->FreeWAV(data);
     return convert(samples, spec.format, spec.channels, spec.freq);
 }
 
 bool SdlSound::start(const QByteArray& samples) {
     if (m_device == 0 || samples.isEmpty())
         return false;
-    SDL_ClearQueuedAudio(m_device);
-    return SDL_QueueAudio(m_device, samples.constData(), Uint32(samples.size())) == 0;
+    m_sdl->ClearQueuedAudio(m_device);
+    return m_sdl->QueueAudio(m_device, samples.constData(), Uint32(samples.size())) == 0;
 }
 
 void SdlSound::waitUntilPlayed() const {
-    while (SDL_GetQueuedAudioSize(m_device) > 0)
+    while (m_sdl->GetQueuedAudioSize(m_device) > 0)
         QThread::msleep(2);
     // The last piece is still in the device's buffer when the queue runs dry.
     QThread::msleep(unsigned(1000 * m_bufferSamples / qMax(1, m_rate)) + 5);
 }
 
+// Without a device (SDL not loaded, or no driver at all) nothing is decoded.
 bool SdlSound::playAsync(const QString& path) {
-    return start(decode(path));
+    return m_device != 0 && start(decode(path));
 }
 
 bool SdlSound::playSync(const QString& path) {
-    if (!start(decode(path)))
+    if (m_device == 0 || !start(decode(path)))
         return false;
     waitUntilPlayed();
     return true;
 }
 
 void SdlSound::beep() {
+    if (m_device == 0)
+        return;
     // A short tone with soft edges, made at the device's rate and converted like a file.
     const int rate = 44100;
     const int count = rate * 150 / 1000;
