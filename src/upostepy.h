@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "platform/gui/services.h"
+#include "zagadki/rekord.h"
+
+#include <QDialog>
+#include <QRectF>
+#include <memory>
+
+namespace Ui {
+class TFPostepy;
+}
+class QChart;
+class QPainter;
+class QStandardItemModel;
+
+// The parent's view "Postępy": per child, the days practised in the last 30
+// days as a bar chart and the words of the bank hardest first; clearing one
+// child's progress after a question; a one-page PDF report and the answers
+// as CSV. The chart and the report page are drawn by one painting routine.
+class TFPostepy : public QDialog {
+    Q_OBJECT
+public:
+    TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QString& bank,
+              const QString& dziecko, QWidget* rodzic = nullptr);
+    ~TFPostepy() override;
+
+    // The child shown (chosen in the list of children).
+    QString dziecko() const;
+    void PokazDziecko(const QString& dziecko);
+
+    // Draws the chart of the child's days into the rectangle: the widget on
+    // screen and the report page both use it.
+    void RysujWykres(QPainter& p, const QRectF& prostokat) const;
+    // Draws the whole report page (title, chart, word table) into the rectangle.
+    void RysujRaport(QPainter& p, const QRectF& strona) const;
+
+    // Writes the report as a one-page PDF, or the child's answers as CSV.
+    bool ZapiszRaport(const QString& plik);
+    bool ZapiszCsvDo(const QString& plik);
+
+    // The button handlers; each asks first where it must.
+    void BWyczyscClick();
+    void BRaportClick();
+    void BCsvClick();
+
+protected:
+    // The file to save to, empty when cancelled: tests answer it.
+    virtual QString PytajOPlik(const QString& tytul, const QString& nazwa, const QString& filtr);
+
+private:
+    void Odswiez();
+
+    std::unique_ptr<Ui::TFPostepy> m_ui;
+    Platform m_platform;
+    zagadki::Rekord& m_rekord;
+    QString m_bank;
+    QList<zagadki::Dzien> m_dni;
+    QList<zagadki::WynikWyrazu> m_wyniki;
+    QStandardItemModel* m_model = nullptr;
+    QChart* m_wykres = nullptr;
+};
+
+// Opens the parent's view for the bank and child, modal over the window.
+void PokazPostepy(QWidget* rodzic, const Platform& platform, zagadki::Rekord& rekord,
+                  const QString& bank, const QString& dziecko);
