@@ -276,11 +276,15 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
     p.drawText(wiersz, Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Zadania w ostatnich %1 dniach").arg(LiczbaDni));
 
-    const QRectF wykres(strona.left(), wiersz.bottom() + 0.5 * j, strona.width(), 34 * j);
+    // The chart keeps the shape it has on screen, at most a third of the page high.
+    const QSizeF naEkranie = m_wykres ? m_wykres->size() : QSizeF(4, 1);
+    const qreal wysokoscWykresu =
+        std::min(34 * j, strona.width() * naEkranie.height() / std::max(1.0, naEkranie.width()));
+    const QRectF wykres(strona.left(), wiersz.bottom() + 0.5 * j, strona.width(), wysokoscWykresu);
     RysujWykres(p, wykres);
 
     // The table: the hardest words that fit on the page.
-    const QList<qreal> szerokosci{0.38, 0.12, 0.2, 0.2, 0.1};
+    const QList<qreal> szerokosci{0.32, 0.1, 0.24, 0.24, 0.1};
     const qreal wysokosc = 2.1 * j;
     qreal y = wykres.bottom() + 2 * j;
     p.setFont(pogrubiony);
