@@ -28,9 +28,17 @@ public:
     void showError(const QString& text) override {
         shown.append({text, QString(), MessageIcon::Error, true});
     }
+    // A question is noted with its caption and answered from `answers` in
+    // turn; with none left, no.
+    bool ask(const QString& text, const QString& caption, const QString&) override {
+        questions.append({text, caption, MessageIcon::Information, false});
+        return !answers.isEmpty() && answers.takeFirst();
+    }
     QStringList texts() const;
 
     QList<Message> shown;
+    QList<Message> questions;
+    QList<bool> answers;
 };
 
 class RecordingProcess final : public ProcessControl {

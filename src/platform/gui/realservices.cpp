@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -33,6 +34,16 @@ void QtMessageService::showMessage(const QString& text, const QString& caption, 
 
 void QtMessageService::showError(const QString& text) {
     showBox(text, QStringLiteral("Błąd"), QMessageBox::Critical);
+}
+
+bool QtMessageService::ask(const QString& text, const QString& caption, const QString& yesText) {
+    QMessageBox box(QMessageBox::Question, caption, forDisplay(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes =
+        box.addButton(yesText.isEmpty() ? QStringLiteral("Tak") : yesText, QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void QtProcessControl::endProgram(int exitCode) {

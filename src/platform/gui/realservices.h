@@ -11,6 +11,7 @@ class QtMessageService final : public MessageService {
 public:
     void showMessage(const QString& text, const QString& caption, MessageIcon icon) override;
     void showError(const QString& text) override;
+    bool ask(const QString& text, const QString& caption, const QString& yesText) override;
 };
 
 // Ending the program before the event loop runs leaves a flag that the start-up

@@ -25,6 +25,9 @@ public:
     virtual void showMessage(const QString& text, const QString& caption, MessageIcon icon) = 0;
     // The standard error box: one OK button, no caption of the program's own.
     virtual void showError(const QString& text) = 0;
+    // A question with the buttons "Tak" (or yesText) and "Anuluj": true only
+    // when the first was pressed; closing the box answers no.
+    virtual bool ask(const QString& text, const QString& caption, const QString& yesText = {}) = 0;
 };
 
 class ProcessControl {
