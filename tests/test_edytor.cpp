@@ -498,21 +498,24 @@ void TestEdytor::levelFollowsTheMicrophone() {
 void TestEdytor::noMicrophoneIsToldInPolish_data() {
     QTest::addColumn<QByteArray>("sterownik");
     QTest::addColumn<QByteArray>("wejscie");
-    QTest::newRow("no sound system") << QByteArray("none-such") << QByteArray();
-    QTest::newRow("capture fails") << QByteArray("disk") << QByteArray("/nonexistent/mic.raw");
+    QTest::addColumn<bool>("mikrofonJest"); // a microphone is seen, but does not open
+    QTest::newRow("no sound system") << QByteArray("none-such") << QByteArray() << false;
+    QTest::newRow("a microphone that fails")
+        << QByteArray("disk") << QByteArray("/nonexistent/mic.raw") << true;
 }
 
 void TestEdytor::noMicrophoneIsToldInPolish() {
     QFETCH(QByteArray, sterownik);
     QFETCH(QByteArray, wejscie);
+    QFETCH(bool, mikrofonJest);
     qputenv("SDL_AUDIODRIVER", sterownik);
     qputenv("SDL_DISKAUDIOFILEIN", wejscie);
     Nagrywarka nagrywarka;
     QString blad;
     QVERIFY(!nagrywarka.zacznij(&blad));
     QVERIFY(!nagrywarka.nagrywa());
-    QVERIFY2(blad == KomunikatBrakuMikrofonu() || blad == KomunikatNieczynnegoMikrofonu(),
-             qPrintable(blad));
+    QCOMPARE(blad, mikrofonJest ? KomunikatNieczynnegoMikrofonu() : KomunikatBrakuMikrofonu());
+    QVERIFY(KomunikatNieczynnegoMikrofonu() != KomunikatBrakuMikrofonu());
 }
 
 QTEST_MAIN(TestEdytor)
