@@ -129,6 +129,7 @@ private slots:
     void suggestedDivisionGoesIntoTheField();
     void wordChangesAskOnceAndUndo();
     void droppedPictureIsPreviewed();
+    void wordIsAddedDividedAndOnce();
     void newTakeIsKeptOnlyWhenAccepted();
     void typedBankPathOpensOnlyABank();
 };
@@ -309,6 +310,53 @@ void TestOknoBanku::droppedPictureIsPreviewed() {
     QTest::mouseClick(Element<QPushButton>(okno, "BDodaj"), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/ba-lon.jpg")));
     QVERIFY(!podglad->isVisible());
+}
+
+// A word of several syllables typed whole is added only after a question,
+// divided as suggested; the same word under another division is refused.
+void TestOknoBanku::wordIsAddedDividedAndOnce() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QString plik = tmp.filePath(QStringLiteral("obrazek.jpg"));
+    Zapisz(plik, Obrazek());
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* pole = Element<QLineEdit>(okno, "EWyraz");
+    auto* dodaj = Element<QPushButton>(okno, "BDodaj");
+    const auto dodajWyraz = [&](const QString& wyraz) {
+        okno.obrazki = {plik};
+        QTest::mouseClick(Element<QPushButton>(okno, "BObrazek"), Qt::LeftButton);
+        pole->setText(wyraz);
+        QTest::mouseClick(dodaj, Qt::LeftButton);
+    };
+    const auto przed = Migawka(k);
+
+    // "Anuluj": nothing is added.
+    dodajWyraz(QStringLiteral("poduszka"));
+    QCOMPARE(okno.pytania.size(), 1);
+    QVERIFY2(okno.pytania[0].contains(QStringLiteral("po-dusz-ka")), qPrintable(okno.pytania[0]));
+    QCOMPARE(Migawka(k), przed);
+    QVERIFY(Stan(okno).contains(QStringLiteral("Nie dodano")));
+    // "Tak": added as the suggested division.
+    okno.odpowiedzi = {true};
+    dodajWyraz(QStringLiteral("poduszka"));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/po-dusz-ka.jpg")));
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/poduszka.jpg")));
+    // A word of one syllable is not asked about.
+    okno.pytania.clear();
+    dodajWyraz(QStringLiteral("kot"));
+    QVERIFY(okno.pytania.isEmpty());
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/kot.jpg")));
+    // The same word divided otherwise, or in capitals, is refused.
+    const auto teraz = Migawka(k);
+    for (const QString& inny : {QStringLiteral("koz-a"), QStringLiteral("Ko-za")}) {
+        dodajWyraz(inny);
+        QCOMPARE(Migawka(k), teraz);
+        QVERIFY2(Stan(okno).contains(QStringLiteral("Bank ma już")), qPrintable(Stan(okno)));
+    }
+    QVERIFY(okno.pytania.isEmpty());
 }
 
 void TestOknoBanku::newTakeIsKeptOnlyWhenAccepted() {

@@ -554,8 +554,23 @@ void TFBank::EWyrazChange() {
 void TFBank::BDodajClick() {
     if (!m_ui->BDodaj->isEnabled())
         return;
+    QString wpisany = m_ui->EWyraz->text();
+    // A word of several syllables typed whole would be one tile: ask first.
+    if (const QString podzial = bank::PodzialDoPotwierdzenia(wpisany); !podzial.isEmpty()) {
+        if (!Pytaj(QStringLiteral("Podział na sylaby"),
+                   QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko "
+                                  "zobaczy go w jednym kafelku. Dodać go podzielonego tak: "
+                                  "%2?")
+                       .arg(wpisany, podzial))) {
+            Stan(QStringLiteral("Nie dodano wyrazu. Podziel go na sylaby w polu (np. %1) i "
+                                "naciśnij „Dodaj wyraz”.")
+                     .arg(podzial));
+            return;
+        }
+        wpisany = podzial;
+    }
     QString blad;
-    const QString obrazek = bank::DodajWyraz(m_katalog, m_obrazek, m_ui->EWyraz->text(), &blad);
+    const QString obrazek = bank::DodajWyraz(m_katalog, m_obrazek, wpisany, &blad);
     if (obrazek.isEmpty()) {
         Stan(blad.simplified());
         return;

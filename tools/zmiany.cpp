@@ -15,12 +15,6 @@ namespace bank {
 
 namespace {
 
-bool Blad(QString* blad, const QString& tekst) {
-    if (blad)
-        *blad = tekst;
-    return false;
-}
-
 QStringList Obrazki(const QString& katalog) {
     return PlikiFolderu(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg"));
 }
