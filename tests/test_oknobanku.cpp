@@ -130,6 +130,7 @@ private slots:
     void wordChangesAskOnceAndUndo();
     void droppedPictureIsPreviewed();
     void wordIsAddedDividedAndOnce();
+    void renamedWordLacksTheOldWordsRecordings();
     void newTakeIsKeptOnlyWhenAccepted();
     void typedBankPathOpensOnlyABank();
 };
@@ -357,6 +358,38 @@ void TestOknoBanku::wordIsAddedDividedAndOnce() {
         QVERIFY2(Stan(okno).contains(QStringLiteral("Bank ma już")), qPrintable(Stan(okno)));
     }
     QVERIFY(okno.pytania.isEmpty());
+}
+
+// A word renamed into other letters keeps no recording that says the old
+// word: the parent is asked, and "Anuluj" leaves them missing, so the check
+// does not pass; a new division alone keeps the word's recording.
+void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("po-dusz-ka")});
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    const auto przed = Migawka(k);
+
+    Wybierz(okno, QStringLiteral("po-dusz-ka"));
+    okno.teksty = {QStringLiteral("po-du-szecz-ka")};
+    QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/po-du-szecz-ka.jpg")));
+    QCOMPARE(okno.pytania.size(), 2); // the new name, then the missing recordings
+    QVERIFY2(okno.pytania[1].contains(QStringLiteral("Zasoby/poduszeczka.wav")) &&
+                 okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-du-szecz-ka.wav")),
+             qPrintable(okno.pytania[1]));
+    const auto po = Migawka(k);
+    for (const char* brak : {"Zasoby/poduszka.wav", "Zasoby/poduszeczka.wav",
+                             "Sylabizacja/po-dusz-ka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
+        QVERIFY2(!po.contains(QString::fromUtf8(brak)), brak);
+    QVERIFY(Stan(okno).contains(QStringLiteral("Brakuje nagrań")));
+    QVERIFY(!Sprawdz(k).problemy.isEmpty());
+
+    // Undo brings the old word back whole.
+    QTest::mouseClick(Element<QPushButton>(okno, "BCofnij"), Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
 }
 
 void TestOknoBanku::newTakeIsKeptOnlyWhenAccepted() {

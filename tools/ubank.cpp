@@ -452,22 +452,54 @@ void TFBank::BZmienNazweClick() {
     if (rdzen.isEmpty() || !m_zmiany)
         return;
     ZakonczNagranie();
-    // The word as it is divided now; a name without a division gets one suggested.
-    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : bank::PodzielNaSylaby(rdzen);
-    const QString nowy = PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
-                                     QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
-                                                    "rozdzielonymi myślnikami (np. po-dusz-ka):")
-                                         .arg(rdzen),
-                                     podpowiedz)
-                             .trimmed()
-                             .normalized(QString::NormalizationForm_C);
+    // The word as it is divided now; a name without a division gets one
+    // suggested, and the suggested division is shown as beside "Dodaj wyraz".
+    const QString sugerowany = bank::PodzielNaSylaby(wyrazy::Wyraz(rdzen));
+    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : sugerowany;
+    QString nowy = PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
+                               QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
+                                              "rozdzielonymi myślnikami (np. po-dusz-ka).\n"
+                                              "Podział na sylaby: %2")
+                                   .arg(rdzen, sugerowany),
+                               podpowiedz)
+                       .trimmed()
+                       .normalized(QString::NormalizationForm_C);
     if (nowy.isEmpty() || nowy == rdzen)
         return;
+    if (const QString podzial = bank::PodzialDoPotwierdzenia(nowy); !podzial.isEmpty()) {
+        if (!Pytaj(QStringLiteral("Podział na sylaby"),
+                   QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko "
+                                  "zobaczy go w jednym kafelku. Podzielić go tak: %2?")
+                       .arg(nowy, podzial)))
+            return;
+        nowy = podzial;
+    }
     QString blad;
     const bool udalo = m_zmiany->zmienNazwe(rdzen, nowy, &blad);
     PoZmianie(udalo, blad,
               QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy),
               nowy);
+    if (!udalo)
+        return;
+    // The recordings that said the old word stayed behind: the parent
+    // chooses to record the new ones or to have them synthesised.
+    QStringList brakujace;
+    for (const bank::Plik& p : bank::ZnalezioneNagrania(m_katalog, nowy))
+        if (p.obecnosc == bank::Obecnosc::Brak && !brakujace.contains(p.sciezka))
+            brakujace << p.sciezka;
+    if (brakujace.isEmpty())
+        return;
+    const QString pytanie =
+        QStringLiteral("Wyrazowi „%1” brakuje tych nagrań:\n%2\n\n"
+                       "„Tak”: nagra je teraz syntezator mowy. „Anuluj”: zostaną brakujące, "
+                       "nagrasz je sam przyciskami „Nagraj”.")
+            .arg(nowy, brakujace.join(u'\n'));
+    if (Pytaj(QStringLiteral("Nagrania nowego wyrazu"), pytanie))
+        Uzupelnij(brakujace);
+    else
+        Stan(QStringLiteral("Zmieniono nazwę „%1” na „%2”. Brakuje nagrań: %3. Nagraj je "
+                            "przyciskami „Nagraj” albo uzupełnij syntezatorem.")
+                 .arg(rdzen, nowy, brakujace.join(QStringLiteral(", "))));
 }
 
 void TFBank::BZamienObrazekClick() {
@@ -588,11 +620,15 @@ void TFBank::BDodajClick() {
 }
 
 void TFBank::BUzupelnijClick() {
+    Uzupelnij({});
+}
+
+void TFBank::Uzupelnij(const QStringList& tylko) {
     if (m_uzupelniacz)
         return;
     ZakonczNagranie();
     m_glosnik.zatrzymaj();
-    auto* uzupelniacz = new bank::Uzupelniacz(m_katalog, bank::WymowaDemo(), {}, this);
+    auto* uzupelniacz = new bank::Uzupelniacz(m_katalog, bank::WymowaDemo(), tylko, this);
     connect(uzupelniacz, &bank::Uzupelniacz::postep, this, &TFBank::UzupelnianiePostep);
     connect(uzupelniacz, &bank::Uzupelniacz::zakonczone, this, &TFBank::UzupelnianieKoniec);
     QString blad;

@@ -59,6 +59,8 @@ private:
     void EWyrazChange();
     void BDodajClick();
     void BUzupelnijClick();
+    // Speaks the recordings the bank lacks (only those named, when any are).
+    void Uzupelnij(const QStringList& tylko);
     void UzupelnianiePostep(qsizetype gotowe, qsizetype wszystkie, const QString& sciezka);
     void UzupelnianieKoniec();
     void BAnulujClick();

@@ -150,10 +150,9 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     const QString obrazek = obrazekWyrazu(rdzen);
     if (obrazek.isEmpty())
         return Blad(blad, QStringLiteral("W banku nie ma już obrazka %1.").arg(Cudzyslow(rdzen)));
-    for (const QString& nazwa : Obrazki(m_katalog))
-        if (nazwa != obrazek &&
-            QString::compare(wyrazy::RdzenZNazwy(nazwa), nowy, Qt::CaseInsensitive) == 0)
-            return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(nazwa));
+    // Another picture of the same word, whatever its division or letter case.
+    if (const QString inny = ObrazekWyrazu(m_katalog, nowy, obrazek); !inny.isEmpty())
+        return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(inny));
     if (!folderyWBanku(blad))
         return false;
 
@@ -161,12 +160,24 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     QList<Krok> kroki;
     bool udalo = przenies(sciezka(Zasoby + u'/' + obrazek),
                           sciezka(Zasoby + u'/' + nowy + QStringLiteral(".jpg")), kroki, blad);
+    // A recording follows the new name only while it still says the new word:
+    // the word's own while its letters stay, the word in syllables while its
+    // division stays too. One that says the old word is put aside (undo
+    // brings it back) unless another picture still uses it.
+    const bool teSameLitery = wyrazy::Wyraz(rdzen).toLower() == wyrazy::Wyraz(nowy).toLower();
+    const bool tenSamPodzial = teSameLitery && rdzen.toLower() == nowy.toLower();
     const QStringList stare = WlasneNagrania(rdzen), nowe = WlasneNagrania(nowy);
     for (qsizetype i = 0; udalo && i < qMin(stare.size(), nowe.size()); ++i) {
         const QString &a = stare[i], &b = nowe[i];
-        if (a == b || !QFileInfo::exists(sciezka(a)) || QFileInfo::exists(sciezka(b)))
+        const bool mowiNowy = i == 0 ? teSameLitery : tenSamPodzial;
+        if (a == b || !QFileInfo::exists(sciezka(a)))
             continue;
-        if (inni.contains(a)) {
+        if (!mowiNowy) {
+            if (!inni.contains(a))
+                udalo = doKosza(a, kroki, blad);
+        } else if (QFileInfo::exists(sciezka(b))) {
+            continue;
+        } else if (inni.contains(a)) {
             // Another picture of the same word keeps its recording.
             QFile plik(sciezka(a));
             udalo =
