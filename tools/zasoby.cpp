@@ -275,7 +275,7 @@ QList<Plik> NagraniaWyrazu(const QString& rdzen) {
     return nagrania;
 }
 
-QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen) {
+QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen, bool ocen) {
     const QDir dir(katalog);
     const QString wlasny = rdzen.normalized(QString::NormalizationForm_C);
     QList<Plik> nagrania = NagraniaWyrazu(wlasny);
@@ -290,7 +290,10 @@ QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen) {
                                        : ZnajdzNagranie(przedrostek + SciezkaSylabizacji(sylaby));
         if (!znaleziony.isEmpty())
             p.sciezka = znaleziony.mid(przedrostek.size());
-        p.obecnosc = StanNagrania(dir.filePath(p.sciezka), &p.powod);
+        if (ocen)
+            p.obecnosc = StanNagrania(dir.filePath(p.sciezka), &p.powod);
+        else
+            p.obecnosc = znaleziony.isEmpty() ? Obecnosc::Brak : Obecnosc::Jest;
     }
     return nagrania;
 }

@@ -78,7 +78,8 @@ QList<Plik> NagraniaWyrazu(const QString& rdzen);
 // otherwise the name the editor writes it under (NagraniaWyrazu of the root
 // with its letters composed). So nothing is ever written beside a recording
 // the program would find.
-QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen);
+// Without `ocen` a recording found is taken as present, unread.
+QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen, bool ocen = true);
 
 // Judges a word typed with its syllables divided by "-": empty when it can be
 // added, otherwise the rule it breaks, in the editor's words.

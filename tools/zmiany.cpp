@@ -20,10 +20,11 @@ QStringList Obrazki(const QString& katalog) {
 }
 
 // The recordings that belong to the word alone and carry its name: the word
-// beside its picture and the word spoken in syllables, in this order.
-QStringList WlasneNagrania(const QString& rdzen) {
+// beside its picture and the word spoken in syllables, in this order, each
+// as the program finds it (or the name it is written under when missing).
+QStringList WlasneNagrania(const QString& katalog, const QString& rdzen) {
     QStringList wlasne;
-    for (const Plik& p : NagraniaWyrazu(rdzen))
+    for (const Plik& p : ZnalezioneNagrania(katalog, rdzen, false))
         if (p.sciezka.startsWith(Zasoby + u'/') || p.sciezka.startsWith(Sylabizacja + u'/'))
             wlasne << p.sciezka;
     return wlasne;
@@ -56,7 +57,7 @@ QSet<QString> Zmiany::nagraniaInnych(const QString& pominietyObrazek) const {
     for (const QString& nazwa : Obrazki(m_katalog)) {
         if (nazwa == pominietyObrazek || wyrazy::OcenNazwe(nazwa).ocena != wyrazy::Ocena::Poprawna)
             continue;
-        for (const Plik& p : NagraniaWyrazu(wyrazy::RdzenZNazwy(nazwa)))
+        for (const Plik& p : ZnalezioneNagrania(m_katalog, wyrazy::RdzenZNazwy(nazwa), false))
             uzywane.insert(p.sciezka);
     }
     return uzywane;
@@ -166,7 +167,8 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     // brings it back) unless another picture still uses it.
     const bool teSameLitery = wyrazy::Wyraz(rdzen).toLower() == wyrazy::Wyraz(nowy).toLower();
     const bool tenSamPodzial = teSameLitery && rdzen.toLower() == nowy.toLower();
-    const QStringList stare = WlasneNagrania(rdzen), nowe = WlasneNagrania(nowy);
+    const QStringList stare = WlasneNagrania(m_katalog, rdzen),
+                      nowe = WlasneNagrania(m_katalog, nowy);
     for (qsizetype i = 0; udalo && i < qMin(stare.size(), nowe.size()); ++i) {
         const QString &a = stare[i], &b = nowe[i];
         const bool mowiNowy = i == 0 ? teSameLitery : tenSamPodzial;
@@ -213,7 +215,7 @@ QStringList Zmiany::plikiDoUsuniecia(const QString& rdzen) const {
         return {};
     QStringList pliki{Zasoby + u'/' + obrazek};
     const QSet<QString> inni = nagraniaInnych(obrazek);
-    for (const Plik& p : NagraniaWyrazu(rdzen))
+    for (const Plik& p : ZnalezioneNagrania(m_katalog, rdzen, false))
         if (p.sciezka != PlikCiszy && !inni.contains(p.sciezka) && !pliki.contains(p.sciezka) &&
             QFileInfo(sciezka(p.sciezka)).isFile())
             pliki << p.sciezka;
