@@ -83,13 +83,52 @@ QString ZnajdzNagranieSylaby(const QString& sylaba, const QString& katalog) {
     return ZnajdzNagranie(sciezka(male));
 }
 
+namespace {
+
+// What a file that is not a WAV is, by the first bytes its format always has.
+QString CzymJest(const QByteArray& d) {
+    const auto od = [&d](qint64 at, const char* znacznik) { return Znacznik(d, at, znacznik); };
+    // An MPEG audio frame starts with 11 bits set; its layer bits are 0 in AAC.
+    const bool ramkaMpeg = d.size() >= 2 && quint8(d[0]) == 0xFF && (quint8(d[1]) & 0xE0) == 0xE0;
+    if (d.startsWith("ID3") || (ramkaMpeg && (quint8(d[1]) & 0x06) != 0))
+        return QStringLiteral("MP3");
+    if (ramkaMpeg)
+        return QStringLiteral("AAC");
+    if (od(0, "OggS"))
+        return QStringLiteral("Ogg (OGG albo Opus)");
+    if (od(0, "fLaC"))
+        return QStringLiteral("FLAC");
+    if (od(4, "ftyp"))
+        return QStringLiteral("M4A (AAC)");
+    if (od(0, "FORM") && (od(8, "AIFF") || od(8, "AIFC")))
+        return QStringLiteral("AIFF");
+    if (od(0, "#!AM"))
+        return QStringLiteral("AMR");
+    if (od(0, "caff"))
+        return QStringLiteral("CAF");
+    return {};
+}
+
+} // namespace
+
 OcenaNagrania OcenNagranie(const QByteArray& d) {
     OcenaNagrania o;
     const qint64 rozmiar = d.size();
-    if (!Znacznik(d, 0, "RIFF") || !Znacznik(d, 8, "WAVE"))
-        return Odmowa(o, QStringLiteral("to nie jest nagranie WAV"));
+    if (Znacznik(d, 0, "RF64"))
+        return Odmowa(o, QStringLiteral("nagranie WAV w odmianie RF64 (dla bardzo długich "
+                                        "nagrań), której program nie odtwarza; zapisz je jako "
+                                        "zwykły WAV"));
+    if (!Znacznik(d, 0, "RIFF") || !Znacznik(d, 8, "WAVE")) {
+        const QString rodzaj = CzymJest(d);
+        if (rodzaj.isEmpty())
+            return Odmowa(o, QStringLiteral("to nie jest nagranie WAV"));
+        return Odmowa(o, QStringLiteral("to nie jest nagranie WAV, tylko plik %1 zapisany pod "
+                                        "nazwą .wav; zapisz je jako WAV")
+                             .arg(rodzaj));
+    }
     // The chunks are looked for within the length the RIFF header gives; a
-    // length of 0 (left unset by a recorder) gives no limit.
+    // length of 0 (left unset by a recorder) gives no limit. A placeholder
+    // length reaches past the end of the file and limits nothing either.
     const quint32 dlugoscRiff = Le32(d, 4);
     const qint64 koniecRiff =
         dlugoscRiff == 0 ? std::numeric_limits<qint64>::max() : 8 + qint64(dlugoscRiff);
@@ -139,6 +178,7 @@ OcenaNagrania OcenNagranie(const QByteArray& d) {
     if (!obslugiwany)
         return Odmowa(o, QStringLiteral("nagranie w formacie, którego program nie odtwarza "
                                         "(zapisz je jako zwykły WAV PCM, np. 16 bitów)"));
+    o.format = format;
     if (o.kanaly < 1 || o.kanaly > MaxKanalow)
         return Odmowa(o, QStringLiteral("nagranie ma %1 kanałów, a program odtwarza od 1 do %2")
                              .arg(o.kanaly)
@@ -152,13 +192,46 @@ OcenaNagrania OcenNagranie(const QByteArray& d) {
     o.czestotliwosc = int(czestotliwosc);
     if (blok != o.kanaly * o.bity / 8)
         return Odmowa(o, QStringLiteral("uszkodzony plik WAV (zły rozmiar próbki)"));
-    // A data chunk cut short plays what it holds.
-    const qint64 obecneDane = std::clamp<qint64>(rozmiar - dane, 0, dlugoscDanych);
+    // The sound actually present: a data chunk cut short plays what it holds,
+    // and a length of 0 (a recorder that wrote to a pipe could not go back to
+    // fill it in) means the sound runs to the end of the file.
+    const qint64 doKonca = std::max<qint64>(rozmiar - dane, 0);
+    const qint64 obecneDane = dlugoscDanych == 0 ? doKonca : std::min(doKonca, dlugoscDanych);
     o.ramki = obecneDane / blok;
-    if (dlugoscDanych > MaxDanych || o.ramki > MaxSekund * o.czestotliwosc)
+    o.poczatek = dane;
+    o.bajtyDzwieku = o.ramki * blok;
+    if (o.bajtyDzwieku > MaxDanych || o.ramki > MaxSekund * o.czestotliwosc)
         return Odmowa(o, QStringLiteral("nagranie jest za długie (najwyżej 10 minut)"));
     if (o.ramki * 1000 < o.czestotliwosc)
         return Odmowa(o, QStringLiteral("nagranie jest puste"));
     o.grywalne = true;
     return o;
+}
+
+QByteArray WavDoDekodowania(const QByteArray& dane) {
+    const OcenaNagrania o = OcenNagranie(dane);
+    if (!o.grywalne)
+        return {};
+    const quint32 blok = quint32(o.kanaly * o.bity / 8);
+    const quint32 bajty = quint32(o.bajtyDzwieku);
+    QByteArray wav;
+    wav.reserve(44 + bajty);
+    const auto le = [&wav](quint32 v, int ile) {
+        for (int i = 0; i < ile; ++i)
+            wav += char((v >> (8 * i)) & 0xFF);
+    };
+    wav += "RIFF";
+    le(36 + bajty, 4);
+    wav += "WAVEfmt ";
+    le(16, 4);
+    le(quint32(o.format), 2);
+    le(quint32(o.kanaly), 2);
+    le(quint32(o.czestotliwosc), 4);
+    le(quint32(o.czestotliwosc) * blok, 4);
+    le(blok, 2);
+    le(quint32(o.bity), 2);
+    wav += "data";
+    le(bajty, 4);
+    wav.append(dane.constData() + o.poczatek, bajty);
+    return wav;
 }

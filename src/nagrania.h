@@ -57,30 +57,49 @@ QString SciezkaSylabizacji(const QStringList& sylaby);
 QString ZnajdzNagranie(const QString& sciezka);
 QString ZnajdzNagranieSylaby(const QString& sylaba, const QString& katalog = {});
 
-// Whether WAV data can be played, and if not, why, in words for a parent.
+// The one reader of WAV data: whether it can be played, and if not, why, in
+// words for a parent. The program's player, the bank editor's check, its own
+// playback and its speech synthesis all read recordings here.
 // The rule (the player refuses anything else before it decodes it):
 //   - a RIFF/WAVE file with a "fmt " chunk before its "data" chunk, both found
-//     within the length the RIFF header gives (when it gives one);
+//     within the length the RIFF header gives (a length of 0 gives no limit);
+//     other chunks (LIST, fact, ...) are stepped over, an odd length with its
+//     pad byte;
 //   - samples as PCM of 8, 16, 24 or 32 bits, 32-bit floating point, or 8-bit
 //     A-law or mu-law, given directly or through WAVE_FORMAT_EXTENSIBLE;
 //     compressed formats (ADPCM, MP3 in a WAV) are not played;
 //   - 1 to 8 channels, 2 000 to 384 000 samples a second, and a block size
 //     of exactly one frame (channels × bytes per sample);
-//   - at least 1 ms of sound in the data actually present (a data chunk cut
-//     short plays what it holds), at most 10 minutes and 256 MiB of it.
+//   - the sound is judged by the data actually present: a data chunk cut
+//     short plays the whole frames it holds, and so does one whose length is
+//     a placeholder that a recorder writing to a pipe left in the header
+//     (0, 0x7ffff000 or 0xFFFFFFFF): its sound runs to the end of the file;
+//   - at least 1 ms and at most 10 minutes and 256 MiB of that sound.
+// A file that is no WAV at all (an MP3, an Ogg, an M4A saved under ".wav") is
+// named as what it is.
 struct OcenaNagrania {
     bool grywalne = false;
-    QString powod; // empty when playable
+    QString powod;  // empty when playable
+    int format = 0; // 1 PCM, 3 float, 6 A-law, 7 mu-law (as the subformat gives it)
     int czestotliwosc = 0;
     int kanaly = 0;
     int bity = 0;
-    qint64 ramki = 0; // frames of sound present
+    qint64 ramki = 0;        // whole frames of sound present
+    qint64 poczatek = 0;     // where the sound starts in the data
+    qint64 bajtyDzwieku = 0; // ramki × the frame's bytes
 };
 
 OcenaNagrania OcenNagranie(const QByteArray& dane);
 inline bool NagranieGrywalne(const QByteArray& dane) {
     return OcenNagranie(dane).grywalne;
 }
+
+// Playable WAV data rewritten as a plain WAV (a 16-byte "fmt " and one "data"
+// chunk, with lengths that are exact) holding just the frames OcenNagranie
+// counted: what is handed to SDL's decoder, which would otherwise reserve
+// memory for a placeholder length and play nothing for a length of 0. Empty
+// when the data is not playable.
+QByteArray WavDoDekodowania(const QByteArray& dane);
 
 inline constexpr int MinCzestotliwosc = 2000;
 inline constexpr int MaxCzestotliwosc = 384000;

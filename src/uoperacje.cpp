@@ -13,7 +13,6 @@
 #include "sylabizacja.h"
 #include "u_pudlo.h"
 #include "ui_uoperacje.h"
-#include "ui_uoprogramie.h"
 #include "ulista.h"
 #include "uoprogramie.h"
 #include "uparametry.h"

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uoprogramie.h"
 
-#include "okna.h"
 #include "platform/core/errorreport.h"
 #include "platform/gui/windowdescription.h"
 #include "ui_uoprogramie.h"
-#include "uoperacje.h"
 
 #include <QDebug>
 #include <QProcess>

@@ -15,16 +15,22 @@ QChar MalaAscii(QChar c) {
     return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
 }
 
-int PozycjaRozszerzenia(const QString& nazwa) {
-    const qsizetype n = Rozszerzenie.size();
+// The first position of wzor (in small ASCII letters) in nazwa, whatever the
+// case of its letters there; -1 when it does not occur.
+int PozycjaAscii(const QString& nazwa, const QString& wzor) {
+    const qsizetype n = wzor.size();
     for (qsizetype i = 0; i + n <= nazwa.size(); ++i) {
         qsizetype k = 0;
-        while (k < n && MalaAscii(nazwa[i + k]) == Rozszerzenie[k])
+        while (k < n && MalaAscii(nazwa[i + k]) == wzor[k])
             ++k;
         if (k == n)
             return int(i);
     }
     return -1;
+}
+
+int PozycjaRozszerzenia(const QString& nazwa) {
+    return PozycjaAscii(nazwa, Rozszerzenie);
 }
 
 } // namespace
@@ -49,8 +55,13 @@ QStringList Sylaby(const QString& rdzen) {
     return rdzen.split(Myslnik, Qt::KeepEmptyParts);
 }
 
+bool MyslnikPrzedRozszerzeniem(const QString& nazwa) {
+    // "ko-ta-.JPG" would give an empty last tile as surely as "ko-ta-.jpg".
+    return PozycjaAscii(nazwa, QStringLiteral("-.jpg")) >= 0;
+}
+
 OcenaNazwy OcenNazwe(const QString& nazwa) {
-    const bool bledna = nazwa.startsWith(Myslnik) || nazwa.contains(QStringLiteral("-.jpg")) ||
+    const bool bledna = nazwa.startsWith(Myslnik) || MyslnikPrzedRozszerzeniem(nazwa) ||
                         nazwa.contains(QStringLiteral("--")) || nazwa.contains(u' ');
     if (bledna)
         return {Ocena::BlednaNazwa, 0};

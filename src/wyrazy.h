@@ -30,6 +30,9 @@ struct OcenaNazwy {
     int liczbaSylab = 0; // 1 + hyphens in the whole name; set unless the name is malformed
 };
 
+// Whether a hyphen stands right before ".jpg", in any case of its letters.
+bool MyslnikPrzedRozszerzeniem(const QString& nazwa);
+
 // Judges one picture file name by the rules of the folder check.
 OcenaNazwy OcenNazwe(const QString& nazwa);
 

@@ -34,6 +34,12 @@
 #include <libheif/heif.h>
 #endif
 
+// GIO's headers name struct members "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gdesktopappinfo.h>
+#pragma pop_macro("signals")
+
 using namespace bank;
 
 namespace {
@@ -182,62 +188,6 @@ QByteArray Heic(const QImage& obraz) {
     return dane;
 }
 
-// Reads one line "Key=value" of a desktop entry and undoes the format's
-// escapes, as a desktop reads it.
-QString WartoscZWpisu(const QString& wpis, const QString& klucz) {
-    for (const QString& wiersz : wpis.split(u'\n'))
-        if (wiersz.startsWith(klucz + u'=')) {
-            const QString surowa = wiersz.mid(klucz.size() + 1);
-            QString w;
-            for (qsizetype i = 0; i < surowa.size(); ++i) {
-                if (surowa[i] != u'\\' || i + 1 == surowa.size()) {
-                    w += surowa[i];
-                    continue;
-                }
-                const QChar c = surowa[++i];
-                w += c == u's'   ? u' '
-                     : c == u'n' ? u'\n'
-                     : c == u't' ? u'\t'
-                     : c == u'r' ? u'\r'
-                                 : c;
-            }
-            return w;
-        }
-    return {};
-}
-
-// Splits an Exec value into the program's arguments the way a desktop does:
-// quoted arguments with \", \`, \$ and \\ inside, "%%" for a per cent sign.
-QStringList ArgumentyExec(const QString& exec) {
-    QStringList argumenty;
-    QString biezacy;
-    bool wCudzyslowie = false, jest = false;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        const QChar c = exec[i];
-        if (c == u'%' && i + 1 < exec.size() && exec[i + 1] == u'%') {
-            biezacy += u'%';
-            ++i;
-            jest = true;
-        } else if (wCudzyslowie && c == u'\\' && i + 1 < exec.size()) {
-            biezacy += exec[++i];
-        } else if (c == u'"') {
-            wCudzyslowie = !wCudzyslowie;
-            jest = true;
-        } else if (c == u' ' && !wCudzyslowie) {
-            if (jest)
-                argumenty << biezacy;
-            biezacy.clear();
-            jest = false;
-        } else {
-            biezacy += c;
-            jest = true;
-        }
-    }
-    if (jest)
-        argumenty << biezacy;
-    return argumenty;
-}
-
 } // namespace
 
 class TestBank : public QObject {
@@ -250,6 +200,7 @@ private slots:
     void writesStayInsideTheBank();
     void addedWordMakesACompleteBank();
     void speakMissingFillsExactlyWhatWasMissing();
+    void namesAreFoundAsTheProgramFindsThem();
     void recordingThroughDiskCaptureIsTrimmed();
     void demoWordListCoversTheAlphabet();
     void commandLineNeedsNoDisplay_data();
@@ -272,8 +223,10 @@ void TestBank::checkReportsEachProblemOncePerFile() {
     KompletnyWyraz(k, QStringLiteral("ko-za"));
     // A name against the program's rules, a picture that does not decode,
     // a recording SDL cannot read, a missing recording (shared by two words,
-    // reported once), a name in decomposed letters, names that differ only in
-    // letter case, and no silence.
+    // reported once), a word whose picture and recordings are named in
+    // decomposed letters (which the program finds, so nothing is wrong) with
+    // one recording saved again in composed letters, names that differ only
+    // in letter case, and no silence.
     Zapisz(k + QStringLiteral("/Zasoby/po--ka.jpg"), MalyJpeg());
     KompletnyWyraz(k, QStringLiteral("lo-dy"));
     Zapisz(k + QStringLiteral("/Zasoby/lo-dy.jpg"), "not a picture");
@@ -283,6 +236,9 @@ void TestBank::checkReportsEachProblemOncePerFile() {
     Zapisz(k + QStringLiteral("/Zasoby/") + nfd + QStringLiteral(".jpg"), MalyJpeg());
     for (const Plik& p : NagraniaWyrazu(nfd))
         Zapisz(k + u'/' + p.sciezka, Wav(100));
+    // The same recording saved again with its letters composed.
+    Zapisz(k + QStringLiteral("/Zasoby/miś.wav"), Wav(100));
+    Zapisz(k + QStringLiteral("/Zasoby/ko-ta-.JPG"), MalyJpeg());
     Zapisz(k + QStringLiteral("/Sylaby/Za.wav"), Wav(100));
     QFile::remove(k + u'/' + PlikCiszy);
     Zapisz(k + QStringLiteral("/Zasoby/kot.png"),
@@ -295,22 +251,18 @@ void TestBank::checkReportsEachProblemOncePerFile() {
         wiersze << p.wiersz();
     QStringList oczekiwane{
         QStringLiteral("Zasoby/") + nfd +
-            QStringLiteral(".jpg: nazwa zapisana w rozłożonym Unicode (NFD): program nie dopasuje "
-                           "do niej nagrań; zapisz ją ponownie jako NFC"),
-        QStringLiteral("Zasoby/") + nfd +
-            QStringLiteral(".wav: nazwa zapisana w rozłożonym Unicode (NFD): program nie dopasuje "
-                           "do niej nagrań; zapisz ją ponownie jako NFC"),
-        QStringLiteral("Sylaby/") + nfd +
-            QStringLiteral(".wav: nazwa zapisana w rozłożonym Unicode (NFD): program nie dopasuje "
-                           "do niej nagrań; zapisz ją ponownie jako NFC"),
-        QStringLiteral("Sylabizacja/") + nfd +
-            QStringLiteral(".wav: nazwa zapisana w rozłożonym Unicode (NFD): program nie dopasuje "
-                           "do niej nagrań; zapisz ją ponownie jako NFC"),
+            QStringLiteral(".wav, Zasoby/miś.wav: ta sama nazwa "
+                           "zapisana dwa razy, raz z literami jak "
+                           "na komputerze Mac; program użyje tylko "
+                           "jednego z tych plików, usuń drugi"),
+        QStringLiteral("Zasoby/ko-ta-.JPG: program odrzuci tę nazwę i nie uruchomi się z tym "
+                       "bankiem: łącznik na końcu"),
         QStringLiteral("Sylaby/Za.wav, Sylaby/za.wav: nazwy różnią się tylko wielkością liter"),
         QStringLiteral("Zasoby/po--ka.jpg: program odrzuci tę nazwę i nie uruchomi się z tym "
                        "bankiem: dwa łączniki obok siebie"),
         QStringLiteral("Zasoby/lo-dy.jpg: obrazek nie daje się odczytać"),
-        QStringLiteral("Zasoby/kogut.wav: nagranie, którego program nie odtworzy"),
+        QStringLiteral("Zasoby/kogut.wav: nagranie, którego program nie odtworzy: to nie jest "
+                       "nagranie WAV"),
         QStringLiteral("Zasoby/kot.png: program pokazuje tylko obrazki .jpg, tego nie pokaże; "
                        "dodaj go w edytorze jako nowy wyraz"),
         QStringLiteral("Zasoby/pies.jpeg: program pokazuje tylko obrazki .jpg, tego nie pokaże; "
@@ -442,6 +394,17 @@ void TestBank::addedWordMakesACompleteBank() {
     QVERIFY(!blad.isEmpty());
     QCOMPARE(DodajWyraz(k, plik, QStringLiteral("ża--ba"), &blad), QString());
     QVERIFY(blad.contains(QStringLiteral("dwa łączniki obok siebie")));
+    // The same word divided otherwise would share the word's recording: refused.
+    QCOMPARE(DodajWyraz(k, plik, QStringLiteral("Żab-a"), &blad), QString());
+    QVERIFY2(blad.contains(QStringLiteral("podzielony na sylaby tak: ża-ba")), qPrintable(blad));
+    const Wynik inaczej = Narzedzie({QStringLiteral("add"), k, plik, QStringLiteral("żab-a")});
+    QCOMPARE(inaczej.kod, 1);
+    QVERIFY2(inaczej.bledy.contains(QStringLiteral("ża-ba")), qPrintable(inaczej.bledy));
+    // A word of several syllables typed whole is not added as one tile; the
+    // command says how to divide it.
+    const Wynik caly = Narzedzie({QStringLiteral("add"), k, plik, QStringLiteral("kotek")});
+    QCOMPARE(caly.kod, 1);
+    QVERIFY2(caly.bledy.contains(QStringLiteral("ko-tek")), qPrintable(caly.bledy));
     QCOMPARE(Czytaj(k + QStringLiteral("/Zasoby/ża-ba.jpg")), przed);
     QCOMPARE(QDir(k + QStringLiteral("/Zasoby")).count(), 4u); // ., .., picture, word
 }
@@ -503,6 +466,64 @@ void TestBank::speakMissingFillsExactlyWhatWasMissing() {
     QFile::remove(k + QStringLiteral("/Sylaby/ra.wav"));
     QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze,
              QStringList{QStringLiteral("[1/1] Sylaby/ra.wav")});
+}
+
+// Names saved with their letters decomposed (as a Mac saves them) are found
+// by the check, the list and the fill-in just as the program finds them: a
+// parent's recording is never taken for missing, nothing is written beside
+// it, and what is missing is written once, under the composed name.
+void TestBank::namesAreFoundAsTheProgramFindsThem() {
+    const auto nfd = [](const QString& s) { return s.normalized(QString::NormalizationForm_D); };
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    // A picture with composed letters whose recordings were saved decomposed.
+    Zapisz(k + QStringLiteral("/Zasoby/źre-bię.jpg"), MalyJpeg());
+    const QStringList rodzica{
+        nfd(QStringLiteral("Zasoby/źrebię.wav")), nfd(QStringLiteral("Sylaby/źre.wav")),
+        nfd(QStringLiteral("Sylaby/bię.wav")), nfd(QStringLiteral("Sylabizacja/źre-bię.wav"))};
+    for (qsizetype i = 0; i < rodzica.size(); ++i)
+        Zapisz(k + u'/' + rodzica[i], Wav(200 + int(i)));
+    // A picture named decomposed; only its word was recorded, composed, and
+    // a capital syllable has its recording in small letters.
+    const QString zaba = nfd(QStringLiteral("Ża-ba"));
+    Zapisz(k + QStringLiteral("/Zasoby/") + zaba + QStringLiteral(".jpg"), MalyJpeg());
+    Zapisz(k + QStringLiteral("/Zasoby/Żaba.wav"), Wav(300));
+    Zapisz(k + QStringLiteral("/Sylaby/ża.wav"), Wav(301));
+    Zapisz(k + u'/' + PlikCiszy, Wav(302));
+    QMap<QString, QByteArray> przed;
+    for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
+        for (const QString& n : QDir(k + u'/' + f).entryList(QDir::Files))
+            przed[f + u'/' + n] = Czytaj(k + u'/' + f + u'/' + n);
+
+    const Wynik sprawdzenie = Narzedzie({QStringLiteral("check"), k});
+    QCOMPARE(sprawdzenie.kod, 1);
+    QCOMPARE(sprawdzenie.wiersze,
+             (QStringList{QStringLiteral("Sylaby/ba.wav: brak nagrania sylaby"),
+                          QStringLiteral("Sylabizacja/Ża-ba.wav: brak nagrania wyrazu w "
+                                         "sylabach")}));
+    const Wynik lista = Narzedzie({QStringLiteral("list"), k});
+    QCOMPARE(lista.kod, 0);
+    QCOMPARE(lista.wiersze,
+             (QStringList{QStringLiteral("źre-bię: Zasoby/źre-bię.jpg, ") +
+                              rodzica.join(QStringLiteral(", ")),
+                          zaba + QStringLiteral(" [niekompletny]: Zasoby/") + zaba +
+                              QStringLiteral(".jpg, Zasoby/Żaba.wav, Sylaby/ża.wav, Sylaby/ba.wav "
+                                             "(brak), Sylabizacja/Ża-ba.wav (brak)")}));
+
+    const Wynik wynik = Narzedzie({QStringLiteral("speak-missing"), k});
+    QCOMPARE(wynik.kod, 0);
+    const QStringList zapisane = BezLicznika(wynik.wiersze);
+    QCOMPARE(
+        QSet<QString>(zapisane.begin(), zapisane.end()),
+        (QSet<QString>{QStringLiteral("Sylaby/ba.wav"), QStringLiteral("Sylabizacja/Ża-ba.wav")}));
+    for (auto it = przed.cbegin(); it != przed.cend(); ++it)
+        QCOMPARE(Czytaj(k + u'/' + it.key()), it.value());
+    QCOMPARE(Narzedzie({QStringLiteral("check"), k}).kod, 0);
+    QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze, QStringList{});
+    qsizetype pliki = 0;
+    for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
+        pliki += QDir(k + u'/' + f).entryList(QDir::Files).size();
+    QCOMPARE(pliki, przed.size() + 2);
 }
 
 void TestBank::recordingThroughDiskCaptureIsTrimmed() {
@@ -864,14 +885,25 @@ void TestBank::menuEntryStartsTheProgramInTheBank_data() {
     QTest::newRow("leading space") << QStringLiteral(" spacja");
 }
 
+// The entry is read by the desktop's own tools, as a family's menu reads it:
+// desktop-file-validate finds no error, GLib's key-file reader gives
+// back the bank's name and folder, and GIO's launcher starts the program,
+// with no argument, in the bank's folder.
 void TestBank::menuEntryStartsTheProgramInTheBank() {
     QFETCH(QString, nazwa);
     QTemporaryDir tmp;
-    // The program lies in a folder as awkward as the bank's.
-    const QString folderProgramu = tmp.filePath(QStringLiteral("bin ") + nazwa);
+    // The program lies in a folder as awkward as the bank's (but for "%":
+    // GIO looks for the program before it expands "%%", so a desktop cannot
+    // start a program under such a folder at all); it writes down where it
+    // was started and how many arguments it got.
+    const QString folderProgramu =
+        tmp.filePath(QStringLiteral("bin ") + QString(nazwa).remove(u'%'));
     QVERIFY(QDir().mkpath(folderProgramu));
     const QString program = folderProgramu + QStringLiteral("/mirovalplus");
-    Zapisz(program, "#!/bin/sh\n");
+    const QString slad = tmp.filePath(QStringLiteral("uruchomiono"));
+    Zapisz(program, "#!/bin/sh\nprintf '%s\\n%s\\n' \"$(pwd -P)\" \"$#\" > " +
+                        QFile::encodeName(slad) + ".tmp && mv " + QFile::encodeName(slad) +
+                        ".tmp " + QFile::encodeName(slad) + "\n");
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
     QCOMPARE(SciezkaProgramu(folderProgramu), QFileInfo(program).canonicalFilePath());
     const QString katalog = tmp.filePath(nazwa);
@@ -884,17 +916,43 @@ void TestBank::menuEntryStartsTheProgramInTheBank() {
     QVERIFY2(!wpis.isEmpty(), qPrintable(blad));
     QVERIFY(wpis.startsWith(tmp.filePath(QStringLiteral("dane/applications/mirovalplus-bank-"))));
     QVERIFY(wpis.endsWith(QStringLiteral(".desktop")));
-    const QString tresc = QString::fromUtf8(Czytaj(wpis));
-    // One line a key: nothing in the name starts a line of its own.
-    QCOMPARE(tresc.count(QStringLiteral("\nExec=")), 1);
-    QCOMPARE(tresc.count(QStringLiteral("\nPath=")), 1);
-    QCOMPARE(tresc.split(u'\n', Qt::SkipEmptyParts).size(), 9);
-    QCOMPARE(ArgumentyExec(WartoscZWpisu(tresc, QStringLiteral("Exec"))), QStringList{program});
-    QCOMPARE(WartoscZWpisu(tresc, QStringLiteral("Path")), katalog);
-    QCOMPARE(WartoscZWpisu(tresc, QStringLiteral("Name")), QStringLiteral("MirovalPlus: ") + nazwa);
     // The same bank keeps its one entry.
     QCOMPARE(DodajDoMenu(katalog, program, &blad), wpis);
     qunsetenv("XDG_DATA_HOME");
+
+    QProcess walidator;
+    walidator.setProcessChannelMode(QProcess::MergedChannels);
+    walidator.start(QStringLiteral("desktop-file-validate"), {wpis});
+    QVERIFY(walidator.waitForFinished(30000));
+    // Hints (a category that could be added) are no fault.
+    const QString uwagi = QString::fromUtf8(walidator.readAll());
+    QVERIFY2(walidator.exitCode() == 0 && !uwagi.contains(QStringLiteral("error:")) &&
+                 !uwagi.contains(QStringLiteral("warning:")),
+             qPrintable(uwagi));
+
+    GKeyFile* plik = g_key_file_new();
+    GError* gblad = nullptr;
+    const bool wczytany = g_key_file_load_from_file(plik, QFile::encodeName(wpis).constData(),
+                                                    G_KEY_FILE_NONE, &gblad);
+    QVERIFY2(wczytany, gblad ? gblad->message : "");
+    const auto wartosc = [plik](const char* klucz) {
+        gchar* w = g_key_file_get_string(plik, G_KEY_FILE_DESKTOP_GROUP, klucz, nullptr);
+        const QString tekst = QString::fromUtf8(w);
+        g_free(w);
+        return tekst;
+    };
+    QCOMPARE(wartosc(G_KEY_FILE_DESKTOP_KEY_NAME), QStringLiteral("MirovalPlus: ") + nazwa);
+    QCOMPARE(wartosc(G_KEY_FILE_DESKTOP_KEY_PATH), katalog);
+
+    GDesktopAppInfo* aplikacja = g_desktop_app_info_new_from_keyfile(plik);
+    g_key_file_free(plik);
+    QVERIFY(aplikacja);
+    const bool uruchomiona = g_app_info_launch(G_APP_INFO(aplikacja), nullptr, nullptr, &gblad);
+    g_object_unref(aplikacja);
+    QVERIFY2(uruchomiona, gblad ? gblad->message : "");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(slad), 20000);
+    QCOMPARE(QString::fromUtf8(Czytaj(slad)),
+             QFileInfo(katalog).canonicalFilePath() + QStringLiteral("\n0\n"));
 }
 
 QTEST_GUILESS_MAIN(TestBank)

@@ -268,12 +268,12 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
         QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kog-ut"), QStringLiteral("ko-gut"), &blad),
                  qPrintable(blad));
         auto po = Migawka(k);
-        // The picture and the word in syllables moved; the word's recording
-        // keeps its name; "Sylaby/gut.wav" is not invented.
+        // Only the division changed: the picture moved, the word's recording
+        // keeps its name, and the word in syllables, which says the old
+        // division, is put aside; "Sylaby/gut.wav" is not invented.
         QCOMPARE(po.take(QStringLiteral("Zasoby/ko-gut.jpg")),
                  przed[QStringLiteral("Zasoby/kog-ut.jpg")]);
-        QCOMPARE(po.take(QStringLiteral("Sylabizacja/ko-gut.wav")),
-                 przed[QStringLiteral("Sylabizacja/kog-ut.wav")]);
+        QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylabizacja/ko-gut.wav")));
         QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylaby/gut.wav")));
         auto bez = przed;
         bez.remove(QStringLiteral("Zasoby/kog-ut.jpg"));
@@ -282,17 +282,31 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
         QCOMPARE(zmiany.opisCofniecia(),
                  QStringLiteral("Cofnij zmianę nazwy „kog-ut” na „ko-gut”"));
 
-        // A new word: the shared word recording is copied, not taken away.
+        // Only the letter case changed: both recordings still say the word.
+        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("ko-za"), QStringLiteral("Ko-za"), &blad),
+                 qPrintable(blad));
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/Koza.wav")),
+                 przed[QStringLiteral("Zasoby/koza.wav")]);
+        QCOMPARE(Migawka(k).value(QStringLiteral("Sylabizacja/Ko-za.wav")),
+                 przed[QStringLiteral("Sylabizacja/ko-za.wav")]);
+
+        // A new word: nothing that says the old one follows; the shared word
+        // recording stays for the other picture, the word in syllables is
+        // put aside.
         QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("Ko-ty"), &blad),
                  qPrintable(blad));
-        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/Koty.wav")),
+        const auto poNowym = Migawka(k);
+        QVERIFY(!poNowym.contains(QStringLiteral("Zasoby/Koty.wav")));
+        QVERIFY(!poNowym.contains(QStringLiteral("Sylabizacja/Ko-ty.wav")));
+        QVERIFY(!poNowym.contains(QStringLiteral("Sylabizacja/kot-a.wav")));
+        QCOMPARE(poNowym.value(QStringLiteral("Zasoby/kota.wav")),
                  przed[QStringLiteral("Zasoby/kota.wav")]);
-        QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/kota.wav")));
 
         // Refused, and nothing moves: a name the bank has in other letter
         // case, a name against the rules, the same name, a word not there.
         const auto teraz = Migawka(k);
         for (const auto& [stary, nowy] : {std::pair{"ko-gut", "KO-ZA"},
+                                          {"ko-gut", "koz-a"},
                                           {"ko-gut", "ko--gut"},
                                           {"ko-gut", "ko-gut"},
                                           {"ko-gut", ""},
@@ -303,6 +317,7 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
             QCOMPARE(Migawka(k), teraz);
         }
 
+        QVERIFY(zmiany.cofnij(&blad));
         QVERIFY(zmiany.cofnij(&blad));
         QVERIFY(zmiany.cofnij(&blad));
         QVERIFY(!zmiany.moznaCofnac());
@@ -686,21 +701,24 @@ void TestEdytor::levelFollowsTheMicrophone() {
 void TestEdytor::noMicrophoneIsToldInPolish_data() {
     QTest::addColumn<QByteArray>("sterownik");
     QTest::addColumn<QByteArray>("wejscie");
-    QTest::newRow("no sound system") << QByteArray("none-such") << QByteArray();
-    QTest::newRow("capture fails") << QByteArray("disk") << QByteArray("/nonexistent/mic.raw");
+    QTest::addColumn<bool>("mikrofonJest"); // a microphone is seen, but does not open
+    QTest::newRow("no sound system") << QByteArray("none-such") << QByteArray() << false;
+    QTest::newRow("a microphone that fails")
+        << QByteArray("disk") << QByteArray("/nonexistent/mic.raw") << true;
 }
 
 void TestEdytor::noMicrophoneIsToldInPolish() {
     QFETCH(QByteArray, sterownik);
     QFETCH(QByteArray, wejscie);
+    QFETCH(bool, mikrofonJest);
     qputenv("SDL_AUDIODRIVER", sterownik);
     qputenv("SDL_DISKAUDIOFILEIN", wejscie);
     Nagrywarka nagrywarka;
     QString blad;
     QVERIFY(!nagrywarka.zacznij(&blad));
     QVERIFY(!nagrywarka.nagrywa());
-    QVERIFY2(blad == KomunikatBrakuMikrofonu() || blad == KomunikatNieczynnegoMikrofonu(),
-             qPrintable(blad));
+    QCOMPARE(blad, mikrofonJest ? KomunikatNieczynnegoMikrofonu() : KomunikatBrakuMikrofonu());
+    QVERIFY(KomunikatNieczynnegoMikrofonu() != KomunikatBrakuMikrofonu());
 }
 
 QTEST_MAIN(TestEdytor)

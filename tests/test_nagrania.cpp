@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <SDL.h>
 #include <functional>
 
 #include <csignal>
@@ -66,6 +67,16 @@ QByteArray sound(qsizetype bytes) {
     return s;
 }
 
+// The bytes of a literal, the zeros inside it too.
+template <std::size_t N> QByteArray bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+// The "fmt " chunk of 16-bit mono sound at the editor's rate.
+QByteArray fmt22050Mono16() {
+    return chunk("fmt ", fmtBody(1, 1, 22050, 16));
+}
+
 // Runs fn in a child process, so that a call that hangs cannot hang the
 // test: its result, or false when it has not returned after a long while.
 bool inChild(const std::function<bool()>& fn) {
@@ -113,61 +124,170 @@ void TestNagrania::initTestCase() {
     qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
+// What SDL's own loader makes of the bytes as they stand, as the player hands
+// them over: the frames it decodes, or -1 when it refuses them.
+static qint64 framesOfSdl(const QByteArray& wav) {
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length))
+        return -1;
+    SDL_FreeWAV(samples);
+    return length / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+}
+
+// Every reader of recordings against one table: the rule (with the frames it
+// counts and its reason), the bank check, the editor's playback, the player,
+// and what SDL 2's loader does with the same bytes, and with the plain WAV
+// the rule hands it.
 void TestNagrania::playerAndCheckAgree_data() {
     QTest::addColumn<QByteArray>("wav");
-    QTest::addColumn<bool>("playable");
+    QTest::addColumn<qint64>("frames");  // counted by the rule; -1 when it refuses
+    QTest::addColumn<qint64>("sdl");     // decoded by SDL from the bytes as they stand, or -1
+    QTest::addColumn<QString>("reason"); // a part of the rule's reason, when one is checked
     const auto pcm = [](quint16 channels, quint32 rate, quint16 bits, int frames = 2000) {
         return riff(chunk("fmt ", fmtBody(1, channels, rate, bits)) +
                     chunk("data", sound(qsizetype(frames) * channels * bits / 8)));
     };
-    for (const quint32 rate : {1999u, 2000u, 8000u, 44100u, 384000u, 384001u})
-        QTest::addRow("%u Hz", rate)
-            << pcm(1, rate, 16, int(rate / 100 + 1)) << (rate >= 2000 && rate <= 384000);
-    for (const quint16 channels : {0, 1, 2, 8, 9})
-        QTest::addRow("%u channels", channels)
-            << pcm(channels, 22050, 16) << (channels >= 1 && channels <= 8);
-    for (const quint16 bits : {4, 8, 12, 16, 24, 32})
-        QTest::addRow("%u-bit", bits) << pcm(1, 22050, bits) << (bits % 8 == 0 && bits >= 8);
-    const QByteArray data = chunk("data", sound(8000));
-    QTest::newRow("float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 32)) + data) << true;
-    QTest::newRow("64-bit float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 64)) + data) << false;
-    QTest::newRow("A-law") << riff(chunk("fmt ", fmtBody(6, 1, 8000, 8)) + data) << true;
-    QTest::newRow("mu-law") << riff(chunk("fmt ", fmtBody(7, 2, 8000, 8)) + data) << true;
-    QTest::newRow("ADPCM") << riff(chunk("fmt ", fmtBody(2, 1, 22050, 4, 256)) + data) << false;
-    QTest::newRow("MP3") << riff(chunk("fmt ", fmtBody(0x55, 1, 22050, 0, 1)) + data) << false;
+    const QString none;
+    QTest::newRow("1999 Hz") << pcm(1, 1999, 16, 20) << -1ll << 20ll << "1999 Hz";
+    QTest::newRow("2000 Hz") << pcm(1, 2000, 16, 21) << 21ll << 21ll << none;
+    QTest::newRow("8000 Hz") << pcm(1, 8000, 16, 81) << 81ll << 81ll << none;
+    QTest::newRow("44100 Hz") << pcm(1, 44100, 16, 442) << 442ll << 442ll << none;
+    QTest::newRow("384000 Hz") << pcm(1, 384000, 16, 3841) << 3841ll << 3841ll << none;
+    QTest::newRow("384001 Hz") << pcm(1, 384001, 16, 3841) << -1ll << 3841ll << none;
+    QTest::newRow("0 channels") << pcm(0, 22050, 16) << -1ll << -1ll << none;
+    QTest::newRow("1 channel") << pcm(1, 22050, 16) << 2000ll << 2000ll << none;
+    QTest::newRow("2 channels") << pcm(2, 22050, 16) << 2000ll << 2000ll << none;
+    QTest::newRow("8 channels") << pcm(8, 22050, 16) << 2000ll << 2000ll << none;
+    QTest::newRow("9 channels") << pcm(9, 22050, 16) << -1ll << 2000ll << "9 kanałów";
+    QTest::newRow("4-bit") << pcm(1, 22050, 4) << -1ll << -1ll << none;
+    QTest::newRow("8-bit") << pcm(1, 22050, 8) << 2000ll << 2000ll << none;
+    QTest::newRow("12-bit") << pcm(1, 22050, 12) << -1ll << -1ll << none;
+    QTest::newRow("16-bit") << pcm(1, 22050, 16) << 2000ll << 2000ll << none;
+    QTest::newRow("24-bit") << pcm(1, 22050, 24) << 2000ll << 2000ll << none;
+    QTest::newRow("32-bit") << pcm(1, 22050, 32) << 2000ll << 2000ll << none;
+    const QByteArray body = sound(8000);
+    const QByteArray data = chunk("data", body);
+    QTest::newRow("float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 32)) + data) << 2000ll
+                           << 2000ll << none;
+    QTest::newRow("64-bit float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 64)) + data) << -1ll
+                                  << -1ll << none;
+    QTest::newRow("A-law") << riff(chunk("fmt ", fmtBody(6, 1, 8000, 8)) + data) << 8000ll << 8000ll
+                           << none;
+    QTest::newRow("mu-law") << riff(chunk("fmt ", fmtBody(7, 2, 8000, 8)) + data) << 4000ll
+                            << 4000ll << none;
+    QTest::newRow("ADPCM") << riff(chunk("fmt ", fmtBody(2, 1, 22050, 4, 256)) + data) << -1ll
+                           << -1ll << "formacie";
+    QTest::newRow("MP3 inside a WAV")
+        << riff(chunk("fmt ", fmtBody(0x55, 1, 22050, 0, 1)) + data) << -1ll << -1ll << "formacie";
     QTest::newRow("extensible PCM")
-        << riff(chunk("fmt ", extensibleBody(1, 2, 48000, 16)) + data) << true;
+        << riff(chunk("fmt ", extensibleBody(1, 2, 48000, 16)) + data) << 2000ll << 2000ll << none;
     QTest::newRow("extensible ADPCM")
-        << riff(chunk("fmt ", extensibleBody(2, 1, 22050, 16)) + data) << false;
+        << riff(chunk("fmt ", extensibleBody(2, 1, 22050, 16)) + data) << -1ll << -1ll << none;
     QTest::newRow("block of two frames")
-        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16, 4)) + data) << false;
+        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16, 4)) + data) << -1ll << -1ll << none;
     QTest::newRow("block of no bytes")
-        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16, 0)) + data) << false;
+        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16, 0)) + data) << -1ll << -1ll << none;
+
     const QByteArray fmt = chunk("fmt ", fmtBody(1, 1, 22050, 16));
-    QTest::newRow("data cut short") << riff(fmt + chunk("data", sound(2000), 9000)) << true;
+    const auto dataOf = [](quint32 declared, const QByteArray& bytes) {
+        return "data" + le32(declared) + bytes;
+    };
+    QTest::newRow("data cut short")
+        << riff(fmt + chunk("data", sound(2000), 9000)) << 1000ll << 1000ll << none;
+    QTest::newRow("data cut inside a frame")
+        << riff(fmt + dataOf(9000, sound(2001))) << 1000ll << 1000ll << none;
     QTest::newRow("cut to under a millisecond")
-        << riff(fmt) + "data" + le32(9000) + sound(40) << false;
-    QTest::newRow("data header cut") << riff(fmt) + "da" << false;
-    QTest::newRow("no data") << riff(fmt) << false;
-    QTest::newRow("empty data") << riff(fmt + chunk("data", {})) << false;
-    QTest::newRow("no fmt") << riff(data) << false;
-    QTest::newRow("fmt after data") << riff(data + fmt) << false;
+        << riff(fmt + dataOf(9000, sound(40))) << -1ll << 20ll << "puste";
+    QTest::newRow("data header cut") << riff(fmt) + "da" << -1ll << -1ll << none;
+    QTest::newRow("no data") << riff(fmt) << -1ll << -1ll << none;
+    QTest::newRow("empty data") << riff(fmt + chunk("data", {})) << -1ll << 0ll << "puste";
+    QTest::newRow("no fmt") << riff(data) << -1ll << -1ll << none;
+    QTest::newRow("fmt after data") << riff(data + fmt) << -1ll << -1ll << none;
     QTest::newRow("fmt of 14 bytes")
-        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16).left(14)) + data) << false;
+        << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16).left(14)) + data) << -1ll << -1ll << none;
+
+    // Chunks beside the two the sound needs, and odd lengths with their pad byte.
+    const QByteArray list = chunk("LIST", "INFOISFT" + le32(14) + bytes("Lavf58.76.100\0"));
     QTest::newRow("other chunk of odd length first")
-        << riff(chunk("LIST", "odd") + fmt + data) << true;
-    QTest::newRow("RIFF length 0") << riff(fmt + data, 0) << true;
-    QTest::newRow("RIFF length ends before data") << riff(fmt + data, 4 + fmt.size()) << false;
-    QTest::newRow("RIFF length past the end") << riff(fmt + data, 1 << 30) << true;
-    QTest::newRow("not RIFF") << QByteArray("ID3\x03 an mp3 file, not a WAV") << false;
-    QTest::newRow("nothing") << QByteArray() << false;
+        << riff(chunk("LIST", "odd") + fmt + data) << 4000ll << 4000ll << none;
+    QTest::newRow("odd chunk between fmt and data")
+        << riff(fmt + chunk("junk", "abc") + data) << 4000ll << 4000ll << none;
+    QTest::newRow("odd chunk without its pad byte")
+        << riff(fmt + "junk" + le32(3) + "abc" + data) << -1ll << -1ll << none;
+    QTest::newRow("LIST after the data") << riff(fmt + data + list) << 4000ll << 4000ll << none;
+    QTest::newRow("LIST and fact before the data")
+        << riff(fmt + list + chunk("fact", le32(4000)) + data) << 4000ll << 4000ll << none;
+    QTest::newRow("8-bit data of odd length")
+        << riff(chunk("fmt ", fmtBody(1, 1, 8000, 8)) + chunk("data", sound(8001))) << 8001ll
+        << 8001ll << none;
+
+    // The lengths a recorder leaves in the header when it writes to a pipe
+    // and cannot go back: the sound runs to the end of the file.
+    for (const quint32 placeholder : {0u, 0xFFFFFFFFu, 0x7ffff000u}) {
+        const QByteArray streamed = fmt + dataOf(placeholder, body);
+        QTest::addRow("RIFF length %x", placeholder)
+            << riff(fmt + data, placeholder) << 4000ll << 4000ll << none;
+        // SDL takes a data length of 0 for no sound at all.
+        QTest::addRow("data length %x", placeholder)
+            << riff(streamed) << 4000ll << (placeholder ? 4000ll : 0ll) << none;
+        QTest::addRow("both lengths %x", placeholder)
+            << riff(streamed, placeholder) << 4000ll << (placeholder ? 4000ll : 0ll) << none;
+        QTest::addRow("data length %x, 24-bit stereo cut inside a frame", placeholder)
+            << riff(chunk("fmt ", fmtBody(1, 2, 22050, 24)) + dataOf(placeholder, sound(6005)),
+                    placeholder)
+            << 1000ll << (placeholder ? 1000ll : 0ll) << none;
+    }
+    QTest::newRow("espeak-ng --stdout")
+        << riff(fmt + dataOf(0x7ffff000, body), 0x7ffff024) << 4000ll << 4000ll << none;
+    QTest::newRow("RIFF length ends before data")
+        << riff(fmt + data, 4 + fmt.size()) << -1ll << -1ll << none;
+    QTest::newRow("RIFF length past the end")
+        << riff(fmt + data, 1 << 30) << 4000ll << 4000ll << none;
+
+    // Files that are no WAV, saved under a ".wav" name.
+    QTest::newRow("MP3 with ID3") << bytes("ID3\x04\0\0\0\0\0\x21 an mp3 file") << -1ll << -1ll
+                                  << "MP3";
+    QTest::newRow("MP3 frame") << bytes("\xFF\xFB\x90\x64 an mp3 frame") << -1ll << -1ll << "MP3";
+    QTest::newRow("Ogg") << bytes("OggS\0\x02 an ogg file") << -1ll << -1ll << "Ogg";
+    QTest::newRow("FLAC") << bytes("fLaC\0\0\0\x22 a flac file") << -1ll << -1ll << "FLAC";
+    QTest::newRow("M4A") << bytes("\0\0\0\x20"
+                                  "ftypM4A \0\0\0\0")
+                         << -1ll << -1ll << "M4A";
+    QTest::newRow("RF64") << "RF64" + le32(0xFFFFFFFF) + "WAVE" + fmt + data << -1ll << -1ll
+                          << "RF64";
+    QTest::newRow("RIFF of a video")
+        << "RIFF" + le32(100) + "AVI LIST" << -1ll << -1ll << "nie jest nagranie WAV";
+    QTest::newRow("nothing") << QByteArray() << -1ll << -1ll << "nie jest nagranie WAV";
 }
 
 void TestNagrania::playerAndCheckAgree() {
     QFETCH(QByteArray, wav);
-    QFETCH(bool, playable);
-    QCOMPARE(NagranieGrywalne(wav), playable);
-    QCOMPARE(OcenNagranie(wav).powod.isEmpty(), playable);
+    QFETCH(qint64, frames);
+    QFETCH(qint64, sdl);
+    QFETCH(QString, reason);
+    const bool playable = frames >= 0;
+    const OcenaNagrania ocena = OcenNagranie(wav);
+    QCOMPARE(ocena.grywalne, playable);
+    QCOMPARE(ocena.powod.isEmpty(), playable);
+    if (playable)
+        QCOMPARE(ocena.ramki, frames);
+    if (!reason.isEmpty())
+        QVERIFY2(ocena.powod.contains(reason), qPrintable(ocena.powod));
+
+    // SDL's loader: what it does with these bytes, never less than the rule
+    // plays; and from the rule's plain WAV exactly the frames the rule counted.
+    QCOMPARE(framesOfSdl(wav), sdl);
+    QVERIFY(playable ? sdl >= 0 : true);
+    const QByteArray plain = WavDoDekodowania(wav);
+    QCOMPARE(plain.isEmpty(), !playable);
+    if (playable) {
+        QCOMPARE(framesOfSdl(plain), frames);
+        QCOMPARE(plain.size(), 44 + ocena.bajtyDzwieku);
+        QVERIFY(OcenNagranie(plain).grywalne);
+    }
 
     QTemporaryDir bank;
     QVERIFY(bank::UtworzBank(bank.path()));
@@ -177,7 +297,21 @@ void TestNagrania::playerAndCheckAgree() {
     QCOMPARE(stan.wyrazy.size(), 1);
     QCOMPARE(stan.wyrazy[0].nagrania[0].sciezka, QStringLiteral("Zasoby/kot.wav"));
     QCOMPARE(stan.wyrazy[0].nagrania[0].obecnosc == bank::Obecnosc::Jest, playable);
-    QCOMPARE(bank::DekodujWav(wav), playable); // the editor's own playback
+    if (!playable) { // the check names the rule's reason
+        QStringList lines;
+        for (const bank::Problem& p : stan.problemy)
+            lines << p.wiersz();
+        QVERIFY2(lines.contains(QStringLiteral("Zasoby/kot.wav: nagranie, którego program nie "
+                                               "odtworzy: ") +
+                                ocena.powod),
+                 qPrintable(lines.join(u'\n')));
+    }
+
+    // The editor's own playback and its speech fill-in read through the same rule.
+    bank::Probki samples;
+    QCOMPARE(bank::DekodujWav(wav, &samples), playable);
+    if (playable && wav.contains(fmt22050Mono16()))
+        QCOMPARE(samples.size(), frames);
 
     SdlSound player;
     QCOMPARE(player.playAsync(bank.filePath(QStringLiteral("Zasoby/kot.wav"))), playable);

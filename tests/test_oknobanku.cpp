@@ -135,6 +135,8 @@ private slots:
     void suggestedDivisionGoesIntoTheField();
     void wordChangesAskOnceAndUndo();
     void droppedPictureIsPreviewed();
+    void wordIsAddedDividedAndOnce();
+    void renamedWordLacksTheOldWordsRecordings();
     void newTakeIsKeptOnlyWhenAccepted();
     void typedBankPathOpensOnlyABank();
     void takeWaitingIsNeverThrownAwayUnasked();
@@ -331,6 +333,85 @@ void TestOknoBanku::droppedPictureIsPreviewed() {
     QTest::mouseClick(Element<QPushButton>(okno, "BDodaj"), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/ba-lon.jpg")));
     QVERIFY(!podglad->isVisible());
+}
+
+// A word of several syllables typed whole is added only after a question,
+// divided as suggested; the same word under another division is refused.
+void TestOknoBanku::wordIsAddedDividedAndOnce() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QString plik = tmp.filePath(QStringLiteral("obrazek.jpg"));
+    Zapisz(plik, Obrazek());
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* pole = Element<QLineEdit>(okno, "EWyraz");
+    auto* dodaj = Element<QPushButton>(okno, "BDodaj");
+    const auto dodajWyraz = [&](const QString& wyraz) {
+        okno.obrazki = {plik};
+        QTest::mouseClick(Element<QPushButton>(okno, "BObrazek"), Qt::LeftButton);
+        pole->setText(wyraz);
+        QTest::mouseClick(dodaj, Qt::LeftButton);
+    };
+    const auto przed = Migawka(k);
+
+    // "Anuluj": nothing is added.
+    dodajWyraz(QStringLiteral("poduszka"));
+    QCOMPARE(okno.pytania.size(), 1);
+    QVERIFY2(okno.pytania[0].contains(QStringLiteral("po-dusz-ka")), qPrintable(okno.pytania[0]));
+    QCOMPARE(Migawka(k), przed);
+    QVERIFY(Stan(okno).contains(QStringLiteral("Nie dodano")));
+    // "Tak": added as the suggested division.
+    okno.odpowiedzi = {true};
+    dodajWyraz(QStringLiteral("poduszka"));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/po-dusz-ka.jpg")));
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/poduszka.jpg")));
+    // A word of one syllable is not asked about.
+    okno.pytania.clear();
+    dodajWyraz(QStringLiteral("kot"));
+    QVERIFY(okno.pytania.isEmpty());
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/kot.jpg")));
+    // The same word divided otherwise, or in capitals, is refused.
+    const auto teraz = Migawka(k);
+    for (const QString& inny : {QStringLiteral("koz-a"), QStringLiteral("Ko-za")}) {
+        dodajWyraz(inny);
+        QCOMPARE(Migawka(k), teraz);
+        QVERIFY2(Stan(okno).contains(QStringLiteral("Bank ma już")), qPrintable(Stan(okno)));
+    }
+    QVERIFY(okno.pytania.isEmpty());
+}
+
+// A word renamed into other letters keeps no recording that says the old
+// word: the parent is asked, and "Anuluj" leaves them missing, so the check
+// does not pass; a new division alone keeps the word's recording.
+void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("po-dusz-ka")});
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    const auto przed = Migawka(k);
+
+    Wybierz(okno, QStringLiteral("po-dusz-ka"));
+    okno.teksty = {QStringLiteral("po-du-szecz-ka")};
+    QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/po-du-szecz-ka.jpg")));
+    QCOMPARE(okno.pytania.size(), 2); // the new name, then the missing recordings
+    QVERIFY2(okno.pytania[1].contains(QStringLiteral("Zasoby/poduszeczka.wav")) &&
+                 okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-du-szecz-ka.wav")),
+             qPrintable(okno.pytania[1]));
+    const auto po = Migawka(k);
+    for (const char* brak : {"Zasoby/poduszka.wav", "Zasoby/poduszeczka.wav",
+                             "Sylabizacja/po-dusz-ka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
+        QVERIFY2(!po.contains(QString::fromUtf8(brak)), brak);
+    QVERIFY(Stan(okno).contains(QStringLiteral("Brakuje nagrań")));
+    QVERIFY(!Sprawdz(k).problemy.isEmpty());
+
+    // Undo brings the old word back whole.
+    QTest::mouseClick(Element<QPushButton>(okno, "BCofnij"), Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
 }
 
 void TestOknoBanku::newTakeIsKeptOnlyWhenAccepted() {
@@ -562,6 +643,8 @@ void TestOknoBanku::programNeedsAWord() {
     }
     QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("dane"))));
     qunsetenv("XDG_DATA_HOME");
+}
+
 void TestOknoBanku::lastBankOpenedIsRemembered() {
     QTemporaryDir tmp;
     const QString a = tmp.filePath(QStringLiteral("a"));

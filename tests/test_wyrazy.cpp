@@ -88,8 +88,13 @@ void TestWyrazy::judgement_data() {
     QTest::newRow("double hyphen") << "po--ka.jpg" << int(Ocena::BlednaNazwa) << 0;
     QTest::newRow("hyphen before extension") << "po-.jpg" << int(Ocena::BlednaNazwa) << 0;
     QTest::newRow("space") << "po ka.jpg" << int(Ocena::BlednaNazwa) << 0;
-    // The "-.jpg" test compares exactly, so an upper-case extension slips through.
-    QTest::newRow("hyphen before .JPG") << "po-.JPG" << int(Ocena::Poprawna) << 2;
+    // A hyphen before the extension gives an empty last tile, whatever the
+    // case of the extension's letters.
+    QTest::newRow("hyphen before .JPG") << "po-.JPG" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("hyphen before .Jpg") << "ko-ta-.Jpg" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("three syllables, hyphen before .JPG")
+        << "ko-ta-.JPG" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("hyphen before .jpG") << "po-.jpG" << int(Ocena::BlednaNazwa) << 0;
 }
 
 void TestWyrazy::judgement() {

@@ -38,11 +38,10 @@ void SprawdzNazwe(const QString& nazwa) {
         Wymagaj(ocena.liczbaSylab <= MaksLiczbaSylab, "a good name has at most 10 syllables",
                 nazwa);
         // A good name of a picture in the list (which leaves out hidden
-        // files) gives no empty tile, except where a hyphen stands beside an
-        // upper-case extension (such as "po-.JPG"): the rules let that through.
+        // files) gives no empty tile, whatever the case of its extension.
         const QString male = nazwa.toLower();
         if (male.endsWith(QStringLiteral(".jpg")) && !male.startsWith(u'.') &&
-            !male.contains(QStringLiteral("-.jpg")) && !male.contains(QStringLiteral(".jpg-")))
+            !male.contains(QStringLiteral(".jpg-")))
             for (const QString& s : sylaby)
                 Wymagaj(!s.isEmpty(), "a good picture name has no empty syllable", nazwa);
     } else if (ocena.ocena == Ocena::ZaDuzoSylab) {

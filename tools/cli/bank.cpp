@@ -309,6 +309,12 @@ const Polecenie Polecenia[] = {
     {"add", 3, false, "add FOLDER OBRAZEK wy-raz",
      [](const QStringList& a, const Opcje& o) {
          QString tekst;
+         // A word of several syllables typed whole would be one tile: the
+         // command cannot ask, so it says how to divide it.
+         if (const QString podzial = bank::PodzialDoPotwierdzenia(a[2]); !podzial.isEmpty())
+             return blad(QStringLiteral("Wyraz „%1” ma kilka sylab, a podano go bez podziału. "
+                                        "Podaj go podzielony na sylaby, np. %2.")
+                             .arg(a[2], podzial));
          const QString sciezka = bank::DodajWyraz(a[0], a[1], a[2], &tekst);
          if (sciezka.isEmpty())
              return blad(tekst);

@@ -14,7 +14,6 @@
 #include <QTextStream>
 #include <QThread>
 #include <cstdlib>
-#include <cstring>
 
 static void initResources() {
     Q_INIT_RESOURCE(bank);
@@ -31,12 +30,6 @@ const QString Przerwa = QStringLiteral(" <break time=\"400ms\"/> ");
 
 // What is left of the silence after the last sound of a synthesised recording.
 constexpr int OgonMs = 40;
-
-bool Blad(QString* blad, const QString& tekst) {
-    if (blad)
-        *blad = tekst;
-    return false;
-}
 
 } // namespace
 
@@ -57,24 +50,6 @@ QStringList TekstDlaEspeak(const QString& sciezka, const Wymowa& wymowa) {
     if (sciezka.startsWith(Sylaby + u'/'))
         return {QStringLiteral("--"), wymow(nazwa)};
     return {QStringLiteral("--"), nazwa};
-}
-
-bool CzytajWavEspeak(const QByteArray& dane, Probki& probki) {
-    // 16-bit mono PCM at the editor's rate, as espeak-ng writes it.
-    if (dane.size() < 44 || !dane.startsWith("RIFF") || dane.mid(8, 8) != "WAVEfmt ")
-        return false;
-    const qsizetype poczatek = dane.indexOf("data", 12);
-    if (poczatek < 0)
-        return false;
-    const auto le16 = [&](int i) { return quint8(dane[i]) | (quint8(dane[i + 1]) << 8); };
-    const quint32 czestotliwosc = le16(24) | (quint32(le16(26)) << 16);
-    if (le16(20) != 1 || le16(22) != 1 || czestotliwosc != quint32(Czestotliwosc) || le16(34) != 16)
-        return false;
-    const qsizetype od = poczatek + 8;
-    const qsizetype n = (dane.size() - od) / 2;
-    probki.resize(n);
-    std::memcpy(probki.data(), dane.constData() + od, size_t(n) * 2);
-    return n > 0;
 }
 
 Probki PrzytnijKoniec(const Probki& probki) {
@@ -230,7 +205,7 @@ void Uzupelniacz::skonczony(std::size_t miejsce) {
     Probki probki;
     QString blad;
     if (proc->exitStatus() != QProcess::NormalExit || proc->exitCode() != 0 ||
-        !CzytajWavEspeak(proc->readAllStandardOutput(), probki))
+        !DekodujWav(proc->readAllStandardOutput(), &probki))
         blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
     else
         ZapiszPlik(m_katalog, sciezka, ZapiszWav(PrzytnijKoniec(probki)), &blad);

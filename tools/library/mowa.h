@@ -43,10 +43,6 @@ Wymowa WymowaDemo();
 // its arguments after the voice options, ending with the text to say.
 QStringList TekstDlaEspeak(const QString& sciezka, const Wymowa& wymowa);
 
-// The samples of the WAV that espeak-ng writes to its standard output (its
-// header gives no length, the data runs to the end).
-bool CzytajWavEspeak(const QByteArray& dane, Probki& probki);
-
 // Cuts the silence at the end of a synthesised recording down to a short tail.
 Probki PrzytnijKoniec(const Probki& probki);
 

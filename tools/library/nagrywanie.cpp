@@ -62,10 +62,12 @@ void ZamknijUrzadzenie(std::uint32_t& urzadzenie) {
 } // namespace
 
 bool DekodujWav(const QByteArray& dane, Probki* probki) {
-    // The editor hears a recording only when the program would play it.
-    if (!NagranieGrywalne(dane))
+    // The editor hears a recording only when the program would play it, and
+    // what the program would play of it.
+    const QByteArray wav = WavDoDekodowania(dane);
+    if (wav.isEmpty())
         return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(dane.constData(), int(dane.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
     SDL_AudioSpec spec{};
     Uint8* bufor = nullptr;
     Uint32 dlugosc = 0;

@@ -18,8 +18,9 @@ namespace bank {
 inline constexpr int Czestotliwosc = 22050;
 using Probki = QList<std::int16_t>;
 
-// Whether the program would play the WAV data (NagranieGrywalne) and SDL
-// decodes it, and the samples converted to the editor's format when asked for.
+// Whether the program would play the WAV data (OcenNagranie) and SDL decodes
+// what it would play (WavDoDekodowania), and those samples converted to the
+// editor's format when asked for. Reads any recording, espeak-ng's too.
 bool DekodujWav(const QByteArray& dane, Probki* probki = nullptr);
 QByteArray ZapiszWav(const Probki& probki);
 Probki Cisza(int ms);

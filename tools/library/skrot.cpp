@@ -17,12 +17,6 @@ namespace {
 
 const QString NazwaProgramu = QStringLiteral("mirovalplus");
 
-bool Blad(QString* blad, const QString& tekst) {
-    if (blad)
-        *blad = tekst;
-    return false;
-}
-
 QString NazwaBanku(const QString& katalog) {
     const QString nazwa = QFileInfo(QDir::cleanPath(katalog)).fileName();
     return nazwa.isEmpty() ? katalog : nazwa;

@@ -6,6 +6,7 @@
 #include "nagrywanie.h"
 #include "platform/core/listaplikow.h"
 #include "pliki.h"
+#include "podzial.h"
 #include "wyrazy.h"
 #include "zmiany.h"
 
@@ -56,12 +57,6 @@ bool BezpiecznaNazwa(const QString& nazwa) {
     return true;
 }
 
-bool Blad(QString* blad, const QString& tekst) {
-    if (blad)
-        *blad = tekst;
-    return false;
-}
-
 QImage BladObrazka(QString* blad, const QString& tekst) {
     Blad(blad, tekst);
     return {};
@@ -90,16 +85,28 @@ QString NazwaZnaku(char32_t c) {
     return QStringLiteral("znak %1").arg(kod);
 }
 
-// Judged by the one rule the program's player follows. Nothing but a regular
-// file is opened: a named pipe would hold the check for good.
-Obecnosc StanNagrania(const QString& sciezka) {
+// Judged by the one rule the program's player follows, with its reason when
+// the program would not play it. Nothing but a regular file is opened: a
+// named pipe would hold the check for good.
+Obecnosc StanNagrania(const QString& sciezka, QString* powod = nullptr) {
     const QFileInfo info(sciezka);
     if (!info.exists())
         return Obecnosc::Brak;
     QByteArray dane;
-    if (!CzytajZwyklyPlik(sciezka, dane) || !NagranieGrywalne(dane))
+    if (!CzytajZwyklyPlik(sciezka, dane)) {
+        Blad(powod, QStringLiteral("to nie jest zwykły plik"));
         return Obecnosc::Zepsuty;
+    }
+    const OcenaNagrania ocena = OcenNagranie(dane);
+    if (!ocena.grywalne) {
+        Blad(powod, ocena.powod);
+        return Obecnosc::Zepsuty;
+    }
     return Obecnosc::Jest;
+}
+
+QString OpisZepsutego(const Plik& p) {
+    return QStringLiteral("nagranie, którego program nie odtworzy: %1").arg(p.powod);
 }
 
 QString OpisBraku(const QString& sciezka) {
@@ -272,6 +279,49 @@ QList<Plik> NagraniaWyrazu(const QString& rdzen) {
     return nagrania;
 }
 
+QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen, bool ocen) {
+    const QDir dir(katalog);
+    const QString wlasny = rdzen.normalized(QString::NormalizationForm_C);
+    QList<Plik> nagrania = NagraniaWyrazu(wlasny);
+    const QStringList sylaby = wyrazy::Sylaby(rdzen);
+    const QString przedrostek = Sciezka(katalog, QString());
+    for (qsizetype i = 0; i < nagrania.size(); ++i) {
+        Plik& p = nagrania[i];
+        // The program's own look-up, with the names as the picture gives them.
+        const QString znaleziony = i == 0 ? ZnajdzNagranie(przedrostek + SciezkaWyrazu(rdzen))
+                                   : i <= sylaby.size()
+                                       ? ZnajdzNagranieSylaby(sylaby[i - 1], katalog)
+                                       : ZnajdzNagranie(przedrostek + SciezkaSylabizacji(sylaby));
+        if (!znaleziony.isEmpty())
+            p.sciezka = znaleziony.mid(przedrostek.size());
+        if (ocen)
+            p.obecnosc = StanNagrania(dir.filePath(p.sciezka), &p.powod);
+        else
+            p.obecnosc = znaleziony.isEmpty() ? Obecnosc::Brak : Obecnosc::Jest;
+    }
+    return nagrania;
+}
+
+QString ObrazekWyrazu(const QString& katalog, const QString& wpisany, const QString& pominiety) {
+    const auto klucz = [](const QString& rdzen) {
+        return wyrazy::Wyraz(rdzen).normalized(QString::NormalizationForm_C).toLower();
+    };
+    const QString szukany = klucz(wpisany);
+    for (const QString& nazwa :
+         PlikiFolderu(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg")))
+        if (nazwa != pominiety && klucz(wyrazy::RdzenZNazwy(nazwa)) == szukany)
+            return nazwa;
+    return {};
+}
+
+QString PodzialDoPotwierdzenia(const QString& wpisany) {
+    const QString wyraz = wpisany.normalized(QString::NormalizationForm_C);
+    if (wyraz.contains(u'-') || !OcenWpisanyWyraz(wyraz).isEmpty())
+        return {};
+    const QString podzial = PodzielNaSylaby(wyraz);
+    return podzial.contains(u'-') ? podzial : QString();
+}
+
 QString PowodOdrzucenia(const QString& nazwa) {
     const wyrazy::OcenaNazwy ocena = wyrazy::OcenNazwe(nazwa);
     if (ocena.ocena == wyrazy::Ocena::ZaDuzoSylab)
@@ -281,7 +331,7 @@ QString PowodOdrzucenia(const QString& nazwa) {
     QStringList powody;
     if (nazwa.startsWith(u'-'))
         powody << QStringLiteral("łącznik na początku");
-    if (nazwa.contains(QStringLiteral("-.jpg")))
+    if (wyrazy::MyslnikPrzedRozszerzeniem(nazwa))
         powody << QStringLiteral("łącznik na końcu");
     if (nazwa.contains(QStringLiteral("--")))
         powody << QStringLiteral("dwa łączniki obok siebie");
@@ -302,19 +352,32 @@ StanBanku Sprawdz(const QString& katalog) {
             zglos(folder, QStringLiteral("brak folderu"));
             continue;
         }
-        // Names the program could never match: decomposed letters, or two
-        // names that only a case-blind file system would take for one.
-        QHash<QString, QStringList> wedlugLiter;
+        // Two files that stand for one: the same name saved twice, its
+        // letters once whole and once as a letter and its accent (as a Mac
+        // saves names), which the program takes for one name and so plays
+        // only one of; or two names that only a case-blind file system
+        // would take for one.
+        QHash<QString, QStringList> wedlugPostaci, wedlugLiter;
         const QStringList nazwy = QDir(dir.filePath(folder)).entryList(QDir::Files, QDir::Name);
         for (const QString& nazwa : nazwy) {
-            if (nazwa.normalized(QString::NormalizationForm_C) != nazwa)
-                zglos(folder + u'/' + nazwa,
-                      QStringLiteral("nazwa zapisana w rozłożonym Unicode (NFD): program nie "
-                                     "dopasuje do niej nagrań; zapisz ją ponownie jako NFC"));
-            wedlugLiter[nazwa.toLower()] << folder + u'/' + nazwa;
+            const QString zlozona = nazwa.normalized(QString::NormalizationForm_C);
+            wedlugPostaci[zlozona] << folder + u'/' + nazwa;
+            wedlugLiter[zlozona.toLower()] << folder + u'/' + nazwa;
         }
         for (const QString& nazwa : nazwy) {
-            QStringList& te = wedlugLiter[nazwa.toLower()];
+            const QString zlozona = nazwa.normalized(QString::NormalizationForm_C);
+            QStringList& teSame = wedlugPostaci[zlozona];
+            if (teSame.size() > 1) {
+                zglos(teSame.join(QStringLiteral(", ")),
+                      QStringLiteral("ta sama nazwa zapisana dwa razy, raz z literami jak na "
+                                     "komputerze Mac; program użyje tylko jednego z tych "
+                                     "plików, usuń drugi"));
+                wedlugLiter[zlozona.toLower()].clear();
+                teSame.clear();
+            }
+        }
+        for (const QString& nazwa : nazwy) {
+            QStringList& te = wedlugLiter[nazwa.normalized(QString::NormalizationForm_C).toLower()];
             if (te.size() > 1) {
                 zglos(te.join(QStringLiteral(", ")),
                       QStringLiteral("nazwy różnią się tylko wielkością liter"));
@@ -357,19 +420,7 @@ StanBanku Sprawdz(const QString& katalog) {
             w.stanObrazka = Obecnosc::Zepsuty;
             zglos(w.obrazek, QStringLiteral("obrazek nie daje się odczytać"));
         }
-        w.nagrania = NagraniaWyrazu(w.rdzen);
-        const QStringList sylaby = wyrazy::Sylaby(w.rdzen);
-        for (qsizetype i = 0; i < w.nagrania.size(); ++i) {
-            Plik& p = w.nagrania[i];
-            // A syllable recorded under its own capital letters ("Sylaby/Zo.wav")
-            // is what the program plays first.
-            if (i >= 1 && i <= sylaby.size()) {
-                const QString wlasna = SciezkaNagraniaSylaby(sylaby[i - 1]);
-                if (wlasna != p.sciezka && QFileInfo::exists(dir.filePath(wlasna)))
-                    p.sciezka = wlasna;
-            }
-            p.obecnosc = StanNagrania(dir.filePath(p.sciezka));
-        }
+        w.nagrania = ZnalezioneNagrania(katalog, w.rdzen);
         stan.wyrazy.append(w);
     }
 
@@ -388,15 +439,15 @@ StanBanku Sprawdz(const QString& katalog) {
             if (p.obecnosc == Obecnosc::Jest || zgloszone.contains(p.sciezka))
                 continue;
             zgloszone.insert(p.sciezka);
-            zglos(p.sciezka, p.obecnosc == Obecnosc::Brak
-                                 ? OpisBraku(p.sciezka)
-                                 : QStringLiteral("nagranie, którego program nie odtworzy"));
+            zglos(p.sciezka,
+                  p.obecnosc == Obecnosc::Brak ? OpisBraku(p.sciezka) : OpisZepsutego(p));
         }
-    stan.cisza = StanNagrania(dir.filePath(PlikCiszy));
+    Plik cisza{PlikCiszy};
+    stan.cisza = cisza.obecnosc = StanNagrania(dir.filePath(PlikCiszy), &cisza.powod);
     if (stan.cisza == Obecnosc::Brak)
         zglos(PlikCiszy, OpisBraku(PlikCiszy));
     else if (stan.cisza == Obecnosc::Zepsuty)
-        zglos(PlikCiszy, QStringLiteral("nagranie, którego program nie odtworzy"));
+        zglos(PlikCiszy, OpisZepsutego(cisza));
     // Files an editor took away and could not give back or let go: it ended
     // before its window closed.
     for (const QString& folder : Pozostawione(katalog))
@@ -661,14 +712,21 @@ QString DodajWyraz(const QString& katalog, const QString& obrazek, const QString
         Blad(blad, powod);
         return {};
     }
-    // A name that differs only in letter case would stand for the same word.
+    // A name that differs only in letter case, or in the form its letters
+    // were saved in, would stand for the same word; so would the same word
+    // divided otherwise, which would share the word's recording.
     const QString sciezka = Zasoby + u'/' + wyraz + Jpg;
-    const QStringList obecne = QDir(QDir(katalog).filePath(Zasoby)).entryList(QDir::Files);
-    for (const QString& nazwa : obecne)
-        if (QString::compare(Zasoby + u'/' + nazwa, sciezka, Qt::CaseInsensitive) == 0) {
-            Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(nazwa));
-            return {};
-        }
+    if (const QString obecny = ObrazekWyrazu(katalog, wyraz); !obecny.isEmpty()) {
+        const QString rdzen = wyrazy::RdzenZNazwy(obecny);
+        Blad(blad, QString::compare(rdzen.normalized(QString::NormalizationForm_C), wyraz,
+                                    Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("Bank ma już obrazek %1.").arg(obecny)
+                       : QStringLiteral("Bank ma już ten wyraz, podzielony na sylaby tak: %1. "
+                                        "Żeby podzielić go inaczej, wybierz go na liście i "
+                                        "zmień jego nazwę.")
+                             .arg(rdzen));
+        return {};
+    }
     const QImage obraz = WczytajObrazek(obrazek, blad);
     if (obraz.isNull())
         return {};

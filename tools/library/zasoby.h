@@ -32,6 +32,7 @@ enum class Obecnosc { Jest, Brak, Zepsuty };
 struct Plik {
     QString sciezka; // "Sylaby/ko.wav"
     Obecnosc obecnosc = Obecnosc::Brak;
+    QString powod{}; // why the program would not play it, when Zepsuty
 };
 
 // One picture of "Zasoby" and everything the program looks for with it.
@@ -70,6 +71,16 @@ StanBanku Sprawdz(const QString& katalog);
 // in syllables keep the word's own letters.
 QList<Plik> NagraniaWyrazu(const QString& rdzen);
 
+// The same recordings as the program finds them in the bank folder, with what
+// it makes of each: the file the program would play when there is one, in
+// whichever form its name was saved (letters composed or decomposed, as a Mac
+// saves them; a capital syllable under its own name or in small letters),
+// otherwise the name the editor writes it under (NagraniaWyrazu of the root
+// with its letters composed). So nothing is ever written beside a recording
+// the program would find.
+// Without `ocen` a recording found is taken as present, unread.
+QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen, bool ocen = true);
+
 // Judges a word typed with its syllables divided by "-": empty when it can be
 // added, otherwise the rule it breaks, in the editor's words.
 QString OcenWpisanyWyraz(const QString& wpisany);
@@ -85,6 +96,14 @@ QString PowodOdrzucenia(const QString& nazwa);
 QImage WczytajObrazek(const QString& sciezka, QString* blad = nullptr);
 // The file name patterns of every picture WczytajObrazek reads.
 QStringList WzorceObrazkow();
+
+// Puts the reason where the caller wants it (when it wants it) and returns
+// false: every operation of the bank library reports a failure so.
+inline bool Blad(QString* blad, const QString& tekst) {
+    if (blad)
+        *blad = tekst;
+    return false;
+}
 
 // A failure of a file operation, said in a parent's words.
 QString OpisBleduPliku(int bladPliku);
@@ -111,6 +130,18 @@ bool UtworzBank(const QString& katalog, QString* blad = nullptr);
 // at all (ZapiszCalyPlik); a symbolic link is never followed out of the bank.
 bool ZapiszPlik(const QString& katalog, const QString& sciezka, const QByteArray& dane,
                 QString* blad = nullptr);
+
+// The picture of the bank (its file name in "Zasoby") that stands for the same
+// word as the one typed, whatever its division into syllables, the case of its
+// letters or the form they were saved in; `pominiety` is not looked at. Empty
+// when there is none.
+QString ObrazekWyrazu(const QString& katalog, const QString& wpisany,
+                      const QString& pominiety = {});
+
+// The division suggested for a word of several syllables typed without any
+// ("poduszka" gives "po-dusz-ka"): such a word is not added undivided, as one
+// tile, without asking. Empty when the word is divided or has one syllable.
+QString PodzialDoPotwierdzenia(const QString& wpisany);
 
 // Adds a word: checks the typed word, reads the picture and saves it as
 // "Zasoby/<word>.jpg". Returns the picture's path relative to the bank.

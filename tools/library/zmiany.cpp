@@ -24,21 +24,16 @@ namespace bank {
 
 namespace {
 
-bool Blad(QString* blad, const QString& tekst) {
-    if (blad)
-        *blad = tekst;
-    return false;
-}
-
 QStringList Obrazki(const QString& katalog) {
     return PlikiFolderu(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg"));
 }
 
 // The recordings that belong to the word alone and carry its name: the word
-// beside its picture and the word spoken in syllables, in this order.
-QStringList WlasneNagrania(const QString& rdzen) {
+// beside its picture and the word spoken in syllables, in this order, each
+// as the program finds it (or the name it is written under when missing).
+QStringList WlasneNagrania(const QString& katalog, const QString& rdzen) {
     QStringList wlasne;
-    for (const Plik& p : NagraniaWyrazu(rdzen))
+    for (const Plik& p : ZnalezioneNagrania(katalog, rdzen, false))
         if (p.sciezka.startsWith(Zasoby + u'/') || p.sciezka.startsWith(Sylabizacja + u'/'))
             wlasne << p.sciezka;
     return wlasne;
@@ -140,7 +135,7 @@ QSet<QString> Zmiany::nagraniaInnych(const QString& pominietyObrazek) const {
     for (const QString& nazwa : Obrazki(m_katalog)) {
         if (nazwa == pominietyObrazek || wyrazy::OcenNazwe(nazwa).ocena != wyrazy::Ocena::Poprawna)
             continue;
-        for (const Plik& p : NagraniaWyrazu(wyrazy::RdzenZNazwy(nazwa)))
+        for (const Plik& p : ZnalezioneNagrania(m_katalog, wyrazy::RdzenZNazwy(nazwa), false))
             uzywane.insert(p.sciezka);
     }
     return uzywane;
@@ -264,10 +259,9 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     const QString obrazek = obrazekWyrazu(rdzen);
     if (obrazek.isEmpty())
         return Blad(blad, QStringLiteral("W banku nie ma już obrazka %1.").arg(Cudzyslow(rdzen)));
-    for (const QString& nazwa : Obrazki(m_katalog))
-        if (nazwa != obrazek &&
-            QString::compare(wyrazy::RdzenZNazwy(nazwa), nowy, Qt::CaseInsensitive) == 0)
-            return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(nazwa));
+    // Another picture of the same word, whatever its division or letter case.
+    if (const QString inny = ObrazekWyrazu(m_katalog, nowy, obrazek); !inny.isEmpty())
+        return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(inny));
     if (!folderyWBanku(blad))
         return false;
 
@@ -275,14 +269,27 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     QList<Krok> kroki;
     bool udalo = przenies(sciezka(Zasoby + u'/' + obrazek),
                           sciezka(Zasoby + u'/' + nowy + QStringLiteral(".jpg")), kroki, blad);
-    const QStringList stare = WlasneNagrania(rdzen), nowe = WlasneNagrania(nowy);
+    // A recording follows the new name only while it still says the new word:
+    // the word's own while its letters stay, the word in syllables while its
+    // division stays too. One that says the old word is put aside (undo
+    // brings it back) unless another picture still uses it.
+    const bool teSameLitery = wyrazy::Wyraz(rdzen).toLower() == wyrazy::Wyraz(nowy).toLower();
+    const bool tenSamPodzial = teSameLitery && rdzen.toLower() == nowy.toLower();
+    const QStringList stare = WlasneNagrania(m_katalog, rdzen),
+                      nowe = WlasneNagrania(m_katalog, nowy);
     for (qsizetype i = 0; udalo && i < qMin(stare.size(), nowe.size()); ++i) {
         const QString &a = stare[i], &b = nowe[i];
+        const bool mowiNowy = i == 0 ? teSameLitery : tenSamPodzial;
         // Only a regular file is a recording; a pipe or a device under its
         // name is never opened and stays where it is.
-        if (a == b || !JestZwyklymPlikiem(sciezka(a)) || !Wolne(sciezka(b)))
+        if (a == b || !JestZwyklymPlikiem(sciezka(a)))
             continue;
-        if (inni.contains(a)) {
+        if (!mowiNowy) {
+            if (!inni.contains(a))
+                udalo = doKosza(a, kroki, blad);
+        } else if (!Wolne(sciezka(b))) {
+            continue;
+        } else if (inni.contains(a)) {
             // Another picture of the same word keeps its recording.
             QByteArray dane;
             udalo = CzytajZwyklyPlik(sciezka(a), dane)
@@ -317,7 +324,7 @@ QStringList Zmiany::plikiDoUsuniecia(const QString& rdzen) const {
         return {};
     QStringList pliki{Zasoby + u'/' + obrazek};
     const QSet<QString> inni = nagraniaInnych(obrazek);
-    for (const Plik& p : NagraniaWyrazu(rdzen))
+    for (const Plik& p : ZnalezioneNagrania(m_katalog, rdzen, false))
         if (p.sciezka != PlikCiszy && !inni.contains(p.sciezka) && !pliki.contains(p.sciezka) &&
             QFileInfo(sciezka(p.sciezka)).isFile())
             pliki << p.sciezka;

@@ -35,6 +35,8 @@ bool UsunPozostawione(const QString& katalog, const QString& folder, QString* bl
 
 class Zmiany {
 public:
+    // The bank's folder.
+    const QString& katalog() const { return m_katalog; }
     explicit Zmiany(const QString& katalog);
     ~Zmiany();
     Zmiany(const Zmiany&) = delete;
@@ -43,10 +45,14 @@ public:
     // Each change either happens whole or leaves the bank as it was and says
     // why, in words for the parent.
 
-    // The picture becomes "Zasoby/<nowy>.jpg"; the word's own recordings (the
-    // word, the word in syllables) follow it when their names change. A
-    // recording another picture still uses is copied, not moved; one the new
-    // name already has is kept. Syllable recordings are left as they are.
+    // The picture becomes "Zasoby/<nowy>.jpg"; the word's own recordings
+    // follow it only while they still say the new word: the word's recording
+    // when the letters stay (the division or letter case changed), the word
+    // in syllables when the division stays too. One that says the old word
+    // is put aside with the change (undo brings it back), so the new word
+    // lacks it; one another picture still uses stays, and is copied when it
+    // follows. One the new name already has is kept. Syllable recordings are
+    // left as they are. Refused when another picture has the same word.
     bool zmienNazwe(const QString& rdzen, const QString& nowy, QString* blad = nullptr);
     // The picture read from any file Qt reads, saved under the word's name.
     bool zamienObrazek(const QString& rdzen, const QString& obrazek, QString* blad = nullptr);

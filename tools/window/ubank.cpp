@@ -151,6 +151,7 @@ TFBank::TFBank(QWidget* parent)
     // The word changes stop a recording and settle a take first, and show the
     // bank after.
     connect(m_ui->BZmienNazwe, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BZmienNazweClick);
+    connect(m_zmiany, &bank::UZmiany::uzupelnij, m_uzupelnianie, &bank::UUzupelnianie::Uzupelnij);
     connect(m_ui->BZamienObrazek, &QPushButton::clicked, m_zmiany,
             &bank::UZmiany::BZamienObrazekClick);
     connect(m_ui->BUsun, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BUsunClick);
@@ -466,9 +467,24 @@ void TFBank::EWyrazChange() {
 void TFBank::BDodajClick() {
     if (!m_ui->BDodaj->isEnabled())
         return;
+    QString wpisany = m_ui->EWyraz->text();
+    // A word of several syllables typed whole would be one tile: ask first.
+    if (const QString podzial = bank::PodzialDoPotwierdzenia(wpisany); !podzial.isEmpty()) {
+        if (!Pytaj(QStringLiteral("Podział na sylaby"),
+                   QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko "
+                                  "zobaczy go w jednym kafelku. Dodać go podzielonego tak: "
+                                  "%2?")
+                       .arg(wpisany, podzial))) {
+            Stan(QStringLiteral("Nie dodano wyrazu. Podziel go na sylaby w polu (np. %1) i "
+                                "naciśnij „Dodaj wyraz”.")
+                     .arg(podzial));
+            return;
+        }
+        wpisany = podzial;
+    }
     QString blad;
     const QString obrazek =
-        bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), m_ui->EWyraz->text(), &blad);
+        bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), wpisany, &blad);
     if (obrazek.isEmpty()) {
         Stan(blad.simplified());
         return;

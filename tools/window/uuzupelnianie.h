@@ -26,6 +26,8 @@ public:
     bool trwa() const { return m_uzupelniacz != nullptr; }
 
     void BUzupelnijClick();
+    // Speaks the recordings the bank lacks (only those named, when any are).
+    void Uzupelnij(const QStringList& tylko);
     void BAnulujClick();
 
 signals:

@@ -6,6 +6,8 @@
 #include "ui_ubank.h"
 #include "uobrazek.h"
 #include "upytania.h"
+#include "wyrazy.h"
+#include "zasoby.h"
 #include "zmiany.h"
 
 namespace bank {
@@ -51,19 +53,30 @@ void UZmiany::BZmienNazweClick() {
     const QString rdzen = m_wybrany();
     if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed zmianą nazwy")))
         return;
-    // The word as it is divided now; a name without a division gets one suggested.
-    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : PodzielNaSylaby(rdzen);
-    const QString nowy =
-        m_pytania
-            .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
-                         QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
-                                        "rozdzielonymi myślnikami (np. po-dusz-ka):")
-                             .arg(rdzen),
-                         podpowiedz)
-            .trimmed()
-            .normalized(QString::NormalizationForm_C);
+    // The word as it is divided now; a name without a division gets one
+    // suggested, and the suggested division is shown as beside "Dodaj wyraz".
+    const QString sugerowany = PodzielNaSylaby(wyrazy::Wyraz(rdzen));
+    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : sugerowany;
+    QString nowy = m_pytania
+                       .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
+                                    QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
+                                                   "rozdzielonymi myślnikami (np. po-dusz-ka).\n"
+                                                   "Podział na sylaby: %2")
+                                        .arg(rdzen, sugerowany),
+                                    podpowiedz)
+                       .trimmed()
+                       .normalized(QString::NormalizationForm_C);
     if (nowy.isEmpty() || nowy == rdzen)
         return;
+    if (const QString podzial = PodzialDoPotwierdzenia(nowy); !podzial.isEmpty()) {
+        if (!m_pytania.Pytaj(QStringLiteral("Podział na sylaby"),
+                             QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc "
+                                            "dziecko zobaczy go w jednym kafelku. Podzielić go "
+                                            "tak: %2?")
+                                 .arg(nowy, podzial)))
+            return;
+        nowy = podzial;
+    }
     QString blad;
     const bool udalo = m_zmiany->zmienNazwe(rdzen, nowy, &blad);
     emit poZmianie(
@@ -71,6 +84,27 @@ void UZmiany::BZmienNazweClick() {
         udalo ? QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy)
               : blad,
         nowy);
+    if (!udalo)
+        return;
+    // The recordings that said the old word stayed behind: the parent
+    // chooses to record the new ones or to have them synthesised.
+    QStringList brakujace;
+    for (const Plik& p : ZnalezioneNagrania(m_zmiany->katalog(), nowy))
+        if (p.obecnosc == Obecnosc::Brak && !brakujace.contains(p.sciezka))
+            brakujace << p.sciezka;
+    if (brakujace.isEmpty())
+        return;
+    const QString pytanie =
+        QStringLiteral("Wyrazowi „%1” brakuje tych nagrań:\n%2\n\n"
+                       "„Tak”: nagra je teraz syntezator mowy. „Anuluj”: zostaną brakujące, "
+                       "nagrasz je sam przyciskami „Nagraj”.")
+            .arg(nowy, brakujace.join(u'\n'));
+    if (m_pytania.Pytaj(QStringLiteral("Nagrania nowego wyrazu"), pytanie))
+        emit uzupelnij(brakujace);
+    else
+        m_stan(QStringLiteral("Zmieniono nazwę „%1” na „%2”. Brakuje nagrań: %3. Nagraj je "
+                              "przyciskami „Nagraj” albo uzupełnij syntezatorem.")
+                   .arg(rdzen, nowy, brakujace.join(QStringLiteral(", "))));
 }
 
 void UZmiany::BZamienObrazekClick() {

@@ -47,6 +47,9 @@ signals:
     // A change was made (or failed: udalo false, tekst says why); rdzen is the
     // word to choose afterwards, empty for none.
     void poZmianie(bool udalo, const QString& tekst, const QString& rdzen);
+    // The parent asked the synthesiser to say these recordings, which a
+    // renamed word lacks.
+    void uzupelnij(const QStringList& tylko);
 
 private:
     Ui::TFBank& m_ui;

@@ -182,7 +182,12 @@ QByteArray SdlSound::convert(const QByteArray& samples, std::uint16_t format, in
 
 QByteArray SdlSound::decode(const QString& path) const {
     QByteArray bytes;
-    if (!CzytajZwyklyPlik(path, bytes) || !NagranieGrywalne(bytes))
+    if (!CzytajZwyklyPlik(path, bytes))
+        return {};
+    // SDL decodes the frames the rule for recordings counted, under a header
+    // whose lengths are exact.
+    bytes = WavDoDekodowania(bytes);
+    if (bytes.isEmpty())
         return {};
     SDL_RWops* rw = m_sdl->RWFromConstMem(bytes.constData(), int(bytes.size()));
     SDL_AudioSpec spec{};

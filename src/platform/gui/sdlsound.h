@@ -20,7 +20,8 @@ struct SdlFunctions;
 // driver, SDL's other drivers are tried and then the silent "dummy" one; one
 // line on standard error says what failed, and the
 // program runs on. A WAV is played when the one rule for recordings
-// (NagranieGrywalne) allows it: SDL decodes it, converts it to the device's
+// (OcenNagranie) allows it: SDL decodes the sound the rule counted
+// (WavDoDekodowania), converts it to the device's
 // format and queues it; a new play clears the queue, so it cuts off the old
 // one. Anything else fails to play, and the caller beeps.
 class SdlSound final : public SoundService {
