@@ -492,10 +492,12 @@ void TestEdytor::renameNeverOpensAPipeOrADevice() {
         },
         20);
     QCOMPARE(kod, 0);
-    // The rename is whole: the picture and the word in syllables moved, the
-    // pipe or link stayed where it was and was copied nowhere.
+    // The rename is whole: the picture moved, the word in syllables (which
+    // says the old word) was put aside, the pipe or link stayed where it was
+    // and was copied nowhere.
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/Ko-ty.jpg")));
-    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylabizacja/Ko-ty.wav")));
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylabizacja/kot-a.wav")));
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylabizacja/Ko-ty.wav")));
     QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/Koty.wav")));
     struct stat st {};
     QCOMPARE(::lstat(QFile::encodeName(wspolne).constData(), &st), 0);
