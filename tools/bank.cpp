@@ -7,10 +7,13 @@
 // Pomoc. The build's own commands (build, --words/--out, --check, --logo with
 // --size) stay out of that help.
 
+#include "archiwum.h"
+#include "dekoder.h"
 #include "mowa.h"
 #include "platform/gui/application.h"
 #include "platform/gui/windowdescription.h"
 #include "podzial.h"
+#include "pokolei.h"
 #include "sygnaly.h"
 #include "ubank.h"
 #include "wyrazy.h"
@@ -49,6 +52,14 @@ const char* const Pomoc =
     "                                brakujące nagrania\n"
     "  divide WYRAZ...               podpowiada podział każdego wyrazu na sylaby,\n"
     "                                po jednym w wierszu\n"
+    "  import-recording FOLDER CO PLIK\n"
+    "                                wczytuje nagranie z pliku (z telefonu M4A, MP3, OGG,\n"
+    "                                FLAC, WAV) jako nagranie CO: wyrazu (poduszka),\n"
+    "                                sylaby (po) albo pliku banku (Sylabizacja/po-dusz-ka);\n"
+    "                                istniejące zastępuje tylko z --replace\n"
+    "  export FOLDER PLIK.zip        zapisuje cały bank do jednego pliku .zip\n"
+    "  import PLIK.zip FOLDER        rozpakowuje bank z pliku .zip do pustego albo\n"
+    "                                nowego folderu, najpierw go sprawdzając"
     "  help                          ta pomoc\n"
     "  --version                     wersja programu\n"
     "\n"
@@ -207,7 +218,55 @@ int podziel(const QStringList& wyrazy) {
 
 struct Opcje {
     bool bezMowy = false;
+    bool zastap = false;
 };
+
+void wypiszPominiete(const bank::WynikArchiwum& w) {
+    for (const QString& p : w.pominiete)
+        blad(QStringLiteral("pominięto %1").arg(p));
+}
+
+int eksportuj(const QString& katalog, const QString& plik) {
+    const bank::WynikArchiwum w = bank::ZapiszBankDoPliku(katalog, plik);
+    wypiszPominiete(w);
+    if (!w.udalo)
+        return blad(w.blad);
+    wypisz(QStringLiteral("Zapisano bank do pliku %1 (plików: %2).")
+               .arg(QDir::toNativeSeparators(plik))
+               .arg(w.pliki));
+    return 0;
+}
+
+int importuj(const QString& plik, const QString& katalog) {
+    const bank::WynikArchiwum w = bank::OtworzBankZPliku(plik, katalog);
+    wypiszPominiete(w);
+    if (!w.udalo)
+        return blad(w.blad);
+    wypisz(QStringLiteral("Rozpakowano bank do folderu %1 (plików: %2).")
+               .arg(QDir::toNativeSeparators(katalog))
+               .arg(w.pliki));
+    return 0;
+}
+
+// A recording from a file, trimmed as a take is, saved as what `co` names.
+int wczytajNagranie(const QString& katalog, const QString& co, const QString& plik, bool zastap) {
+    QString tekst;
+    const QString sciezka = bank::NagranieONazwie(bank::Sprawdz(katalog), co, &tekst);
+    if (sciezka.isEmpty())
+        return blad(tekst);
+    if (QFileInfo::exists(QDir(katalog).filePath(sciezka)) && !zastap)
+        return blad(QStringLiteral("Bank ma już nagranie %1. Żeby je zastąpić nowym, dodaj "
+                                   "--replace.")
+                        .arg(sciezka));
+    bank::Probki probki;
+    if (!bank::WczytajNagranieZPliku(plik, &probki, &tekst) ||
+        !bank::ZapiszPlik(katalog, sciezka, bank::ZapiszWav(probki), &tekst))
+        return blad(tekst);
+    wypisz(QStringLiteral("Zapisano %1 (%2 s).")
+               .arg(sciezka)
+               .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1));
+    return 0;
+}
 
 // One command of the command line: its name, how many arguments follow it,
 // whether it makes its bank folder (every other command needs an existing
@@ -247,6 +306,14 @@ const Polecenie Polecenia[] = {
      }},
     {"speak-missing", 1, false, "speak-missing FOLDER",
      [](const QStringList& a, const Opcje&) { return uzupelnij(a[0], bank::WymowaDemo()); }},
+    {"import-recording", 3, false, "import-recording FOLDER WYRAZ|SYLABA PLIK",
+     [](const QStringList& a, const Opcje& o) {
+         return wczytajNagranie(a[0], a[1], a[2], o.zastap);
+     }},
+    {"export", 2, false, "export FOLDER PLIK.zip",
+     [](const QStringList& a, const Opcje&) { return eksportuj(a[0], a[1]); }},
+    {"import", 2, true, "import PLIK.zip FOLDER",
+     [](const QStringList& a, const Opcje&) { return importuj(a[0], a[1]); }},
     {"build", 2, true, "build LISTA FOLDER",
      [](const QStringList& a, const Opcje&) { return zbuduj(a[0], a[1]); }},
 };
@@ -271,7 +338,9 @@ int wykonajPolecenie(const Polecenie& p, const QStringList& argumenty, const Opc
     if (argumenty.size() != p.argumenty)
         return zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 %2")
                                 .arg(QLatin1String(Program), QString::fromUtf8(p.skladnia)));
-    const QString katalog = argumenty.value(p.argumenty == 2 && p.tworzyBank ? 1 : 0);
+    // Commands that make their bank check nothing here; the others work
+    // on the bank named first.
+    const QString katalog = argumenty.value(0);
     if (!p.tworzyBank && !QFileInfo(katalog).isDir())
         return blad(QStringLiteral("Nie ma folderu %1. Nowy bank tworzy polecenie: %2 create "
                                    "FOLDER")
@@ -329,8 +398,8 @@ std::optional<int> wykonaj(const QStringList& a) {
                    : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
                                       .arg(QLatin1String(Program)));
     if (const Polecenie* p = znajdz(pierwszy)) {
-        // Only "--no-speech" is an option; anything else, a word with a
-        // leading hyphen too, is an argument ("--" ends the options).
+        // Only "--no-speech" and "--replace" are options; anything else, a
+        // word with a leading hyphen too, is an argument ("--" ends the options).
         Opcje opcje;
         QStringList argumenty;
         bool koniecOpcji = false;
@@ -339,6 +408,8 @@ std::optional<int> wykonaj(const QStringList& a) {
                 koniecOpcji = true;
             else if (!koniecOpcji && s == QStringLiteral("--no-speech"))
                 opcje.bezMowy = true;
+            else if (!koniecOpcji && s == QStringLiteral("--replace"))
+                opcje.zastap = true;
             else
                 argumenty << s;
         }
