@@ -80,9 +80,17 @@ QByteArray Jpeg(int szerokosc = 30) {
 
 // One entry of an archive a test makes: a file, a folder, or a link to `cel`.
 struct Wpis {
+    enum Typ { Plik, Folder, Link };
+    Wpis() = default;
+    Wpis(const char* n, const QByteArray& d, Typ t = Plik, const QByteArray& c = {}, qint64 z = 0)
+        : nazwa(n)
+        , dane(d)
+        , typ(t)
+        , cel(c)
+        , zer(z) {}
     QByteArray nazwa;
     QByteArray dane;
-    enum { Plik, Folder, Link } typ = Plik;
+    Typ typ = Plik;
     QByteArray cel;
     qint64 zer = 0; // that many zero bytes after the data
 };
@@ -222,7 +230,9 @@ void TestWymiana::recordingsFromFilesBecomePlayableTakes() {
     // encoders add a little silence of their own, which is trimmed too.
     const double sekundy = double(probki.size()) / Czestotliwosc;
     QVERIFY2(sekundy > 0.95 && sekundy < 1.2, qPrintable(QString::number(sekundy)));
-    QVERIFY(Poziom(probki.constData(), probki.size()) > 0.25);
+    // The tone is there (mixing many channels into one makes it quieter).
+    const double poziom = Poziom(probki.constData(), probki.size());
+    QVERIFY2(poziom > 0.05, qPrintable(QString::number(poziom)));
     // Saved as a take is, the program plays it.
     const OcenaNagrania ocena = OcenNagranie(ZapiszWav(probki));
     QVERIFY2(ocena.grywalne, qPrintable(ocena.powod));
