@@ -2,18 +2,15 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "ubank.h"
 
-#include "mowa.h"
 #include "platform/gui/windowdescription.h"
-#include "pliki.h"
-#include "podzial.h"
 #include "skrot.h"
 #include "ui_ubank.h"
-#include "umiernik.h"
-#include "upodglad.h"
+#include "unagrywanie.h"
+#include "uobrazek.h"
 #include "upodpowiedz.h"
-#include "upuszczanie.h"
+#include "uuzupelnianie.h"
+#include "uzmiany.h"
 #include "wyrazy.h"
-#include "zmiany.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,8 +28,6 @@
 
 namespace {
 
-constexpr int NajdluzszeNagranieMs = 15000;
-
 QString OpisObecnosci(bank::Obecnosc o) {
     switch (o) {
     case bank::Obecnosc::Jest:
@@ -47,15 +42,6 @@ QString OpisObecnosci(bank::Obecnosc o) {
 
 QColor KolorObecnosci(bank::Obecnosc o) {
     return o == bank::Obecnosc::Jest ? QColor(0, 110, 0) : QColor(170, 0, 0);
-}
-
-QString Opis(const QString& sciezka) {
-    const QString nazwa = QFileInfo(sciezka).completeBaseName();
-    if (sciezka.startsWith(bank::Sylabizacja))
-        return QStringLiteral("W sylabach „%1”").arg(nazwa);
-    if (sciezka.startsWith(bank::Sylaby))
-        return QStringLiteral("Sylaba „%1”").arg(nazwa);
-    return QStringLiteral("Wyraz „%1”").arg(nazwa);
 }
 
 } // namespace
@@ -86,11 +72,6 @@ TFBank::TFBank(QWidget* parent)
     m_ui->LStan->setMinimumHeight(2 * m_ui->LStan->fontMetrics().lineSpacing());
     m_ui->LPowod->setMinimumHeight(2 * m_ui->LPowod->fontMetrics().lineSpacing());
     m_ui->PObrazek->setScaledContents(false);
-    m_ui->BCofnij->setSizePolicy(QSizePolicy::Ignored,
-                                 m_ui->BCofnij->sizePolicy().verticalPolicy());
-    m_ui->BCofnij->setMinimumWidth(
-        m_ui->BCofnij->fontMetrics().horizontalAdvance(QStringLiteral("Cofnij usunięcie")) + 16);
-    m_timerNagrania.setInterval(30);
 
     // The suggested division sits under the word field; it keeps its place
     // while hidden so that the window does not move under the parent's hands.
@@ -103,51 +84,12 @@ TFBank::TFBank(QWidget* parent)
         Stan(QStringLiteral("Przyjęto podział „%1”. Możesz go jeszcze poprawić.").arg(podzial));
     });
 
-    // A chosen picture is shown in the word's place, as the program will show it.
-    m_strony = m_ui->SWyraz;
-    m_stronaPodgladu = new QWidget;
-    m_stronaPodgladu->setObjectName(QStringLiteral("PStronaPodgladu"));
-    auto* ukladPodgladu = new QVBoxLayout(m_stronaPodgladu);
-    ukladPodgladu->setContentsMargins(0, 0, 0, 0);
-    m_opisPodgladu = new QLabel;
-    m_opisPodgladu->setObjectName(QStringLiteral("LOpisPodgladu"));
-    m_opisPodgladu->setWordWrap(true);
-    m_opisPodgladu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_podglad = new bank::UPodglad;
-    m_podglad->setObjectName(QStringLiteral("UPodglad"));
-    ukladPodgladu->addWidget(m_opisPodgladu);
-    ukladPodgladu->addWidget(m_podglad, 1, Qt::AlignHCenter | Qt::AlignTop);
-    m_strony->addWidget(m_stronaPodgladu);
-    m_strony->setCurrentIndex(0);
-
-    // Under the recordings: the live level, and a new take waiting for the
-    // parent's word.
-    m_miernik = new bank::UMiernikPoziomu;
-    m_miernik->setObjectName(QStringLiteral("UMiernik"));
-    m_miernik->setToolTip(QStringLiteral("Głośność mikrofonu podczas nagrywania"));
-    auto* ukladProby = new QHBoxLayout;
-    ukladProby->addWidget(m_miernik, 1);
-    m_bOdsluchaj = new QPushButton(QStringLiteral("Odsłuchaj"));
-    m_bOdsluchaj->setObjectName(QStringLiteral("BOdsluchaj"));
-    m_bZachowaj = new QPushButton(QStringLiteral("Zachowaj"));
-    m_bZachowaj->setObjectName(QStringLiteral("BZachowaj"));
-    m_bOdrzuc = new QPushButton(QStringLiteral("Odrzuć"));
-    m_bOdrzuc->setObjectName(QStringLiteral("BOdrzuc"));
-    for (QPushButton* b : {m_bOdsluchaj, m_bZachowaj, m_bOdrzuc}) {
-        QSizePolicy p = b->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        b->setSizePolicy(p);
-        ukladProby->addWidget(b);
-    }
-    m_ui->UkladGrupyNagran->addLayout(ukladProby);
-    connect(m_bZachowaj, &QPushButton::clicked, this, &TFBank::BZachowajClick);
-    connect(m_bOdrzuc, &QPushButton::clicked, this, &TFBank::BOdrzucClick);
-    connect(m_bOdsluchaj, &QPushButton::clicked, this, &TFBank::BOdsluchajClick);
-    NowaProbaCzeka(false);
-
-    // A picture dragged onto the window is the new word's picture.
-    connect(new bank::UpuszczanieObrazka(this), &bank::UpuszczanieObrazka::upuszczono, this,
-            [this](const QString& plik) { WybierzObrazekNowego(plik); });
+    const auto stan = [this](const QString& tekst) { Stan(tekst); };
+    m_obrazek = new bank::UObrazek(*this, *m_ui, *this, stan);
+    m_nagrywanie = new bank::UNagrywanie(*this, *m_ui, stan);
+    m_uzupelnianie = new bank::UUzupelnianie(*this, *m_ui, stan);
+    m_zmiany = new bank::UZmiany(
+        *this, *m_ui, *this, *m_obrazek, [this] { return WybranyRdzen(); }, stan);
 
     // The window fits the screen it opens on, a 1366 × 768 laptop's too.
     if (const QScreen* ekran = screen()) {
@@ -157,23 +99,46 @@ TFBank::TFBank(QWidget* parent)
 
     connect(m_ui->BOtworz, &QPushButton::clicked, this, &TFBank::BOtworzClick);
     connect(m_ui->BNowy, &QPushButton::clicked, this, &TFBank::BNowyClick);
-    connect(m_ui->BObrazek, &QPushButton::clicked, this, &TFBank::BObrazekClick);
     connect(m_ui->EWyraz, &QLineEdit::textChanged, this, &TFBank::EWyrazChange);
     connect(m_ui->EWyraz, &QLineEdit::returnPressed, this, &TFBank::BDodajClick);
     connect(m_ui->BDodaj, &QPushButton::clicked, this, &TFBank::BDodajClick);
-    connect(m_ui->BUzupelnij, &QPushButton::clicked, this, &TFBank::BUzupelnijClick);
-    connect(m_ui->BAnuluj, &QPushButton::clicked, this, &TFBank::BAnulujClick);
     connect(m_ui->BUruchom, &QPushButton::clicked, this, &TFBank::BUruchomClick);
     connect(m_ui->BMenu, &QPushButton::clicked, this, &TFBank::BMenuClick);
     connect(m_ui->EKatalog, &QLineEdit::returnPressed, this, &TFBank::EKatalogEnter);
-    connect(m_ui->BZmienNazwe, &QPushButton::clicked, this, &TFBank::BZmienNazweClick);
-    connect(m_ui->BZamienObrazek, &QPushButton::clicked, this, &TFBank::BZamienObrazekClick);
-    connect(m_ui->BUsun, &QPushButton::clicked, this, &TFBank::BUsunClick);
-    connect(m_ui->BCofnij, &QPushButton::clicked, this, &TFBank::BCofnijClick);
     connect(m_ui->LVWyrazy, &QTreeWidget::currentItemChanged, this, &TFBank::PokazWyraz);
-    // A click on the word already chosen shows it again in place of a preview.
-    connect(m_ui->LVWyrazy, &QTreeWidget::itemClicked, this, &TFBank::PokazWyrazZamiastPodgladu);
-    connect(&m_timerNagrania, &QTimer::timeout, this, &TFBank::TimerNagraniaTimer);
+
+    // The picture: chosen, dropped, or shown in the word's place until a
+    // click on the word already chosen shows the word again.
+    connect(m_ui->BObrazek, &QPushButton::clicked, m_obrazek, &bank::UObrazek::BObrazekClick);
+    connect(m_obrazek, &bank::UObrazek::wybrano, this, &TFBank::EWyrazChange);
+    connect(m_ui->LVWyrazy, &QTreeWidget::itemClicked, m_obrazek,
+            &bank::UObrazek::PokazWyrazZamiastPodgladu);
+
+    // A kept take changes the bank.
+    connect(m_nagrywanie, &bank::UNagrywanie::zachowano, this, &TFBank::PoZachowaniu);
+
+    // The synthesiser's fill-in: nothing records or plays while it works,
+    // and the word changes wait for it.
+    connect(m_ui->BUzupelnij, &QPushButton::clicked, m_uzupelnianie,
+            &bank::UUzupelnianie::BUzupelnijClick);
+    connect(m_ui->BAnuluj, &QPushButton::clicked, m_uzupelnianie,
+            &bank::UUzupelnianie::BAnulujClick);
+    connect(m_uzupelnianie, &bank::UUzupelnianie::zaczyna, m_nagrywanie,
+            &bank::UNagrywanie::ZakonczNagranie);
+    connect(m_uzupelnianie, &bank::UUzupelnianie::zaczyna, m_nagrywanie,
+            &bank::UNagrywanie::ZatrzymajOdtwarzanie);
+    connect(m_uzupelnianie, &bank::UUzupelnianie::zajetosc, this, &TFBank::PrzyciskiZmian);
+    connect(m_uzupelnianie, &bank::UUzupelnianie::zakonczono, this, &TFBank::Odswiez);
+
+    // The word changes stop a recording first, and show the bank after.
+    connect(m_ui->BZmienNazwe, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BZmienNazweClick);
+    connect(m_ui->BZamienObrazek, &QPushButton::clicked, m_zmiany,
+            &bank::UZmiany::BZamienObrazekClick);
+    connect(m_ui->BUsun, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BUsunClick);
+    connect(m_ui->BCofnij, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BCofnijClick);
+    connect(m_zmiany, &bank::UZmiany::przedZmiana, m_nagrywanie,
+            &bank::UNagrywanie::ZakonczNagranie);
+    connect(m_zmiany, &bank::UZmiany::poZmianie, this, &TFBank::PoZmianie);
     EWyrazChange();
 }
 
@@ -184,12 +149,13 @@ void TFBank::Stan(const QString& tekst) {
 }
 
 void TFBank::OtworzBank(const QString& katalog) {
-    ZakonczNagranie();
-    NowaProbaCzeka(false);
+    m_nagrywanie->ZakonczNagranie();
+    m_nagrywanie->PorzucProbe();
     m_katalog = QDir(katalog).absolutePath();
     // The changes to the bank open so far become final.
-    m_zmiany.reset();
-    m_zmiany = std::make_unique<bank::Zmiany>(m_katalog);
+    m_zmiany->Otworz(m_katalog);
+    m_nagrywanie->UstawBank(m_katalog, m_zmiany->zmiany());
+    m_uzupelnianie->UstawBank(m_katalog);
     m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
     m_ui->BUzupelnij->setEnabled(true);
     m_ui->BUruchom->setEnabled(true);
@@ -239,7 +205,7 @@ void TFBank::Odswiez() {
 }
 
 void TFBank::PokazWyraz() {
-    ZakonczNagranie();
+    m_nagrywanie->ZakonczNagranie();
     QGridLayout* siatka = m_ui->UkladNagran;
     while (QLayoutItem* el = siatka->takeAt(0)) {
         delete el->widget();
@@ -247,7 +213,7 @@ void TFBank::PokazWyraz() {
     }
     m_ui->PObrazek->clear();
     m_ui->PNazwa->clear();
-    PokazWyrazZamiastPodgladu();
+    m_obrazek->PokazWyrazZamiastPodgladu();
     PrzyciskiZmian();
     QTreeWidgetItem* item = m_ui->LVWyrazy->currentItem();
     const int i = item ? m_ui->LVWyrazy->indexOfTopLevelItem(item) : -1;
@@ -277,7 +243,7 @@ void TFBank::PokazWyraz() {
     }
     int wiersz = 0;
     for (const bank::Plik& p : w.nagrania) {
-        auto* opis = new QLabel(Opis(p.sciezka));
+        auto* opis = new QLabel(bank::OpisNagrania(p.sciezka));
         auto* stan = new QLabel(OpisObecnosci(p.obecnosc));
         QPalette paleta = stan->palette();
         paleta.setColor(QPalette::WindowText, KolorObecnosci(p.obecnosc));
@@ -289,9 +255,10 @@ void TFBank::PokazWyraz() {
         odtworz->setObjectName(QStringLiteral("BOdtworz%1").arg(wiersz));
         odtworz->setEnabled(p.obecnosc == bank::Obecnosc::Jest);
         const QString sciezka = p.sciezka;
-        connect(nagraj, &QPushButton::clicked, this,
-                [this, sciezka, nagraj] { NagrajClick(sciezka, nagraj); });
-        connect(odtworz, &QPushButton::clicked, this, [this, sciezka] { OdtworzClick(sciezka); });
+        connect(nagraj, &QPushButton::clicked, m_nagrywanie,
+                [this, sciezka, nagraj] { m_nagrywanie->NagrajClick(sciezka, nagraj); });
+        connect(odtworz, &QPushButton::clicked, m_nagrywanie,
+                [this, sciezka] { m_nagrywanie->OdtworzClick(sciezka); });
         siatka->addWidget(opis, wiersz, 0);
         siatka->addWidget(stan, wiersz, 1);
         siatka->addWidget(nagraj, wiersz, 2);
@@ -321,38 +288,6 @@ void TFBank::BNowyClick() {
     }
     OtworzBank(katalog);
     Stan(QStringLiteral("Utworzono nowy bank. Dodaj do niego wyrazy."));
-}
-
-void TFBank::BObrazekClick() {
-    const QString plik = PytajOObrazek(QStringLiteral("Wybierz obrazek nowego wyrazu"));
-    if (!plik.isEmpty())
-        WybierzObrazekNowego(plik);
-}
-
-bool TFBank::WybierzObrazekNowego(const QString& plik) {
-    QString blad;
-    if (!m_podglad->pokaz(plik, &blad)) {
-        Stan(blad.simplified());
-        return false;
-    }
-    m_obrazek = plik;
-    m_ui->LPlikObrazka->setText(QFileInfo(plik).fileName());
-    PokazPodglad(QStringLiteral("Obrazek nowego wyrazu, tak jak zobaczy go dziecko. "
-                                "Wpisz wyraz poniżej i kliknij „Dodaj wyraz”."));
-    Stan(m_podglad->zaMaly()
-             ? m_podglad->ostrzezenie()
-             : QStringLiteral("Wybrano obrazek %1.").arg(QFileInfo(plik).fileName()));
-    EWyrazChange();
-    return true;
-}
-
-void TFBank::PokazPodglad(const QString& opis) {
-    m_opisPodgladu->setText(opis);
-    m_strony->setCurrentWidget(m_stronaPodgladu);
-}
-
-void TFBank::PokazWyrazZamiastPodgladu() {
-    m_strony->setCurrentIndex(0);
 }
 
 QString TFBank::PytajOKatalog(const QString& tytul, const QString& start) {
@@ -417,120 +352,6 @@ QString TFBank::WybranyRdzen() const {
     return i >= 0 && i < m_stan.wyrazy.size() ? m_stan.wyrazy[i].rdzen : QString();
 }
 
-void TFBank::PrzyciskiZmian() {
-    const bool wolny = m_zmiany && !m_uzupelniacz;
-    const bool wybrany = wolny && !WybranyRdzen().isEmpty();
-    for (QPushButton* b : {m_ui->BZmienNazwe, m_ui->BZamienObrazek, m_ui->BUsun})
-        b->setEnabled(wybrany);
-    const bool cofnij = wolny && m_zmiany->moznaCofnac();
-    m_ui->BCofnij->setEnabled(cofnij);
-    // The whole description in the tooltip; on the button as much as fits,
-    // so that a long word never widens the window.
-    const QString opis = cofnij ? m_zmiany->opisCofniecia() : QStringLiteral("Cofnij");
-    m_ui->BCofnij->setToolTip(opis);
-    m_ui->BCofnij->setText(m_ui->BCofnij->fontMetrics().elidedText(
-        opis, Qt::ElideRight, qMax(m_ui->BCofnij->minimumWidth(), m_ui->BCofnij->width()) - 16));
-}
-
-// After a change: the list again, the word it concerns chosen, and what happened.
-void TFBank::PoZmianie(bool udalo, const QString& blad, const QString& tekst,
-                       const QString& rdzen) {
-    // A take still waiting was made for a name that may be gone now.
-    if (udalo)
-        NowaProbaCzeka(false);
-    Odswiez();
-    if (udalo && !rdzen.isEmpty()) {
-        const auto znalezione = m_ui->LVWyrazy->findItems(rdzen, Qt::MatchExactly);
-        if (!znalezione.isEmpty())
-            m_ui->LVWyrazy->setCurrentItem(znalezione.first());
-    }
-    Stan(udalo ? tekst : blad.simplified());
-}
-
-void TFBank::BZmienNazweClick() {
-    const QString rdzen = WybranyRdzen();
-    if (rdzen.isEmpty() || !m_zmiany)
-        return;
-    ZakonczNagranie();
-    // The word as it is divided now; a name without a division gets one suggested.
-    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : bank::PodzielNaSylaby(rdzen);
-    const QString nowy = PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
-                                     QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
-                                                    "rozdzielonymi myślnikami (np. po-dusz-ka):")
-                                         .arg(rdzen),
-                                     podpowiedz)
-                             .trimmed()
-                             .normalized(QString::NormalizationForm_C);
-    if (nowy.isEmpty() || nowy == rdzen)
-        return;
-    QString blad;
-    const bool udalo = m_zmiany->zmienNazwe(rdzen, nowy, &blad);
-    PoZmianie(udalo, blad,
-              QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy),
-              nowy);
-}
-
-void TFBank::BZamienObrazekClick() {
-    const QString rdzen = WybranyRdzen();
-    if (rdzen.isEmpty() || !m_zmiany)
-        return;
-    ZakonczNagranie();
-    const QString plik =
-        PytajOObrazek(QStringLiteral("Wybierz nowy obrazek wyrazu „%1”").arg(rdzen));
-    if (plik.isEmpty())
-        return;
-    QString blad;
-    if (!m_podglad->pokaz(plik, &blad)) {
-        Stan(blad.simplified());
-        return;
-    }
-    PokazPodglad(
-        QStringLiteral("Nowy obrazek wyrazu „%1”, tak jak zobaczy go dziecko.").arg(rdzen));
-    QString pytanie =
-        QStringLiteral("Zamienić obrazek wyrazu „%1” na pokazany? Nagrania zostaną bez zmian.")
-            .arg(rdzen);
-    if (m_podglad->zaMaly())
-        pytanie += u'\n' + m_podglad->ostrzezenie();
-    const bool tak = Pytaj(QStringLiteral("Zamień obrazek"), pytanie);
-    // The new word's picture, if one was chosen, is shown again next time.
-    m_podglad->wyczysc();
-    if (!m_obrazek.isEmpty())
-        m_podglad->pokaz(m_obrazek);
-    if (!tak) {
-        PokazWyrazZamiastPodgladu();
-        Stan(QStringLiteral("Obrazek wyrazu „%1” został bez zmian.").arg(rdzen));
-        return;
-    }
-    const bool udalo = m_zmiany->zamienObrazek(rdzen, plik, &blad);
-    PoZmianie(udalo, blad,
-              QStringLiteral("Zamieniono obrazek wyrazu „%1”. Można to cofnąć.").arg(rdzen), rdzen);
-}
-
-void TFBank::BUsunClick() {
-    const QString rdzen = WybranyRdzen();
-    if (rdzen.isEmpty() || !m_zmiany)
-        return;
-    ZakonczNagranie();
-    if (!Pytaj(QStringLiteral("Usuń wyraz"), m_zmiany->pytanieOUsuniecie(rdzen))) {
-        Stan(QStringLiteral("Nic nie usunięto."));
-        return;
-    }
-    QString blad;
-    const bool udalo = m_zmiany->usun(rdzen, &blad);
-    PoZmianie(udalo, blad, QStringLiteral("Usunięto „%1”. Można to cofnąć.").arg(rdzen), {});
-}
-
-void TFBank::BCofnijClick() {
-    if (!m_zmiany || !m_zmiany->moznaCofnac())
-        return;
-    ZakonczNagranie();
-    const QString opis = m_zmiany->opisCofniecia();
-    QString blad;
-    const bool udalo = m_zmiany->cofnij(&blad);
-    const QString cofniete = opis.startsWith(QStringLiteral("Cofnij ")) ? opis.mid(7) : opis;
-    PoZmianie(udalo, blad, QStringLiteral("Cofnięto %1.").arg(cofniete), {});
-}
-
 void TFBank::EWyrazChange() {
     const QString wyraz = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
     const QString powod = bank::OcenWpisanyWyraz(wyraz);
@@ -548,21 +369,22 @@ void TFBank::EWyrazChange() {
         m_ui->LPowod->setText(QStringLiteral("Obrazek zostanie zapisany jako Zasoby/%1.jpg, "
                                              "sylaby: %2.")
                                   .arg(wyraz, wyrazy::Sylaby(wyraz).join(QStringLiteral(", "))));
-    m_ui->BDodaj->setEnabled(powod.isEmpty() && !m_obrazek.isEmpty() && !m_katalog.isEmpty());
+    m_ui->BDodaj->setEnabled(powod.isEmpty() && !m_obrazek->obrazekNowego().isEmpty() &&
+                             !m_katalog.isEmpty());
 }
 
 void TFBank::BDodajClick() {
     if (!m_ui->BDodaj->isEnabled())
         return;
     QString blad;
-    const QString obrazek = bank::DodajWyraz(m_katalog, m_obrazek, m_ui->EWyraz->text(), &blad);
+    const QString obrazek =
+        bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), m_ui->EWyraz->text(), &blad);
     if (obrazek.isEmpty()) {
         Stan(blad.simplified());
         return;
     }
     const QString rdzen = wyrazy::RdzenZNazwy(QFileInfo(obrazek).fileName());
-    m_obrazek.clear();
-    m_ui->LPlikObrazka->setText(QStringLiteral("(nie wybrano obrazka)"));
+    m_obrazek->ZapomnijObrazekNowego();
     m_ui->EWyraz->clear();
     Odswiez();
     const auto znalezione = m_ui->LVWyrazy->findItems(rdzen, Qt::MatchExactly);
@@ -572,73 +394,10 @@ void TFBank::BDodajClick() {
              .arg(rdzen));
 }
 
-void TFBank::BUzupelnijClick() {
-    if (m_uzupelniacz)
-        return;
-    ZakonczNagranie();
-    m_glosnik.zatrzymaj();
-    auto* uzupelniacz = new bank::Uzupelniacz(m_katalog, bank::WymowaDemo(), {}, this);
-    connect(uzupelniacz, &bank::Uzupelniacz::postep, this, &TFBank::UzupelnianiePostep);
-    connect(uzupelniacz, &bank::Uzupelniacz::zakonczone, this, &TFBank::UzupelnianieKoniec);
-    QString blad;
-    if (!uzupelniacz->zacznij(&blad)) {
-        delete uzupelniacz;
-        Stan(blad);
-        return;
-    }
-    m_uzupelniacz = uzupelniacz;
-    m_ui->PBPostep->setRange(0, int(uzupelniacz->wszystkie()));
-    m_ui->PBPostep->setValue(0);
-    Zajety(true);
-    Stan(QStringLiteral("Syntezator mowy nagrywa brakujące nagrania (%1)…")
-             .arg(uzupelniacz->wszystkie()));
-}
-
-void TFBank::UzupelnianiePostep(qsizetype gotowe, qsizetype wszystkie, const QString& sciezka) {
-    m_ui->PBPostep->setValue(int(gotowe));
-    Stan(QStringLiteral("Syntezator mowy: %1 z %2 (%3)").arg(gotowe).arg(wszystkie).arg(sciezka));
-}
-
-void TFBank::UzupelnianieKoniec() {
-    bank::Uzupelniacz* uzupelniacz = std::exchange(m_uzupelniacz, nullptr);
-    if (!uzupelniacz)
-        return;
-    uzupelniacz->deleteLater();
-    Zajety(false);
-    Odswiez();
-    const qsizetype zapisane = uzupelniacz->zapisane().size();
-    QString tekst =
-        uzupelniacz->anulowane() && uzupelniacz->bledy().isEmpty()
-            ? QStringLiteral("Przerwano. Zapisano nagrań: %1; reszty nie zaczęto.").arg(zapisane)
-            : QStringLiteral("Zapisano nagrań: %1.").arg(zapisane);
-    if (!uzupelniacz->bledy().isEmpty())
-        tekst +=
-            QStringLiteral(" Nie udało się: ") + uzupelniacz->bledy().join(QStringLiteral("; "));
-    Stan(tekst);
-}
-
-void TFBank::BAnulujClick() {
-    if (m_uzupelniacz)
-        m_uzupelniacz->anuluj();
-}
-
-// While the synthesiser works, the bank is not changed by anything else.
-void TFBank::Zajety(bool zajety) {
-    m_ui->PBPostep->setVisible(zajety);
-    m_ui->BAnuluj->setVisible(zajety);
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_ui->BUzupelnij), static_cast<QWidget*>(m_ui->BOtworz),
-          static_cast<QWidget*>(m_ui->BNowy), static_cast<QWidget*>(m_ui->GBNowy),
-          static_cast<QWidget*>(m_ui->GBNagrania), static_cast<QWidget*>(m_ui->EKatalog)})
-        w->setEnabled(!zajety);
-    PrzyciskiZmian();
-}
-
 void TFBank::closeEvent(QCloseEvent* event) {
-    if (m_uzupelniacz)
-        m_uzupelniacz->anuluj();
-    ZakonczNagranie();
-    m_glosnik.zatrzymaj();
+    m_uzupelnianie->BAnulujClick();
+    m_nagrywanie->ZakonczNagranie();
+    m_nagrywanie->ZatrzymajOdtwarzanie();
     event->accept();
 }
 
@@ -662,125 +421,32 @@ void TFBank::BMenuClick() {
                  .arg(QFileInfo(m_katalog).fileName(), wpis));
 }
 
-void TFBank::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
-    // Any record button stops a recording in progress.
-    if (m_nagrywarka.nagrywa()) {
-        ZakonczNagranie();
-        return;
-    }
-    m_glosnik.zatrzymaj();
-    QString blad;
-    // A new recording replaces a take still waiting for the parent's word.
-    NowaProbaCzeka(false);
-    if (!m_nagrywarka.zacznij(&blad)) {
-        Stan(blad);
-        return;
-    }
-    m_nagrywane = sciezka;
-    m_przyciskNagrania = przycisk;
-    przycisk->setText(QStringLiteral("Zatrzymaj"));
-    m_timerNagrania.start();
-    Stan(QStringLiteral("Nagrywanie: %1. Powiedz wyraźnie i kliknij „Zatrzymaj”.")
-             .arg(Opis(sciezka)));
+bool TFBank::WybierzObrazekNowego(const QString& plik) {
+    return m_obrazek->WybierzObrazekNowego(plik);
 }
 
-void TFBank::TimerNagraniaTimer() {
-    m_nagrywarka.odbierz();
-    m_miernik->setPoziom(m_nagrywarka.poziom());
-    Stan(QStringLiteral("Nagrywanie: %1 … %2 s. Kliknij „Zatrzymaj”, gdy skończysz.")
-             .arg(Opis(m_nagrywane))
-             .arg(double(m_nagrywarka.liczbaProbek()) / bank::Czestotliwosc, 0, 'f', 1));
-    if (m_nagrywarka.liczbaProbek() >= qsizetype(bank::Czestotliwosc) * NajdluzszeNagranieMs / 1000)
-        ZakonczNagranie();
+void TFBank::PrzyciskiZmian() {
+    m_zmiany->PrzyciskiZmian(m_uzupelnianie->trwa());
 }
 
-void TFBank::ZakonczNagranie() {
-    if (!m_nagrywarka.nagrywa())
-        return;
-    m_timerNagrania.stop();
-    m_miernik->setPoziom(0);
-    const bank::Probki probki =
-        bank::PrzytnijCisze(m_nagrywarka.zakoncz(), bank::ProgCiszy, bank::MarginesCiszy);
-    const QString sciezka = std::exchange(m_nagrywane, {});
-    if (m_przyciskNagrania)
-        m_przyciskNagrania->setText(QStringLiteral("Nagraj"));
-    m_przyciskNagrania = nullptr;
-    if (probki.isEmpty()) {
-        Stan(QStringLiteral("Nagranie było ciche: nic nie zapisano. Sprawdź mikrofon."));
-        return;
+// After a change: the list again, the word it concerns chosen, and what happened.
+void TFBank::PoZmianie(bool udalo, const QString& tekst, const QString& rdzen) {
+    // A take still waiting was made for a name that may be gone now.
+    if (udalo)
+        m_nagrywanie->PorzucProbe();
+    Odswiez();
+    if (udalo && !rdzen.isEmpty()) {
+        const auto znalezione = m_ui->LVWyrazy->findItems(rdzen, Qt::MatchExactly);
+        if (!znalezione.isEmpty())
+            m_ui->LVWyrazy->setCurrentItem(znalezione.first());
     }
-    // The take waits for "Zachowaj"; until then the old recording stays.
-    m_nowaProba = probki;
-    m_sciezkaNowejProby = sciezka;
-    NowaProbaCzeka(true);
-    QString tekst =
-        QStringLiteral("Nagrano: %1 (%2 s). Odsłuchaj i kliknij „Zachowaj” albo „Odrzuć”.")
-            .arg(Opis(sciezka))
-            .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1);
-    if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
-        tekst += QStringLiteral(" Do tego czasu zostaje poprzednie nagranie.");
-    Stan(tekst);
+    Stan(udalo ? tekst : tekst.simplified());
 }
 
-void TFBank::NowaProbaCzeka(bool czeka) {
-    if (!czeka) {
-        m_nowaProba.clear();
-        m_sciezkaNowejProby.clear();
-    }
-    const bool stare = czeka && QFileInfo::exists(QDir(m_katalog).filePath(m_sciezkaNowejProby));
-    m_bZachowaj->setToolTip(
-        !czeka  ? QString()
-        : stare ? QStringLiteral("Nowe nagranie: %1. Zachować je zamiast starego?")
-                      .arg(Opis(m_sciezkaNowejProby))
-                : QStringLiteral("Nowe nagranie: %1. Zachować je?").arg(Opis(m_sciezkaNowejProby)));
-    for (QPushButton* b : {m_bOdsluchaj, m_bZachowaj, m_bOdrzuc})
-        b->setVisible(czeka);
-}
-
-void TFBank::BZachowajClick() {
-    if (m_nowaProba.isEmpty() || !m_zmiany)
-        return;
-    m_glosnik.zatrzymaj();
-    const QString sciezka = m_sciezkaNowejProby;
-    const double sekundy = double(m_nowaProba.size()) / bank::Czestotliwosc;
-    QString blad;
-    if (!m_zmiany->zapiszNagranie(sciezka, bank::ZapiszWav(m_nowaProba), &blad)) {
-        Stan(blad.simplified());
-        return;
-    }
-    NowaProbaCzeka(false);
-    // The rows are rebuilt after this handler, not inside it.
+void TFBank::PoZachowaniu(const QString& sciezka, double sekundy) {
+    // The rows are rebuilt after the button's handler, not inside it.
     QTimer::singleShot(0, this, [this, sciezka, sekundy] {
         Odswiez();
         Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
     });
-}
-
-void TFBank::BOdrzucClick() {
-    if (m_nowaProba.isEmpty())
-        return;
-    m_glosnik.zatrzymaj();
-    const QString opis = Opis(m_sciezkaNowejProby);
-    NowaProbaCzeka(false);
-    Stan(QStringLiteral("Odrzucono nowe nagranie: %1. Zostaje to, co było.").arg(opis));
-}
-
-void TFBank::BOdsluchajClick() {
-    QString blad;
-    if (!m_nowaProba.isEmpty() && !m_glosnik.odtworz(m_nowaProba, &blad))
-        Stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
-}
-
-void TFBank::OdtworzClick(const QString& sciezka) {
-    ZakonczNagranie();
-    QByteArray dane;
-    bank::Probki probki;
-    QString blad;
-    if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(sciezka), dane) ||
-        !bank::DekodujWav(dane, &probki)) {
-        Stan(QStringLiteral("Nie można odczytać nagrania %1.").arg(sciezka));
-        return;
-    }
-    if (!m_glosnik.odtworz(probki, &blad))
-        Stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
 }

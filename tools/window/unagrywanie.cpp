@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "unagrywanie.h"
+
+#include "pliki.h"
+#include "ui_ubank.h"
+#include "umiernik.h"
+#include "zasoby.h"
+#include "zmiany.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace bank {
+
+namespace {
+
+constexpr int NajdluzszeNagranieMs = 15000;
+
+} // namespace
+
+QString OpisNagrania(const QString& sciezka) {
+    const QString nazwa = QFileInfo(sciezka).completeBaseName();
+    if (sciezka.startsWith(Sylabizacja))
+        return QStringLiteral("W sylabach „%1”").arg(nazwa);
+    if (sciezka.startsWith(Sylaby))
+        return QStringLiteral("Sylaba „%1”").arg(nazwa);
+    return QStringLiteral("Wyraz „%1”").arg(nazwa);
+}
+
+UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, std::function<void(const QString&)> stan)
+    : QObject(&okno)
+    , m_ui(ui)
+    , m_stan(std::move(stan)) {
+    m_timerNagrania.setInterval(30);
+    connect(&m_timerNagrania, &QTimer::timeout, this, &UNagrywanie::TimerNagraniaTimer);
+
+    // Under the recordings: the live level, and a new take waiting for the
+    // parent's word.
+    m_miernik = new UMiernikPoziomu;
+    m_miernik->setObjectName(QStringLiteral("UMiernik"));
+    m_miernik->setToolTip(QStringLiteral("Głośność mikrofonu podczas nagrywania"));
+    auto* ukladProby = new QHBoxLayout;
+    ukladProby->addWidget(m_miernik, 1);
+    m_bOdsluchaj = new QPushButton(QStringLiteral("Odsłuchaj"));
+    m_bOdsluchaj->setObjectName(QStringLiteral("BOdsluchaj"));
+    m_bZachowaj = new QPushButton(QStringLiteral("Zachowaj"));
+    m_bZachowaj->setObjectName(QStringLiteral("BZachowaj"));
+    m_bOdrzuc = new QPushButton(QStringLiteral("Odrzuć"));
+    m_bOdrzuc->setObjectName(QStringLiteral("BOdrzuc"));
+    for (QPushButton* b : {m_bOdsluchaj, m_bZachowaj, m_bOdrzuc}) {
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+        ukladProby->addWidget(b);
+    }
+    m_ui.UkladGrupyNagran->addLayout(ukladProby);
+    connect(m_bZachowaj, &QPushButton::clicked, this, &UNagrywanie::BZachowajClick);
+    connect(m_bOdrzuc, &QPushButton::clicked, this, &UNagrywanie::BOdrzucClick);
+    connect(m_bOdsluchaj, &QPushButton::clicked, this, &UNagrywanie::BOdsluchajClick);
+    NowaProbaCzeka(false);
+}
+
+void UNagrywanie::UstawBank(const QString& katalog, Zmiany* zmiany) {
+    m_katalog = katalog;
+    m_zmiany = zmiany;
+}
+
+void UNagrywanie::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
+    // Any record button stops a recording in progress.
+    if (m_nagrywarka.nagrywa()) {
+        ZakonczNagranie();
+        return;
+    }
+    m_glosnik.zatrzymaj();
+    QString blad;
+    // A new recording replaces a take still waiting for the parent's word.
+    NowaProbaCzeka(false);
+    if (!m_nagrywarka.zacznij(&blad)) {
+        m_stan(blad);
+        return;
+    }
+    m_nagrywane = sciezka;
+    m_przyciskNagrania = przycisk;
+    przycisk->setText(QStringLiteral("Zatrzymaj"));
+    m_timerNagrania.start();
+    m_stan(QStringLiteral("Nagrywanie: %1. Powiedz wyraźnie i kliknij „Zatrzymaj”.")
+               .arg(OpisNagrania(sciezka)));
+}
+
+void UNagrywanie::TimerNagraniaTimer() {
+    m_nagrywarka.odbierz();
+    m_miernik->setPoziom(m_nagrywarka.poziom());
+    m_stan(QStringLiteral("Nagrywanie: %1 … %2 s. Kliknij „Zatrzymaj”, gdy skończysz.")
+               .arg(OpisNagrania(m_nagrywane))
+               .arg(double(m_nagrywarka.liczbaProbek()) / Czestotliwosc, 0, 'f', 1));
+    if (m_nagrywarka.liczbaProbek() >= qsizetype(Czestotliwosc) * NajdluzszeNagranieMs / 1000)
+        ZakonczNagranie();
+}
+
+void UNagrywanie::ZakonczNagranie() {
+    if (!m_nagrywarka.nagrywa())
+        return;
+    m_timerNagrania.stop();
+    m_miernik->setPoziom(0);
+    const Probki probki = PrzytnijCisze(m_nagrywarka.zakoncz(), ProgCiszy, MarginesCiszy);
+    const QString sciezka = std::exchange(m_nagrywane, {});
+    if (m_przyciskNagrania)
+        m_przyciskNagrania->setText(QStringLiteral("Nagraj"));
+    m_przyciskNagrania = nullptr;
+    if (probki.isEmpty()) {
+        m_stan(QStringLiteral("Nagranie było ciche: nic nie zapisano. Sprawdź mikrofon."));
+        return;
+    }
+    // The take waits for "Zachowaj"; until then the old recording stays.
+    m_nowaProba = probki;
+    m_sciezkaNowejProby = sciezka;
+    NowaProbaCzeka(true);
+    QString tekst =
+        QStringLiteral("Nagrano: %1 (%2 s). Odsłuchaj i kliknij „Zachowaj” albo „Odrzuć”.")
+            .arg(OpisNagrania(sciezka))
+            .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
+    if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
+        tekst += QStringLiteral(" Do tego czasu zostaje poprzednie nagranie.");
+    m_stan(tekst);
+}
+
+void UNagrywanie::ZatrzymajOdtwarzanie() {
+    m_glosnik.zatrzymaj();
+}
+
+void UNagrywanie::NowaProbaCzeka(bool czeka) {
+    if (!czeka) {
+        m_nowaProba.clear();
+        m_sciezkaNowejProby.clear();
+    }
+    const bool stare = czeka && QFileInfo::exists(QDir(m_katalog).filePath(m_sciezkaNowejProby));
+    m_bZachowaj->setToolTip(!czeka ? QString()
+                            : stare
+                                ? QStringLiteral("Nowe nagranie: %1. Zachować je zamiast starego?")
+                                      .arg(OpisNagrania(m_sciezkaNowejProby))
+                                : QStringLiteral("Nowe nagranie: %1. Zachować je?")
+                                      .arg(OpisNagrania(m_sciezkaNowejProby)));
+    for (QPushButton* b : {m_bOdsluchaj, m_bZachowaj, m_bOdrzuc})
+        b->setVisible(czeka);
+}
+
+void UNagrywanie::BZachowajClick() {
+    if (m_nowaProba.isEmpty() || !m_zmiany)
+        return;
+    m_glosnik.zatrzymaj();
+    const QString sciezka = m_sciezkaNowejProby;
+    const double sekundy = double(m_nowaProba.size()) / Czestotliwosc;
+    QString blad;
+    if (!m_zmiany->zapiszNagranie(sciezka, ZapiszWav(m_nowaProba), &blad)) {
+        m_stan(blad.simplified());
+        return;
+    }
+    NowaProbaCzeka(false);
+    emit zachowano(sciezka, sekundy);
+}
+
+void UNagrywanie::BOdrzucClick() {
+    if (m_nowaProba.isEmpty())
+        return;
+    m_glosnik.zatrzymaj();
+    const QString opis = OpisNagrania(m_sciezkaNowejProby);
+    NowaProbaCzeka(false);
+    m_stan(QStringLiteral("Odrzucono nowe nagranie: %1. Zostaje to, co było.").arg(opis));
+}
+
+void UNagrywanie::BOdsluchajClick() {
+    QString blad;
+    if (!m_nowaProba.isEmpty() && !m_glosnik.odtworz(m_nowaProba, &blad))
+        m_stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
+}
+
+void UNagrywanie::OdtworzClick(const QString& sciezka) {
+    ZakonczNagranie();
+    QByteArray dane;
+    Probki probki;
+    QString blad;
+    if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(sciezka), dane) || !DekodujWav(dane, &probki)) {
+        m_stan(QStringLiteral("Nie można odczytać nagrania %1.").arg(sciezka));
+        return;
+    }
+    if (!m_glosnik.odtworz(probki, &blad))
+        m_stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
+}
+
+} // namespace bank

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "nagrywanie.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace Ui {
+class TFBank;
+}
+class QPushButton;
+
+namespace bank {
+
+class UMiernikPoziomu;
+class Zmiany;
+
+// How the window names a recording (a path relative to the bank) for the
+// parent: "Sylaba „ko”".
+QString OpisNagrania(const QString& sciezka);
+
+// The editor's recordings: a recording made with a row's "Nagraj" and
+// stopped with the same button, the microphone's level while it runs, the
+// new take waiting for "Zachowaj" or "Odrzuć" (the old recording stays till
+// then), and a recording or a take played back.
+class UNagrywanie : public QObject {
+    Q_OBJECT
+public:
+    UNagrywanie(QObject& okno, Ui::TFBank& ui, std::function<void(const QString&)> stan);
+
+    // The bank a take is saved into, through its undoable changes.
+    void UstawBank(const QString& katalog, Zmiany* zmiany);
+
+    void NagrajClick(const QString& sciezka, QPushButton* przycisk);
+    void OdtworzClick(const QString& sciezka);
+    // Stops a recording in progress; what it heard waits as a new take.
+    void ZakonczNagranie();
+    void ZatrzymajOdtwarzanie();
+    // The take waiting is dropped.
+    void PorzucProbe() { NowaProbaCzeka(false); }
+
+signals:
+    // A take was kept; the bank's files changed.
+    void zachowano(const QString& sciezka, double sekundy);
+
+private:
+    void TimerNagraniaTimer();
+    void NowaProbaCzeka(bool czeka);
+    void BZachowajClick();
+    void BOdrzucClick();
+    void BOdsluchajClick();
+
+    Ui::TFBank& m_ui;
+    std::function<void(const QString&)> m_stan;
+    QString m_katalog;
+    Zmiany* m_zmiany = nullptr;
+    Nagrywarka m_nagrywarka;
+    Glosnik m_glosnik;
+    QString m_nagrywane; // the recording being made, relative to the bank
+    QPushButton* m_przyciskNagrania = nullptr;
+    QTimer m_timerNagrania;
+    UMiernikPoziomu* m_miernik = nullptr;
+    // A new take waits for "Zachowaj" or "Odrzuć"; the old one stays till then.
+    Probki m_nowaProba;
+    QString m_sciezkaNowejProby;
+    QPushButton* m_bZachowaj = nullptr;
+    QPushButton* m_bOdrzuc = nullptr;
+    QPushButton* m_bOdsluchaj = nullptr;
+};
+
+} // namespace bank

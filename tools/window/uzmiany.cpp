@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "uzmiany.h"
+
+#include "podzial.h"
+#include "ui_ubank.h"
+#include "uobrazek.h"
+#include "upytania.h"
+#include "zmiany.h"
+
+namespace bank {
+
+UZmiany::UZmiany(QObject& okno, Ui::TFBank& ui, Pytania& pytania, UObrazek& obrazek,
+                 std::function<QString()> wybrany, std::function<void(const QString&)> stan)
+    : QObject(&okno)
+    , m_ui(ui)
+    , m_pytania(pytania)
+    , m_obrazek(obrazek)
+    , m_wybrany(std::move(wybrany))
+    , m_stan(std::move(stan)) {
+    m_ui.BCofnij->setSizePolicy(QSizePolicy::Ignored, m_ui.BCofnij->sizePolicy().verticalPolicy());
+    m_ui.BCofnij->setMinimumWidth(
+        m_ui.BCofnij->fontMetrics().horizontalAdvance(QStringLiteral("Cofnij usunięcie")) + 16);
+}
+
+UZmiany::~UZmiany() = default;
+
+void UZmiany::Otworz(const QString& katalog) {
+    m_zmiany.reset();
+    m_zmiany = std::make_unique<Zmiany>(katalog);
+}
+
+void UZmiany::PrzyciskiZmian(bool zajety) {
+    const bool wolny = m_zmiany && !zajety;
+    const bool wybrany = wolny && !m_wybrany().isEmpty();
+    for (QPushButton* b : {m_ui.BZmienNazwe, m_ui.BZamienObrazek, m_ui.BUsun})
+        b->setEnabled(wybrany);
+    const bool cofnij = wolny && m_zmiany->moznaCofnac();
+    m_ui.BCofnij->setEnabled(cofnij);
+    // The whole description in the tooltip; on the button as much as fits,
+    // so that a long word never widens the window.
+    const QString opis = cofnij ? m_zmiany->opisCofniecia() : QStringLiteral("Cofnij");
+    m_ui.BCofnij->setToolTip(opis);
+    m_ui.BCofnij->setText(m_ui.BCofnij->fontMetrics().elidedText(
+        opis, Qt::ElideRight, qMax(m_ui.BCofnij->minimumWidth(), m_ui.BCofnij->width()) - 16));
+}
+
+void UZmiany::BZmienNazweClick() {
+    const QString rdzen = m_wybrany();
+    if (rdzen.isEmpty() || !m_zmiany)
+        return;
+    emit przedZmiana();
+    // The word as it is divided now; a name without a division gets one suggested.
+    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : PodzielNaSylaby(rdzen);
+    const QString nowy =
+        m_pytania
+            .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
+                         QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
+                                        "rozdzielonymi myślnikami (np. po-dusz-ka):")
+                             .arg(rdzen),
+                         podpowiedz)
+            .trimmed()
+            .normalized(QString::NormalizationForm_C);
+    if (nowy.isEmpty() || nowy == rdzen)
+        return;
+    QString blad;
+    const bool udalo = m_zmiany->zmienNazwe(rdzen, nowy, &blad);
+    emit poZmianie(
+        udalo,
+        udalo ? QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy)
+              : blad,
+        nowy);
+}
+
+void UZmiany::BZamienObrazekClick() {
+    const QString rdzen = m_wybrany();
+    if (rdzen.isEmpty() || !m_zmiany)
+        return;
+    emit przedZmiana();
+    const QString plik =
+        m_pytania.PytajOObrazek(QStringLiteral("Wybierz nowy obrazek wyrazu „%1”").arg(rdzen));
+    if (plik.isEmpty())
+        return;
+    QString blad;
+    if (!m_obrazek.PokazPodglad(
+            plik,
+            QStringLiteral("Nowy obrazek wyrazu „%1”, tak jak zobaczy go dziecko.").arg(rdzen),
+            &blad)) {
+        m_stan(blad.simplified());
+        return;
+    }
+    QString pytanie =
+        QStringLiteral("Zamienić obrazek wyrazu „%1” na pokazany? Nagrania zostaną bez zmian.")
+            .arg(rdzen);
+    if (const QString ostrzezenie = m_obrazek.ostrzezenie(); !ostrzezenie.isEmpty())
+        pytanie += u'\n' + ostrzezenie;
+    const bool tak = m_pytania.Pytaj(QStringLiteral("Zamień obrazek"), pytanie);
+    // The new word's picture, if one was chosen, is shown again next time.
+    m_obrazek.PrzywrocObrazekNowego();
+    if (!tak) {
+        m_obrazek.PokazWyrazZamiastPodgladu();
+        m_stan(QStringLiteral("Obrazek wyrazu „%1” został bez zmian.").arg(rdzen));
+        return;
+    }
+    const bool udalo = m_zmiany->zamienObrazek(rdzen, plik, &blad);
+    emit poZmianie(
+        udalo,
+        udalo ? QStringLiteral("Zamieniono obrazek wyrazu „%1”. Można to cofnąć.").arg(rdzen)
+              : blad,
+        rdzen);
+}
+
+void UZmiany::BUsunClick() {
+    const QString rdzen = m_wybrany();
+    if (rdzen.isEmpty() || !m_zmiany)
+        return;
+    emit przedZmiana();
+    if (!m_pytania.Pytaj(QStringLiteral("Usuń wyraz"), m_zmiany->pytanieOUsuniecie(rdzen))) {
+        m_stan(QStringLiteral("Nic nie usunięto."));
+        return;
+    }
+    QString blad;
+    const bool udalo = m_zmiany->usun(rdzen, &blad);
+    emit poZmianie(udalo,
+                   udalo ? QStringLiteral("Usunięto „%1”. Można to cofnąć.").arg(rdzen) : blad, {});
+}
+
+void UZmiany::BCofnijClick() {
+    if (!m_zmiany || !m_zmiany->moznaCofnac())
+        return;
+    emit przedZmiana();
+    const QString opis = m_zmiany->opisCofniecia();
+    QString blad;
+    const bool udalo = m_zmiany->cofnij(&blad);
+    const QString cofniete = opis.startsWith(QStringLiteral("Cofnij ")) ? opis.mid(7) : opis;
+    emit poZmianie(udalo, udalo ? QStringLiteral("Cofnięto %1.").arg(cofniete) : blad, {});
+}
+
+} // namespace bank

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TFBank;
+}
+
+namespace bank {
+
+class Pytania;
+class UObrazek;
+class Zmiany;
+
+// The word changes of the editor's window: "Zmień nazwę…", "Zamień
+// obrazek…" (the new picture previewed while the parent is asked), "Usuń"
+// and "Cofnij", each asked once; and the buttons' state, with what undo
+// would take back on the undo button.
+class UZmiany : public QObject {
+    Q_OBJECT
+public:
+    // wybrany: the word chosen in the list, empty when none.
+    UZmiany(QObject& okno, Ui::TFBank& ui, Pytania& pytania, UObrazek& obrazek,
+            std::function<QString()> wybrany, std::function<void(const QString&)> stan);
+    ~UZmiany() override;
+
+    // The changes to the bank open so far become final; this bank's begin.
+    void Otworz(const QString& katalog);
+    Zmiany* zmiany() const { return m_zmiany.get(); }
+
+    void BZmienNazweClick();
+    void BZamienObrazekClick();
+    void BUsunClick();
+    void BCofnijClick();
+    // The change buttons for the word chosen; none while the bank is busy.
+    void PrzyciskiZmian(bool zajety);
+
+signals:
+    // Before a change: a recording in progress is stopped.
+    void przedZmiana();
+    // A change was made (or failed: udalo false, tekst says why); rdzen is the
+    // word to choose afterwards, empty for none.
+    void poZmianie(bool udalo, const QString& tekst, const QString& rdzen);
+
+private:
+    Ui::TFBank& m_ui;
+    Pytania& m_pytania;
+    UObrazek& m_obrazek;
+    std::function<QString()> m_wybrany;
+    std::function<void(const QString&)> m_stan;
+    // The changes to the open bank that can be undone; destroying it makes
+    // them final.
+    std::unique_ptr<Zmiany> m_zmiany;
+};
+
+} // namespace bank
