@@ -10,6 +10,11 @@
 namespace bank {
 
 QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane) {
+    return PlanNagrywania(stan, wybrane, wybrane.isEmpty());
+}
+
+QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane,
+                              bool tylkoBrakujace) {
     // Which words use each recording.
     QHash<QString, QSet<QString>> uzywaja;
     for (const Wyraz& w : stan.wyrazy)
@@ -47,7 +52,7 @@ QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane)
                 pytanie.rodzaj = Pytanie::Rodzaj::WSylabach;
                 pytanie.tekst = sylaby.join(QStringLiteral(" – "));
             }
-            if (wybrane.isEmpty() && jest)
+            if (tylkoBrakujace && jest)
                 continue;
             zadane.insert(p.sciezka);
             plan.append(pytanie);

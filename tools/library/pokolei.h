@@ -32,6 +32,10 @@ struct Pytanie {
 //     and that a word outside the pass uses too (it stays as it is).
 // A recording two words share is asked for once, with the first of them.
 QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane = {});
+// The same for the chosen words (every word when none is chosen), asking
+// only for what is missing or cannot be played when `tylkoBrakujace`.
+QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane,
+                              bool tylkoBrakujace);
 
 // The recording a parent names on the command line: a word of the bank
 // ("poduszka" or "po-dusz-ka") gives the word's recording, a syllable of one

@@ -49,6 +49,8 @@ protected:
     QString PytajOTekst(const QString& tytul, const QString& etykieta,
                         const QString& tekst) override;
     bool Pytaj(const QString& tytul, const QString& pytanie) override;
+    QString PytajOPlik(const QString& tytul, const QString& filtr) override;
+    QString PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) override;
 
 private:
     void Odswiez();
@@ -65,6 +67,10 @@ private:
     void PrzyciskiZmian();
     void PoZmianie(bool udalo, const QString& tekst, const QString& rdzen);
     void PoZachowaniu(const QString& sciezka, double sekundy);
+    void WczytajZPlikuClick(const QString& sciezka);
+    void BZapiszDoPlikuClick();
+    void BOtworzZPlikuClick();
+    void BPoKoleiClick();
 
     std::unique_ptr<Ui::TFBank> m_ui;
     QString m_katalog;
