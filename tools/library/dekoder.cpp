@@ -260,10 +260,8 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
 QStringList WzorceNagran() {
     QStringList wzorce;
     for (const char* r : {"m4a", "mp3", "ogg", "oga", "opus", "flac", "wav", "aac", "mp4", "3gp",
-                          "amr", "wma", "webm", "mka", "aif", "aiff", "caf"}) {
+                          "amr", "wma", "webm", "mka", "aif", "aiff", "caf"})
         wzorce << QStringLiteral("*.") + QLatin1String(r);
-        wzorce << QStringLiteral("*.") + QString::fromLatin1(r).toUpper();
-    }
     return wzorce;
 }
 

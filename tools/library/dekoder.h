@@ -26,7 +26,8 @@ inline constexpr int MaxSekundNagrania = 600;
 // The samples, trimmed, or false with the reason in a parent's words.
 bool WczytajNagranieZPliku(const QString& plik, Probki* probki, QString* blad = nullptr);
 
-// The file name patterns of recordings for a file dialog.
+// The file name patterns of recordings for a file dialog (which matches
+// them whatever the letter case).
 QStringList WzorceNagran();
 
 } // namespace bank

@@ -140,10 +140,12 @@ void UNagrywanie::WczytajZPliku(const QString& sciezka, const QString& plik) {
     m_nowaProba = probki;
     m_sciezkaNowejProby = sciezka;
     NowaProbaCzeka(true);
-    QString tekst = QStringLiteral("Wczytano %1 z pliku %2 (%3 s). Odsłuchaj i kliknij "
-                                   "„Zachowaj” albo „Odrzuć”.")
-                        .arg(OpisNagrania(sciezka), QFileInfo(plik).fileName())
-                        .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
+    QString tekst =
+        QStringLiteral("Wczytano %1 z pliku %2 (%3 s). Odsłuchaj i kliknij "
+                       "„Zachowaj” albo „Odrzuć”.")
+            .arg(OpisNagrania(sciezka).replace(0, 1, OpisNagrania(sciezka)[0].toLower()),
+                 QFileInfo(plik).fileName())
+            .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
     if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
         tekst += QStringLiteral(" Do tego czasu zostaje poprzednie nagranie.");
     m_stan(tekst);
