@@ -109,6 +109,7 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
     m_stan->setWordWrap(true);
     m_stan->setMinimumHeight(2 * m_stan->fontMetrics().lineSpacing());
     m_miernik = new UMiernikPoziomu;
+    m_miernik->setObjectName(QStringLiteral("UMiernikPoKolei"));
     m_miernik->setToolTip(QStringLiteral("Głośność mikrofonu podczas nagrywania"));
     m_bNagraj = Przycisk(QStringLiteral("Nagraj"), "BNagrajPoKolei");
     m_bOdsluchaj = Przycisk(QStringLiteral("Odsłuchaj"), "BOdsluchajPoKolei");
