@@ -417,7 +417,15 @@ void TestWymiana::importNeverMixesIntoAFullFolder() {
     QVERIFY2(w.blad.contains(QStringLiteral("nie jest pusty")), qPrintable(w.blad));
     QCOMPARE(readFile(cel + QStringLiteral("/Zasoby/kot.jpg")), QByteArray("mój kot"));
     QCOMPARE(Narzedzie({QStringLiteral("import"), zip, cel}).kod, 1);
-    QCOMPARE(Narzedzie({QStringLiteral("export"), tmp.filePath("brak"), zip}).kod, 1);
+    QCOMPARE(Narzedzie({QStringLiteral("export"), tmp.filePath("brak"), tmp.filePath("b.zip")}).kod,
+             1);
+    // An existing file is replaced only when asked.
+    Zapisz(cel + QStringLiteral("/Sylaby/ko.wav"), ZapiszWav(Probki(200, 9)));
+    const QByteArray stary = readFile(zip);
+    QCOMPARE(Narzedzie({QStringLiteral("export"), cel, zip}).kod, 1);
+    QCOMPARE(readFile(zip), stary);
+    QCOMPARE(Narzedzie({QStringLiteral("export"), QStringLiteral("--replace"), cel, zip}).kod, 0);
+    QVERIFY(readFile(zip) != stary);
 }
 
 void TestWymiana::guidedPassAsksEachRecordingOnce_data() {

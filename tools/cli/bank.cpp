@@ -58,6 +58,7 @@ const char* const Pomoc =
     "                                sylaby (po) albo pliku banku (Sylabizacja/po-dusz-ka);\n"
     "                                istniejące zastępuje tylko z --replace\n"
     "  export FOLDER PLIK.zip        zapisuje cały bank do jednego pliku .zip\n"
+    "                                (istniejący plik zastępuje tylko z --replace)\n"
     "  import PLIK.zip FOLDER        rozpakowuje bank z pliku .zip do pustego albo\n"
     "                                nowego folderu, najpierw go sprawdzając"
     "  help                          ta pomoc\n"
@@ -226,7 +227,10 @@ void wypiszPominiete(const bank::WynikArchiwum& w) {
         blad(QStringLiteral("pominięto %1").arg(p));
 }
 
-int eksportuj(const QString& katalog, const QString& plik) {
+int eksportuj(const QString& katalog, const QString& plik, bool zastap) {
+    if (QFileInfo::exists(plik) && !zastap)
+        return blad(QStringLiteral("Plik %1 już jest. Żeby go zastąpić, dodaj --replace.")
+                        .arg(QDir::toNativeSeparators(plik)));
     const bank::WynikArchiwum w = bank::ZapiszBankDoPliku(katalog, plik);
     wypiszPominiete(w);
     if (!w.udalo)
@@ -311,7 +315,7 @@ const Polecenie Polecenia[] = {
          return wczytajNagranie(a[0], a[1], a[2], o.zastap);
      }},
     {"export", 2, false, "export FOLDER PLIK.zip",
-     [](const QStringList& a, const Opcje&) { return eksportuj(a[0], a[1]); }},
+     [](const QStringList& a, const Opcje& o) { return eksportuj(a[0], a[1], o.zastap); }},
     {"import", 2, true, "import PLIK.zip FOLDER",
      [](const QStringList& a, const Opcje&) { return importuj(a[0], a[1]); }},
     {"build", 2, true, "build LISTA FOLDER",

@@ -331,7 +331,15 @@ QString TFBank::PytajOPlik(const QString& tytul, const QString& filtr) {
 }
 
 QString TFBank::PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) {
-    return QFileDialog::getSaveFileName(this, tytul, QDir::home().filePath(nazwa), filtr);
+    // The dialog adds the suffix itself, so that it asks before it replaces
+    // the file that is really meant.
+    QFileDialog okno(this, tytul, QDir::home().filePath(nazwa), filtr);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    okno.setDefaultSuffix(QFileInfo(nazwa).suffix());
+    okno.selectFile(QDir::home().filePath(nazwa));
+    return okno.exec() == QDialog::Accepted && !okno.selectedFiles().isEmpty()
+               ? okno.selectedFiles().first()
+               : QString();
 }
 
 void TFBank::WczytajZPlikuClick(const QString& sciezka) {
@@ -352,8 +360,13 @@ void TFBank::BZapiszDoPlikuClick() {
                     QFileInfo(m_katalog).fileName() + QStringLiteral(".zip"));
     if (plik.isEmpty())
         return;
-    if (!plik.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+    if (!plik.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
         plik += QStringLiteral(".zip");
+        if (QFileInfo::exists(plik) && !Pytaj(QStringLiteral("Zapisz bank do pliku"),
+                                              QStringLiteral("Plik %1 już jest. Zastąpić go?")
+                                                  .arg(QDir::toNativeSeparators(plik))))
+            return;
+    }
     const bank::WynikArchiwum w = bank::ZapiszBankDoPliku(m_katalog, plik);
     if (!w.udalo) {
         Stan(w.blad);
