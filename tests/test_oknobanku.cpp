@@ -15,6 +15,7 @@
 #include "umiernik.h"
 #include "upodglad.h"
 
+#include "sygnaly.h"
 #include "zmiany.h"
 #include <QDir>
 #include <QDirIterator>
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
+#include <csignal>
 #include <sys/mount.h>
 
 using namespace bank;
@@ -430,9 +432,18 @@ void TestOknoBanku::takeWaitingIsNeverThrownAwayUnasked() {
         QVERIFY(okno.isVisible() && zachowaj->isVisible());
         QCOMPARE(Migawka(k), przed);
 
-        // Told to end, the editor keeps the take beside the old recording
-        // and says where.
-        const QString powiedz = okno.ZamknijNaSygnal();
+        // Told to end by SIGTERM, as the editor's window is, it keeps the take
+        // beside the old recording and says where.
+        QString powiedz;
+        const auto polaczenie =
+            QObject::connect(SygnalyKonca::wlacz(), &SygnalyKonca::koniec, &okno, [&](int sygnal) {
+                QCOMPARE(sygnal, SIGTERM);
+                powiedz = okno.ZamknijNaSygnal();
+            });
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!powiedz.isEmpty());
+        QObject::disconnect(polaczenie);
+        SygnalyKonca::wylacz();
         QVERIFY(!okno.isVisible());
         const QString obok = QStringLiteral("Zasoby/koza (nowe nagranie).wav");
         QVERIFY2(powiedz.contains(obok), qPrintable(powiedz));
