@@ -93,8 +93,10 @@ QByteArray Odcisk(const QString& sciezka) {
 // Locks an undo folder's lock file for as long as the returned descriptor is
 // open; -1 when another editor holds it (or it cannot be made).
 int Zablokuj(const QString& folder, bool utworz) {
+    // Read only is enough for the lock, so that a bank on a read-only disk
+    // is looked at too.
     const int fd = ::open(Nazwa(folder + u'/' + PlikBlokady).constData(),
-                          (utworz ? O_CREAT : 0) | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+                          (utworz ? O_CREAT | O_RDWR : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
