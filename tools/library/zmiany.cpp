@@ -113,6 +113,15 @@ QByteArray WierszDziennika(const QString& katalog, const QString& z, const QStri
            QUrl::toPercentEncoding(bank.relativeFilePath(na)) + ' ' + odcisk + '\n';
 }
 
+// Whether a file named in an undo folder's list lies in the bank itself: in
+// a folder of the bank that is no link leading out of it.
+bool WBanku(const QString& katalog, const QString& sciezka) {
+    const QString korzen = QFileInfo(katalog).canonicalFilePath();
+    const QFileInfo folder(QFileInfo(sciezka).path());
+    return !korzen.isEmpty() && !sciezka.contains(QStringLiteral("/../")) && !folder.isSymLink() &&
+           QFileInfo(folder.canonicalFilePath()).path() == korzen;
+}
+
 } // namespace
 
 Zmiany::Zmiany(const QString& katalog)
@@ -450,9 +459,7 @@ bool PrzywrocPozostawione(const QString& katalog, const QString& folder, QString
             bank.filePath(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[0])));
         const QString na =
             bank.filePath(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[1])));
-        if (!z.startsWith(bank.absolutePath() + u'/') ||
-            !na.startsWith(bank.absolutePath() + u'/') || z.contains(QStringLiteral("/../")) ||
-            na.contains(QStringLiteral("/../")))
+        if (!WBanku(katalog, z) || !WBanku(katalog, na))
             continue;
         if (!Wolne(z) || Wolne(na) || (!pola[2].isEmpty() && Odcisk(na) != pola[2]))
             continue;
