@@ -20,11 +20,15 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #ifdef MIROVAL_HEIF
 #include <libheif/heif.h>
@@ -254,6 +258,8 @@ private slots:
     void picturesAreReadOrRefusedClearly_data();
     void picturesAreReadOrRefusedClearly();
     void interruptedFillInLeavesNoHalfFile();
+    void saveOnAFullDiskIsWholeOrNotThere_data();
+    void saveOnAFullDiskIsWholeOrNotThere();
     void synthesisedSpeechEndsWithoutLongSilence();
     void menuEntryStartsTheProgramInTheBank_data();
     void menuEntryStartsTheProgramInTheBank();
@@ -749,6 +755,68 @@ void TestBank::interruptedFillInLeavesNoHalfFile() {
     QCOMPARE(Narzedzie({QStringLiteral("check"), k}).kod, 0);
 }
 
+void TestBank::saveOnAFullDiskIsWholeOrNotThere_data() {
+    QTest::addColumn<bool>("pelnyDysk");
+    // A limit on the size of the files the editor writes cuts the write off
+    // at 8 KiB, as a disk with 8 KiB free does; a real small disk when the
+    // tests may mount one.
+    QTest::newRow("write cut off at 8 KiB") << false;
+    QTest::newRow("small disk, full") << true;
+}
+
+void TestBank::saveOnAFullDiskIsWholeOrNotThere() {
+    QFETCH(bool, pelnyDysk);
+    QTemporaryDir tmp;
+    QString k = tmp.filePath(QStringLiteral("bank"));
+    QVERIFY(QDir().mkpath(k));
+    if (pelnyDysk) {
+        if (::mount("tmpfs", QFile::encodeName(k).constData(), "tmpfs", 0, "size=16k") != 0)
+            QSKIP("a small disk cannot be mounted here");
+    }
+    const auto odmontuj = qScopeGuard([&] {
+        if (pelnyDysk)
+            ::umount2(QFile::encodeName(k).constData(), MNT_DETACH);
+    });
+    for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
+        QVERIFY(QDir(k).mkpath(f));
+    if (pelnyDysk) {
+        // Fill the disk but for a few KiB.
+        QFile balast(k + QStringLiteral("/balast"));
+        QVERIFY(balast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray kawalek(4096, 'x');
+        while (balast.write(kawalek) == kawalek.size()) {
+        }
+        balast.close();
+        balast.resize(balast.size() - 8192);
+    }
+
+    // The silence is the only recording missing: no synthesiser is needed.
+    QProcess proc;
+    proc.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    if (!pelnyDysk)
+        proc.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit granica{8192, 8192};
+            ::setrlimit(RLIMIT_FSIZE, &granica);
+        });
+    proc.start(QStringLiteral(MIROVAL_BANK_TOOL), {QStringLiteral("speak-missing"), k});
+    QVERIFY(proc.waitForFinished(60000));
+    const QString bledy = QString::fromUtf8(proc.readAllStandardError());
+    // Failed, said so with the reason, and left nothing behind: no cut-off
+    // recording, no half-written file beside it.
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY2(bledy.contains(QStringLiteral("Nie można zapisać Sylaby/silence.wav: ")) &&
+                 !bledy.contains(QStringLiteral("silence.wav: \n")),
+             qPrintable(bledy));
+    QVERIFY2(bledy.contains(pelnyDysk ? QStringLiteral("brak miejsca na dysku")
+                                      : QStringLiteral("za duży")),
+             qPrintable(bledy));
+    QCOMPARE(QDir(k + u'/' + Sylaby)
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList());
+    QCOMPARE(Sprawdz(k).cisza, Obecnosc::Brak);
+}
+
 void TestBank::synthesisedSpeechEndsWithoutLongSilence() {
     // A phoneme override stands apart from the break tag, or espeak-ng reads the tag aloud.
     const Wymowa wymowa{{QStringLiteral("jabł"), QStringLiteral("[[j'abw]]")}};
@@ -808,6 +876,7 @@ void TestBank::menuEntryStartsTheProgramInTheBank() {
     QCOMPARE(SciezkaProgramu(folderProgramu), QFileInfo(program).canonicalFilePath());
     const QString katalog = tmp.filePath(nazwa);
     QVERIFY(UtworzBank(katalog));
+    Zapisz(katalog + QStringLiteral("/Zasoby/ko-ta.jpg"), "obrazek");
 
     qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("dane")).toUtf8());
     QString blad;

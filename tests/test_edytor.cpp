@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace bank;
 
@@ -83,6 +84,17 @@ void Bank(const QString& katalog, const QStringList& rdzenie) {
     }
 }
 
+// Every entry of a folder outside the bank, with its bytes.
+QMap<QString, QByteArray> Zawartosc(const QString& folder) {
+    QMap<QString, QByteArray> pliki;
+    for (const QString& n : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::Hidden | QDir::System)) {
+        QFile plik(folder + u'/' + n);
+        pliki[n] = plik.open(QIODevice::ReadOnly) ? plik.readAll() : "?";
+    }
+    return pliki;
+}
+
 QStringList Wiersze(const QStringList& argumenty, int* kod) {
     QProcess proc;
     proc.start(QStringLiteral(MIROVAL_BANK_TOOL), argumenty);
@@ -104,6 +116,12 @@ private slots:
     void renameDividesAgainAndCarriesTheWordsRecordings();
     void deleteKeepsSharedSyllablesAndUndoRestoresEveryFile();
     void undoNeverOverwritesAFileThatTookThePlace();
+    void undoTouchesOnlyWhatTheChangeLeft_data();
+    void undoTouchesOnlyWhatTheChangeLeft();
+    void renameNeverOpensAPipeOrADevice_data();
+    void renameNeverOpensAPipeOrADevice();
+    void leftUndoFolderIsBroughtBackOrLetGo_data();
+    void leftUndoFolderIsBroughtBackOrLetGo();
     void previewShowsThePictureAsTheProgramWill();
     void onlyOneLocalPictureCanBeDropped();
     void levelFollowsTheMicrophone();
@@ -348,6 +366,162 @@ void TestEdytor::undoNeverOverwritesAFileThatTookThePlace() {
     // Once the way is free the undo works.
     QFile::remove(k + QStringLiteral("/Zasoby/ko-gut.jpg"));
     QVERIFY(zmiany.cofnij(&blad));
+    QCOMPARE(Sprawdz(k).problemy.size(), 0);
+}
+
+void TestEdytor::undoTouchesOnlyWhatTheChangeLeft_data() {
+    QTest::addColumn<QString>("zmiana");
+    QTest::addColumn<QString>("plik");
+    QTest::addColumn<QString>("jak");
+    QTest::newRow("deleted picture, a dangling link in its place") << "usun"
+                                                                   << "Zasoby/ko-ta.jpg"
+                                                                   << "link donikąd";
+    QTest::newRow("deleted recording, a link out in its place") << "usun"
+                                                                << "Zasoby/kota.wav"
+                                                                << "link na zewnątrz";
+    QTest::newRow("replaced picture, changed by hand") << "obrazek"
+                                                       << "Zasoby/ko-ta.jpg"
+                                                       << "zmieniony";
+    QTest::newRow("replaced picture, a link in its place") << "obrazek"
+                                                           << "Zasoby/ko-ta.jpg"
+                                                           << "link na zewnątrz";
+    QTest::newRow("kept take, changed by hand") << "nagranie"
+                                                << "Sylaby/ko.wav"
+                                                << "zmieniony";
+    QTest::newRow("renamed picture, changed by hand") << "nazwa"
+                                                      << "Zasoby/ko-ty.jpg"
+                                                      << "zmieniony";
+}
+
+void TestEdytor::undoTouchesOnlyWhatTheChangeLeft() {
+    QFETCH(QString, zmiana);
+    QFETCH(QString, plik);
+    QFETCH(QString, jak);
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    const QString zewnatrz = tmp.filePath(QStringLiteral("zewnatrz"));
+    Bank(k, {QStringLiteral("ko-ta"), QStringLiteral("ko-za")});
+    Zapisz(zewnatrz + QStringLiteral("/cel.jpg"), "outside the bank");
+    const QString png = tmp.filePath(QStringLiteral("nowy.png"));
+    Zapisz(png, Obraz({80, 60}, Qt::blue, "PNG"));
+    Zmiany zmiany(k);
+    QString blad;
+    if (zmiana == QStringLiteral("usun"))
+        QVERIFY(zmiany.usun(QStringLiteral("ko-ta"), &blad));
+    else if (zmiana == QStringLiteral("obrazek"))
+        QVERIFY(zmiany.zamienObrazek(QStringLiteral("ko-ta"), png, &blad));
+    else if (zmiana == QStringLiteral("nagranie"))
+        QVERIFY(zmiany.zapiszNagranie(plik, ZapiszWav(Probki(50, 7)), &blad));
+    else
+        QVERIFY(zmiany.zmienNazwe(QStringLiteral("ko-ta"), QStringLiteral("ko-ty"), &blad));
+
+    const QString sciezka = k + u'/' + plik;
+    if (jak == QStringLiteral("zmieniony")) {
+        Zapisz(sciezka, "changed by hand");
+    } else {
+        QFile::remove(sciezka);
+        QVERIFY(QFile::link(zewnatrz + (jak == QStringLiteral("link donikąd")
+                                            ? QStringLiteral("/nowy")
+                                            : QStringLiteral("/cel.jpg")),
+                            sciezka));
+    }
+    const auto bank = Migawka(k);
+    const auto obce = Zawartosc(zewnatrz);
+    // Refused with the file named; nothing in the bank or outside it changes,
+    // and the change can still be undone once the file is put right.
+    QVERIFY(!zmiany.cofnij(&blad));
+    QVERIFY2(blad.contains(plik), qPrintable(blad));
+    QCOMPARE(Migawka(k), bank);
+    QCOMPARE(Zawartosc(zewnatrz), obce);
+    QVERIFY(zmiany.moznaCofnac());
+}
+
+void TestEdytor::renameNeverOpensAPipeOrADevice_data() {
+    QTest::addColumn<bool>("potok");
+    QTest::newRow("named pipe") << true;
+    QTest::newRow("link to /dev/zero") << false;
+}
+
+void TestEdytor::renameNeverOpensAPipeOrADevice() {
+    QFETCH(bool, potok);
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    // "ko-ta" and "kot-a" share "Zasoby/kota.wav", which is no recording.
+    Bank(k, {QStringLiteral("ko-ta"), QStringLiteral("kot-a")});
+    const QString wspolne = k + QStringLiteral("/Zasoby/kota.wav");
+    QVERIFY(QFile::remove(wspolne));
+    if (potok)
+        QCOMPARE(::mkfifo(QFile::encodeName(wspolne).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), wspolne));
+    // In a child, so that a rename that waits on the pipe or reads without
+    // end fails here instead of stopping the tests.
+    const int kod = WDziecku(
+        [&] {
+            Zmiany zmiany(k);
+            return zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("Ko-ty")) ? 0 : 1;
+        },
+        20);
+    QCOMPARE(kod, 0);
+    // The rename is whole: the picture and the word in syllables moved, the
+    // pipe or link stayed where it was and was copied nowhere.
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/Ko-ty.jpg")));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylabizacja/Ko-ty.wav")));
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/Koty.wav")));
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(wspolne).constData(), &st), 0);
+    QVERIFY(potok ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+}
+
+void TestEdytor::leftUndoFolderIsBroughtBackOrLetGo_data() {
+    QTest::addColumn<bool>("przywroc");
+    QTest::newRow("brought back") << true;
+    QTest::newRow("let go") << false;
+}
+
+void TestEdytor::leftUndoFolderIsBroughtBackOrLetGo() {
+    QFETCH(bool, przywroc);
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    Bank(k, {QStringLiteral("ko-gut"), QStringLiteral("ko-za")});
+    const QString png = tmp.filePath(QStringLiteral("nowy.png"));
+    Zapisz(png, Obraz({80, 60}, Qt::blue, "PNG"));
+    const auto przed = Migawka(k);
+    // An editor killed after two changes, its undo folder still in the bank.
+    QCOMPARE(WDziecku([&] {
+                 auto* zmiany = new Zmiany(k);
+                 return zmiany->usun(QStringLiteral("ko-gut")) &&
+                                zmiany->zamienObrazek(QStringLiteral("ko-za"), png)
+                            ? 0
+                            : 1;
+             }),
+             0);
+    const auto po = Migawka(k);
+    QVERIFY(po != przed);
+    const QStringList kosze = Kosze(k);
+    QCOMPARE(kosze.size(), 1);
+    {
+        // The folder of an editor still running is never taken for a left one.
+        Zmiany zywe(k);
+        QVERIFY(zywe.zapiszNagranie(QStringLiteral("Sylaby/za.wav"), ZapiszWav(Probki(50, 7))));
+        QCOMPARE(Kosze(k).size(), 2);
+        QCOMPARE(Pozostawione(k), kosze);
+        QVERIFY(zywe.cofnij());
+    }
+    QStringList problemy;
+    for (const Problem& p : Sprawdz(k).problemy)
+        problemy << p.plik;
+    QCOMPARE(problemy, kosze);
+
+    QString blad;
+    if (przywroc) {
+        QVERIFY2(PrzywrocPozostawione(k, kosze[0], &blad), qPrintable(blad));
+        QCOMPARE(Migawka(k), przed);
+    } else {
+        QVERIFY2(UsunPozostawione(k, kosze[0], &blad), qPrintable(blad));
+        QCOMPARE(Migawka(k), po);
+    }
+    QCOMPARE(Kosze(k), QStringList());
     QCOMPARE(Sprawdz(k).problemy.size(), 0);
 }
 

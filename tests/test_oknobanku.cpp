@@ -16,6 +16,8 @@
 #include "upodglad.h"
 #include "upokolei.h"
 
+#include "sygnaly.h"
+#include "zmiany.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -26,11 +28,14 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
+#include <csignal>
+#include <sys/mount.h>
 
 using namespace bank;
 
@@ -147,6 +152,11 @@ private slots:
     void droppedPictureIsPreviewed();
     void newTakeIsKeptOnlyWhenAccepted();
     void typedBankPathOpensOnlyABank();
+    void takeWaitingIsNeverThrownAwayUnasked();
+    void leftUndoFolderIsOfferedAtOpening_data();
+    void leftUndoFolderIsOfferedAtOpening();
+    void readOnlyBankOpensForViewing();
+    void programNeedsAWord();
     void recordingFromAFileWaitsAsATake();
     void bankGoesIntoOneFileAndComesBack();
     void guidedPassKeepsEachTakeAndStopsAnyTime();
@@ -405,6 +415,169 @@ void TestOknoBanku::typedBankPathOpensOnlyABank() {
         QVERIFY2(Stan(okno).contains(stan), qPrintable(Stan(okno)));
         QCOMPARE(Wyrazy(okno), wyrazy);
     }
+}
+
+void TestOknoBanku::takeWaitingIsNeverThrownAwayUnasked() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za"), QStringLiteral("ko-ra")});
+    Probki ton;
+    for (int i = 0; i < Czestotliwosc * 20; ++i)
+        ton << std::int16_t((i / 25) % 2 ? 16384 : -16384);
+    UstawMikrofon(tmp, ton);
+    const auto przed = Migawka(k);
+    const QString stare = NagraniaWyrazu(QStringLiteral("ko-za"))[0].sciezka;
+    {
+        Okno okno;
+        okno.OtworzBank(k);
+        okno.show();
+        Wybierz(okno, QStringLiteral("ko-za"));
+        auto* miernik = Element<UMiernikPoziomu>(okno, "UMiernik");
+        QTest::mouseClick(Element<QPushButton>(okno, "BNagraj0"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(miernik->poziom() > 0.49, 20000);
+        QTest::mouseClick(Element<QPushButton>(okno, "BNagraj0"), Qt::LeftButton);
+        auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
+        QVERIFY(zachowaj->isVisible());
+
+        // A change of another word and the close button ask first; "Anuluj"
+        // changes nothing and the take still waits.
+        Wybierz(okno, QStringLiteral("ko-ra"));
+        QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
+        QVERIFY(okno.close() == false);
+        QCOMPARE(okno.pytania.size(), 2);
+        for (const QString& pytanie : std::as_const(okno.pytania))
+            QVERIFY2(pytanie.contains(QStringLiteral("„koza”")), qPrintable(pytanie));
+        QVERIFY(okno.isVisible() && zachowaj->isVisible());
+        QCOMPARE(Migawka(k), przed);
+
+        // Told to end by SIGTERM, as the editor's window is, it keeps the take
+        // beside the old recording and says where.
+        QString powiedz;
+        const auto polaczenie =
+            QObject::connect(SygnalyKonca::wlacz(), &SygnalyKonca::koniec, &okno, [&](int sygnal) {
+                QCOMPARE(sygnal, SIGTERM);
+                powiedz = okno.ZamknijNaSygnal();
+            });
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!powiedz.isEmpty());
+        QObject::disconnect(polaczenie);
+        SygnalyKonca::wylacz();
+        QVERIFY(!okno.isVisible());
+        const QString obok = QStringLiteral("Zasoby/koza (nowe nagranie).wav");
+        QVERIFY2(powiedz.contains(obok), qPrintable(powiedz));
+        QFile plik(k + u'/' + obok);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        Probki zapisane;
+        QVERIFY(DekodujWav(plik.readAll(), &zapisane));
+        QVERIFY(!zapisane.isEmpty());
+        auto po = Migawka(k);
+        po.remove(obok);
+        QCOMPARE(po, przed);
+        QCOMPARE(przed.value(stare), Migawka(k).value(stare));
+    }
+    // The next opening tells of it.
+    Okno okno;
+    okno.OtworzBank(k);
+    QVERIFY2(Stan(okno).contains(QStringLiteral("koza (nowe nagranie).wav")),
+             qPrintable(Stan(okno)));
+}
+
+void TestOknoBanku::leftUndoFolderIsOfferedAtOpening_data() {
+    QTest::addColumn<QList<bool>>("odpowiedzi");
+    QTest::addColumn<bool>("przywrocone");
+    QTest::addColumn<bool>("zostaje");
+    QTest::newRow("brought back") << QList<bool>{true} << true << false;
+    QTest::newRow("let go") << QList<bool>{false, true} << false << false;
+    QTest::newRow("left for later") << QList<bool>{false, false} << false << true;
+}
+
+void TestOknoBanku::leftUndoFolderIsOfferedAtOpening() {
+    QFETCH(QList<bool>, odpowiedzi);
+    QFETCH(bool, przywrocone);
+    QFETCH(bool, zostaje);
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za"), QStringLiteral("ko-ra")});
+    const QStringList przed = {QStringLiteral("ko-ra"), QStringLiteral("ko-za")};
+    // An editor killed after deleting "ko-za".
+    QCOMPARE(WDziecku([&] { return (new Zmiany(k))->usun(QStringLiteral("ko-za")) ? 0 : 1; }), 0);
+
+    Okno okno;
+    okno.odpowiedzi = odpowiedzi;
+    okno.OtworzBank(k);
+    QCOMPARE(okno.pytania.size(), odpowiedzi.size());
+    QVERIFY(okno.pytania[0].contains(QStringLiteral(".mirovalplus-cofnij-")));
+    QCOMPARE(Wyrazy(okno), przywrocone ? przed : QStringList{QStringLiteral("ko-ra")});
+    const QStringList kosze =
+        QDir(k).entryList({QStringLiteral(".mirovalplus-cofnij-*")}, QDir::Dirs | QDir::Hidden);
+    QCOMPARE(kosze.size(), zostaje ? 1 : 0);
+    // A folder left for later is named in the window's check, and asked about again.
+    auto* problemy = Element<QListWidget>(okno, "LBProblemy");
+    QCOMPARE(
+        !problemy->findItems(QStringLiteral(".mirovalplus-cofnij-"), Qt::MatchContains).isEmpty(),
+        zostaje);
+    const QString powiedziano = zostaje       ? QStringLiteral("zostaje w banku")
+                                : przywrocone ? QStringLiteral("Przywrócono pliki")
+                                              : QStringLiteral("Usunięto folder");
+    QVERIFY2(Stan(okno).contains(powiedziano), qPrintable(Stan(okno)));
+}
+
+void TestOknoBanku::readOnlyBankOpensForViewing() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QByteArray nazwa = QFile::encodeName(k);
+    // Root writes anywhere a permission allows: the bank is mounted
+    // read-only over itself instead.
+    bool zamontowany = false;
+    if (::geteuid() == 0) {
+        zamontowany = ::mount(nazwa.constData(), nazwa.constData(), nullptr, MS_BIND, nullptr) == 0;
+        if (!zamontowany || ::mount(nullptr, nazwa.constData(), nullptr,
+                                    MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            if (zamontowany)
+                ::umount2(nazwa.constData(), MNT_DETACH);
+            QSKIP("the bank cannot be made read-only here");
+        }
+    } else {
+        for (const QString& f : {QString(), Zasoby, Sylaby, Sylabizacja})
+            QFile::setPermissions(k + u'/' + f, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const auto przywroc = qScopeGuard([&] {
+        if (zamontowany)
+            ::umount2(nazwa.constData(), MNT_DETACH);
+        else
+            for (const QString& f : {QString(), Zasoby, Sylaby, Sylabizacja})
+                QFile::setPermissions(k + u'/' + f,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    QVERIFY2(Stan(okno).contains(QStringLiteral("tylko do odczytu")), qPrintable(Stan(okno)));
+    QCOMPARE(Wyrazy(okno), QStringList{QStringLiteral("ko-za")});
+    for (const char* nazwaPrzycisku :
+         {"BZmienNazwe", "BZamienObrazek", "BUsun", "BCofnij", "BUzupelnij", "BNagraj0", "BDodaj"})
+        QVERIFY2(!Element<QPushButton>(okno, nazwaPrzycisku)->isEnabled(), nazwaPrzycisku);
+    QVERIFY(!Element<QGroupBox>(okno, "GBNowy")->isEnabled());
+    QVERIFY(Element<QPushButton>(okno, "BOdtworz0")->isEnabled());
+    QVERIFY(okno.pytania.isEmpty());
+}
+
+void TestOknoBanku::programNeedsAWord() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {});
+    qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("dane")).toUtf8());
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    for (const char* przycisk : {"BUruchom", "BMenu"}) {
+        QTest::mouseClick(Element<QPushButton>(okno, przycisk), Qt::LeftButton);
+        QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+                 qPrintable(Stan(okno)));
+    }
+    QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("dane"))));
+    qunsetenv("XDG_DATA_HOME");
 }
 
 void TestOknoBanku::recordingFromAFileWaitsAsATake() {

@@ -28,6 +28,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -456,17 +457,23 @@ int main(int argc, char** argv) {
     // SIGINT and SIGTERM close the window as its close button does.
     Application app(argc, argv);
     WindowDescription::installFontSubstitutes();
-    TFBank okno;
+    auto okno = std::make_unique<TFBank>();
     int sygnal = 0;
     QObject::connect(SygnalyKonca::wlacz(), &SygnalyKonca::koniec, &app, [&](int s) {
+        if (sygnal)
+            return;
         sygnal = s;
-        okno.close();
+        if (const QString powiedz = okno->ZamknijNaSygnal(); !powiedz.isEmpty())
+            std::fprintf(stderr, "%s: %s\n", Program, qPrintable(powiedz));
         QCoreApplication::quit();
     });
     if (!argumenty.isEmpty())
-        okno.OtworzBank(argumenty[0]);
-    okno.show();
+        okno->OtworzBank(argumenty[0]);
+    okno->show();
     const int kod = app.exec();
+    // The window goes first: its changes become final and its undo folder
+    // leaves the bank, before the signal ends the editor.
+    okno.reset();
     if (sygnal)
         SygnalyKonca::zakonczSygnalem(sygnal);
     return kod;

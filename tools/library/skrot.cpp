@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "skrot.h"
 
+#include "platform/core/listaplikow.h"
+#include "wyrazy.h"
 #include "zasoby.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace bank {
 
@@ -25,6 +26,17 @@ bool Blad(QString* blad, const QString& tekst) {
 QString NazwaBanku(const QString& katalog) {
     const QString nazwa = QFileInfo(QDir::cleanPath(katalog)).fileName();
     return nazwa.isEmpty() ? katalog : nazwa;
+}
+
+// The program starts only with a picture whose name it accepts.
+bool BladBezWyrazow(const QString& katalog, QString* blad) {
+    for (const QString& nazwa :
+         PlikiFolderu(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg")))
+        if (wyrazy::OcenNazwe(nazwa).ocena == wyrazy::Ocena::Poprawna)
+            return false;
+    Blad(blad, QStringLiteral("W banku nie ma jeszcze żadnego wyrazu, który program pokaże. "
+                              "Dodaj wyraz z obrazkiem i spróbuj jeszcze raz."));
+    return true;
 }
 
 } // namespace
@@ -93,6 +105,8 @@ QString FolderMenu() {
 }
 
 QString DodajDoMenu(const QString& katalog, const QString& program, QString* blad) {
+    if (BladBezWyrazow(katalog, blad))
+        return {};
     if (program.isEmpty()) {
         Blad(blad, QStringLiteral("Nie znaleziono programu mirovalplus obok edytora."));
         return {};
@@ -117,11 +131,9 @@ QString DodajDoMenu(const QString& katalog, const QString& program, QString* bla
         Blad(blad, QStringLiteral("Nie można utworzyć folderu %1.").arg(menu));
         return {};
     }
-    QSaveFile wpis(plik);
-    const QByteArray dane = TrescWpisu(folder, program).toUtf8();
-    if (!wpis.open(QIODevice::WriteOnly) || wpis.write(dane) != dane.size() || !wpis.commit()) {
-        Blad(blad,
-             QStringLiteral("Nie można zapisać %1: %2.").arg(plik, OpisBleduPliku(wpis.error())));
+    QString powod;
+    if (!ZapiszCalyPlik(plik, TrescWpisu(folder, program).toUtf8(), &powod)) {
+        Blad(blad, QStringLiteral("Nie można zapisać %1: %2.").arg(plik, powod));
         return {};
     }
     QFile::setPermissions(plik, QFile::permissions(plik) | QFile::ExeOwner);
@@ -129,6 +141,8 @@ QString DodajDoMenu(const QString& katalog, const QString& program, QString* bla
 }
 
 bool UruchomProgram(const QString& katalog, const QString& program, QString* blad) {
+    if (BladBezWyrazow(katalog, blad))
+        return false;
     if (program.isEmpty())
         return Blad(blad, QStringLiteral("Nie znaleziono programu mirovalplus obok edytora."));
     if (!QProcess::startDetached(program, {}, katalog))

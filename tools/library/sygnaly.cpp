@@ -3,6 +3,7 @@
 #include "sygnaly.h"
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,9 +12,14 @@ namespace {
 
 int Potok[2] = {-1, -1};
 
+// Runs between any two instructions of the program: it only writes a byte,
+// and gives back the errno it found, which the interrupted code may be about
+// to read.
 extern "C" void Obsluga(int sygnal) {
+    const int zapamietany = errno;
     const unsigned char bajt = static_cast<unsigned char>(sygnal);
     [[maybe_unused]] const ssize_t n = ::write(Potok[1], &bajt, 1);
+    errno = zapamietany;
 }
 
 void Ustaw(void (*obsluga)(int)) {

@@ -7,6 +7,7 @@
 #include "platform/core/listaplikow.h"
 #include "pliki.h"
 #include "wyrazy.h"
+#include "zmiany.h"
 
 #include <QBuffer>
 #include <QCollator>
@@ -16,9 +17,12 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 #ifdef MIROVAL_HEIF
@@ -391,6 +395,12 @@ StanBanku Sprawdz(const QString& katalog) {
         zglos(PlikCiszy, OpisBraku(PlikCiszy));
     else if (stan.cisza == Obecnosc::Zepsuty)
         zglos(PlikCiszy, QStringLiteral("nagranie, którego program nie odtworzy"));
+    // Files an editor took away and could not give back or let go: it ended
+    // before its window closed.
+    for (const QString& folder : Pozostawione(katalog))
+        zglos(folder, QStringLiteral("pliki zmian z edytora, który został zamknięty "
+                                     "niespodziewanie; otwórz bank w edytorze, a zapyta, czy je "
+                                     "przywrócić"));
     return stan;
 }
 
@@ -520,6 +530,75 @@ QString OpisBleduPliku(int bladPliku) {
     }
 }
 
+QString OpisBleduSystemu(int numer) {
+    switch (numer) {
+    case ENOSPC:
+        return QStringLiteral("brak miejsca na dysku");
+    case EDQUOT:
+        return QStringLiteral("wyczerpany przydział miejsca na dysku");
+    case EFBIG:
+        return QStringLiteral("plik jest za duży dla tego dysku");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień do zapisu");
+    case EROFS:
+        return QStringLiteral("dysk jest tylko do odczytu");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("folder nie istnieje");
+    case EIO:
+        return QStringLiteral("błąd odczytu albo zapisu na dysku");
+    case EISDIR:
+        return QStringLiteral("w tym miejscu jest folder");
+    default:
+        return QStringLiteral("błąd systemu nr %1").arg(numer);
+    }
+}
+
+bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod) {
+    const QFileInfo info(cel);
+    const QByteArray folder = QFile::encodeName(info.path());
+    // A new name beside the target, hidden, made only if nothing stands there.
+    QByteArray nowy;
+    int fd = -1;
+    for (int proba = 0; fd < 0 && proba < 100; ++proba) {
+        nowy = folder + "/.mirovalplus-zapis-" +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(nowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return Blad(powod, OpisBleduSystemu(errno));
+    }
+    if (fd < 0)
+        return Blad(powod, OpisBleduSystemu(EEXIST));
+    const auto porzuc = [&](int numer) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(nowy.constData());
+        return Blad(powod, OpisBleduSystemu(numer));
+    };
+    const char* p = dane.constData();
+    qsizetype zostalo = dane.size();
+    while (zostalo > 0) {
+        const ssize_t n = ::write(fd, p, size_t(zostalo));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return porzuc(n < 0 ? errno : ENOSPC);
+        p += n;
+        zostalo -= n;
+    }
+    // Some file systems say the disk is full only when the data reaches it.
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return porzuc(errno);
+    const int zamkniecie = ::close(fd);
+    fd = -1;
+    if (zamkniecie != 0 && errno != EINTR)
+        return porzuc(errno);
+    if (::rename(nowy.constData(), QFile::encodeName(cel).constData()) != 0)
+        return porzuc(errno);
+    return true;
+}
+
 QString LiczbaWyrazow(qsizetype n) {
     const qsizetype j = n % 10, d = n % 100;
     const char* forma = n == 1                                     ? "wyraz"
@@ -567,21 +646,9 @@ bool ZapiszPlik(const QString& katalog, const QString& sciezka, const QByteArray
         return Blad(blad, QStringLiteral("%1 nie jest zwykłym plikiem (to skrót albo folder): "
                                          "usuń go, a edytor zapisze tu nowy plik")
                               .arg(sciezka));
-    QSaveFile plik(cel);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        if (!QFileInfo(infoFolderu.canonicalFilePath()).isWritable() ||
-            (QFileInfo::exists(cel) && !QFileInfo(cel).isWritable()))
-            return Blad(
-                blad,
-                QStringLiteral("Nie można zapisać %1: brak uprawnień do zapisu").arg(sciezka));
-        return Blad(
-            blad,
-            QStringLiteral("Nie można zapisać %1: %2").arg(sciezka, OpisBleduPliku(plik.error())));
-    }
-    if (plik.write(dane) != dane.size() || !plik.commit())
-        return Blad(
-            blad,
-            QStringLiteral("Nie można zapisać %1: %2").arg(sciezka, OpisBleduPliku(plik.error())));
+    QString powod;
+    if (!ZapiszCalyPlik(cel, dane, &powod))
+        return Blad(blad, QStringLiteral("Nie można zapisać %1: %2").arg(sciezka, powod));
     return true;
 }
 

@@ -92,6 +92,16 @@ QStringList WzorceObrazkow();
 
 // A failure of a file operation, said in a parent's words.
 QString OpisBleduPliku(int bladPliku);
+// A failure of the system (an errno value), said in a parent's words, in
+// Polish whatever the system's language.
+QString OpisBleduSystemu(int numer);
+
+// Writes a whole file or none: the data goes to a new hidden file beside the
+// target, is written to the end and flushed to the disk, and only then is
+// renamed over the target (a link standing there is replaced, never
+// followed). On any failure the new file is removed, the target is left as it
+// was and *powod says why.
+bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod = nullptr);
 
 // "1 wyraz", "3 wyrazy", "5 wyrazów".
 QString LiczbaWyrazow(qsizetype n);
@@ -101,9 +111,8 @@ QByteArray JakoJpeg(const QImage& obraz);
 bool UtworzBank(const QString& katalog, QString* blad = nullptr);
 
 // Writes a file of the bank: the path is relative to the bank folder and must
-// name a file in one of its three folders. The data goes to a new file beside
-// the target, which is then renamed over it; a symbolic link is never followed
-// out of the bank.
+// name a file in one of its three folders. The file is written whole or not
+// at all (ZapiszCalyPlik); a symbolic link is never followed out of the bank.
 bool ZapiszPlik(const QString& katalog, const QString& sciezka, const QByteArray& dane,
                 QString* blad = nullptr);
 

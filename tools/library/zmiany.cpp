@@ -3,13 +3,22 @@
 #include "zmiany.h"
 
 #include "platform/core/listaplikow.h"
+#include "pliki.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bank {
 
@@ -39,12 +48,92 @@ QString Cudzyslow(const QString& tekst) {
     return QStringLiteral("„%1”").arg(tekst);
 }
 
+const QString PoczatekKosza = QStringLiteral(".mirovalplus-cofnij-");
+const QString PlikBlokady = QStringLiteral(".blokada");
+const QString PlikDziennika = QStringLiteral(".dziennik");
+
+QByteArray Nazwa(const QString& sciezka) {
+    return QFile::encodeName(sciezka);
+}
+
+// Whether nothing at all stands at the path, not even a dangling link.
+bool Wolne(const QString& sciezka) {
+    struct stat st {};
+    return ::lstat(Nazwa(sciezka).constData(), &st) != 0 && errno == ENOENT;
+}
+
+// Moves a file (or a link, as a link) to a name where nothing stands; never
+// copies, so nothing is ever written through a link. 0, or the errno.
+int PrzeniesNaWolne(const QString& z, const QString& na) {
+    const QByteArray a = Nazwa(z), b = Nazwa(na);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without that kind of rename: a hard link is made only
+    // where nothing stands, then the old name goes.
+    if (::link(a.constData(), b.constData()) != 0)
+        return errno;
+    ::unlink(a.constData());
+    return 0;
+}
+
+// What a regular file (not a link) holds: its size and hash; empty for
+// anything else or nothing.
+QByteArray Odcisk(const QString& sciezka) {
+    struct stat st {};
+    QByteArray dane;
+    if (::lstat(Nazwa(sciezka).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        !CzytajZwyklyPlik(sciezka, dane))
+        return {};
+    return QByteArray::number(dane.size()) + ':' +
+           QCryptographicHash::hash(dane, QCryptographicHash::Sha1).toHex();
+}
+
+// Locks an undo folder's lock file for as long as the returned descriptor is
+// open; -1 when another editor holds it (or it cannot be made).
+int Zablokuj(const QString& folder, bool utworz) {
+    // Read only is enough for the lock, so that a bank on a read-only disk
+    // is looked at too.
+    const int fd = ::open(Nazwa(folder + u'/' + PlikBlokady).constData(),
+                          (utworz ? O_CREAT | O_RDWR : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One line of the undo folder's list: from, to (relative to the bank) and
+// what the move left.
+QByteArray WierszDziennika(const QString& katalog, const QString& z, const QString& na,
+                           const QByteArray& odcisk) {
+    const QDir bank(katalog);
+    return QUrl::toPercentEncoding(bank.relativeFilePath(z)) + ' ' +
+           QUrl::toPercentEncoding(bank.relativeFilePath(na)) + ' ' + odcisk + '\n';
+}
+
+// Whether a file named in an undo folder's list lies in the bank itself: in
+// a folder of the bank that is no link leading out of it.
+bool WBanku(const QString& katalog, const QString& sciezka) {
+    const QString korzen = QFileInfo(katalog).canonicalFilePath();
+    const QFileInfo folder(QFileInfo(sciezka).path());
+    return !korzen.isEmpty() && !sciezka.contains(QStringLiteral("/../")) && !folder.isSymLink() &&
+           QFileInfo(folder.canonicalFilePath()).path() == korzen;
+}
+
 } // namespace
 
 Zmiany::Zmiany(const QString& katalog)
     : m_katalog(katalog) {}
 
-Zmiany::~Zmiany() = default;
+Zmiany::~Zmiany() {
+    if (m_kosz.isEmpty())
+        return;
+    QDir(m_kosz).removeRecursively();
+    if (m_blokada >= 0)
+        ::close(m_blokada);
+}
 
 QString Zmiany::sciezka(const QString& wBanku) const {
     return QDir(m_katalog).filePath(wBanku);
@@ -85,32 +174,39 @@ bool Zmiany::folderyWBanku(QString* blad) const {
 }
 
 QString Zmiany::miejsceWKoszu(const QString& wBanku, QString* blad) {
-    if (!m_kosz) {
-        // Inside the bank, so that every move is a rename on one disk.
-        auto kosz =
-            std::make_unique<QTemporaryDir>(sciezka(QStringLiteral(".mirovalplus-cofnij-XXXXXX")));
-        if (!kosz->isValid()) {
+    if (m_kosz.isEmpty()) {
+        // Inside the bank, so that every move is a rename on one disk; locked
+        // while this editor runs, so that the next one knows it is in use.
+        QByteArray wzor = Nazwa(sciezka(PoczatekKosza + QStringLiteral("XXXXXX")));
+        if (!::mkdtemp(wzor.data())) {
             Blad(blad, QStringLiteral("Nie można przygotować miejsca na cofanie zmian w %1: %2")
-                           .arg(m_katalog, kosz->errorString()));
+                           .arg(m_katalog, OpisBleduSystemu(errno)));
             return {};
         }
-        m_kosz = std::move(kosz);
+        m_kosz = QFile::decodeName(wzor);
+        m_blokada = Zablokuj(m_kosz, true);
     }
     QString nazwa = wBanku;
     nazwa.replace(u'/', u'-');
-    return m_kosz->filePath(QString::number(++m_licznik) + u'-' + nazwa);
+    return m_kosz + u'/' + QString::number(++m_licznik) + u'-' + nazwa;
 }
 
 bool Zmiany::przenies(const QString& z, const QString& na, QList<Krok>& kroki, QString* blad) {
-    if (QFileInfo::exists(na) || QFileInfo(na).isSymLink())
+    // The move is listed before it is made, so that a killed editor's folder
+    // tells where its files came from.
+    if (!m_kosz.isEmpty()) {
+        QFile dziennik(m_kosz + u'/' + PlikDziennika);
+        if (dziennik.open(QIODevice::Append))
+            dziennik.write(WierszDziennika(m_katalog, z, na, {}));
+    }
+    if (const int numer = PrzeniesNaWolne(z, na); numer != 0)
         return Blad(
             blad,
-            QStringLiteral("Plik %1 już istnieje.").arg(QDir(m_katalog).relativeFilePath(na)));
-    QFile plik(z);
-    if (!plik.rename(na))
-        return Blad(blad, QStringLiteral("Nie można przenieść %1: %2")
-                              .arg(QDir(m_katalog).relativeFilePath(z), plik.errorString()));
-    kroki.append({z, na});
+            numer == EEXIST
+                ? QStringLiteral("Plik %1 już istnieje.").arg(QDir(m_katalog).relativeFilePath(na))
+                : QStringLiteral("Nie można przenieść %1: %2.")
+                      .arg(QDir(m_katalog).relativeFilePath(z), OpisBleduSystemu(numer)));
+    kroki.append({z, na, {}});
     return true;
 }
 
@@ -121,30 +217,53 @@ bool Zmiany::doKosza(const QString& wBanku, QList<Krok>& kroki, QString* blad) {
 
 bool Zmiany::zapisz(const QString& wBanku, const QByteArray& dane, QList<Krok>& kroki,
                     QString* blad) {
-    if (QFileInfo::exists(sciezka(wBanku)) && !doKosza(wBanku, kroki, blad))
+    if (!Wolne(sciezka(wBanku)) && !doKosza(wBanku, kroki, blad))
         return false;
     const QString miejsce = miejsceWKoszu(wBanku, blad);
     if (miejsce.isEmpty() || !ZapiszPlik(m_katalog, wBanku, dane, blad))
         return false;
-    kroki.append({miejsce, sciezka(wBanku)});
+    kroki.append({miejsce, sciezka(wBanku), {}});
     return true;
 }
 
-bool Zmiany::odwroc(const QList<Krok>& kroki) {
-    bool wszystkie = true;
+// Takes back the moves of a change that failed half way; says which files
+// could not be put back and where they are now.
+QString Zmiany::odwroc(const QList<Krok>& kroki) const {
+    QStringList zostaly;
+    const QDir bank(m_katalog);
     for (qsizetype i = kroki.size() - 1; i >= 0; --i)
-        if (QFileInfo::exists(kroki[i].z) || !QFile::rename(kroki[i].na, kroki[i].z))
-            wszystkie = false;
-    return wszystkie;
+        if (PrzeniesNaWolne(kroki[i].na, kroki[i].z) != 0 && !Wolne(kroki[i].na))
+            zostaly << QStringLiteral("%1 leży jako %2")
+                           .arg(bank.relativeFilePath(kroki[i].z),
+                                bank.relativeFilePath(kroki[i].na));
+    return zostaly.join(QStringLiteral("; "));
 }
 
-bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki) {
+bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QString* blad) {
     if (!udalo) {
-        odwroc(kroki);
+        if (const QString zostaly = odwroc(kroki); !zostaly.isEmpty() && blad)
+            *blad += QStringLiteral(" Nie wszystko dało się przywrócić: %1.").arg(zostaly);
+        zapiszDziennik();
         return false;
     }
+    // What the change left, so that undo touches only that.
+    for (Krok& k : kroki)
+        k.odcisk = Odcisk(k.na);
     m_zmiany.append({opis, kroki});
+    zapiszDziennik();
     return true;
+}
+
+// The undo folder's list, whole: every move of the changes that undo can
+// still take back, in order.
+void Zmiany::zapiszDziennik() const {
+    if (m_kosz.isEmpty())
+        return;
+    QByteArray dane;
+    for (const Zmiana& z : m_zmiany)
+        for (const Krok& k : z.kroki)
+            dane += WierszDziennika(m_katalog, k.z, k.na, k.odcisk);
+    ZapiszCalyPlik(m_kosz + u'/' + PlikDziennika, dane);
 }
 
 bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* blad) {
@@ -170,16 +289,16 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     const QStringList stare = WlasneNagrania(rdzen), nowe = WlasneNagrania(nowy);
     for (qsizetype i = 0; udalo && i < qMin(stare.size(), nowe.size()); ++i) {
         const QString &a = stare[i], &b = nowe[i];
-        if (a == b || !QFileInfo::exists(sciezka(a)) || QFileInfo::exists(sciezka(b)))
+        // Only a regular file is a recording; a pipe or a device under its
+        // name is never opened and stays where it is.
+        if (a == b || !JestZwyklymPlikiem(sciezka(a)) || !Wolne(sciezka(b)))
             continue;
         if (inni.contains(a)) {
             // Another picture of the same word keeps its recording.
-            QFile plik(sciezka(a));
-            udalo =
-                plik.open(QIODevice::ReadOnly)
-                    ? zapisz(b, plik.readAll(), kroki, blad)
-                    : Blad(blad,
-                           QStringLiteral("Nie można odczytać %1: %2").arg(a, plik.errorString()));
+            QByteArray dane;
+            udalo = CzytajZwyklyPlik(sciezka(a), dane)
+                        ? zapisz(b, dane, kroki, blad)
+                        : Blad(blad, QStringLiteral("Nie można odczytać %1.").arg(a));
         } else {
             udalo = przenies(sciezka(a), sciezka(b), kroki, blad);
         }
@@ -187,7 +306,7 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     return zakoncz(
         udalo,
         QStringLiteral("Cofnij zmianę nazwy %1 na %2").arg(Cudzyslow(rdzen), Cudzyslow(nowy)),
-        kroki);
+        kroki, blad);
 }
 
 bool Zmiany::zamienObrazek(const QString& rdzen, const QString& plikObrazka, QString* blad) {
@@ -199,7 +318,8 @@ bool Zmiany::zamienObrazek(const QString& rdzen, const QString& plikObrazka, QSt
         return false;
     QList<Krok> kroki;
     const bool udalo = zapisz(Zasoby + u'/' + obrazek, JakoJpeg(obraz), kroki, blad);
-    return zakoncz(udalo, QStringLiteral("Cofnij zamianę obrazka %1").arg(Cudzyslow(rdzen)), kroki);
+    return zakoncz(udalo, QStringLiteral("Cofnij zamianę obrazka %1").arg(Cudzyslow(rdzen)), kroki,
+                   blad);
 }
 
 QStringList Zmiany::plikiDoUsuniecia(const QString& rdzen) const {
@@ -240,7 +360,7 @@ bool Zmiany::usun(const QString& rdzen, QString* blad) {
     for (const QString& p : pliki)
         if (!(udalo = doKosza(p, kroki, blad)))
             break;
-    return zakoncz(udalo, QStringLiteral("Cofnij usunięcie %1").arg(Cudzyslow(rdzen)), kroki);
+    return zakoncz(udalo, QStringLiteral("Cofnij usunięcie %1").arg(Cudzyslow(rdzen)), kroki, blad);
 }
 
 bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QString* blad) {
@@ -254,7 +374,7 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
         return false;
     QList<Krok> kroki;
     const bool udalo = zapisz(wBanku, wav, kroki, blad);
-    return zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki);
+    return zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki, blad);
 }
 
 QString Zmiany::opisCofniecia() const {
@@ -265,17 +385,114 @@ bool Zmiany::cofnij(QString* blad) {
     if (m_zmiany.isEmpty())
         return Blad(blad, QStringLiteral("Nie ma czego cofnąć."));
     const QList<Krok> kroki = m_zmiany.last().kroki;
+    const QDir bank(m_katalog);
+    // Nothing moves unless every file is as the change left it and every
+    // place it goes back to is free, or freed by the undo's own moves before.
+    QSet<QString> zwolnione, zajete;
     for (qsizetype i = kroki.size() - 1; i >= 0; --i) {
-        if (!QFileInfo::exists(kroki[i].z) && QFile::rename(kroki[i].na, kroki[i].z))
+        const Krok& k = kroki[i];
+        const bool jest = zajete.contains(k.na) || (!zwolnione.contains(k.na) && !Wolne(k.na));
+        const bool wolne = zwolnione.contains(k.z) || (!zajete.contains(k.z) && Wolne(k.z));
+        if (!jest || !wolne)
+            return Blad(blad, QStringLiteral("Nie można cofnąć: %1 stoi na drodze albo zniknęło.")
+                                  .arg(bank.relativeFilePath(jest ? k.z : k.na)));
+        if (!zajete.contains(k.na) && Odcisk(k.na) != k.odcisk)
+            return Blad(blad, QStringLiteral("Nie można cofnąć: plik %1 zmienił się od tamtej "
+                                             "zmiany. Edytor go nie rusza.")
+                                  .arg(bank.relativeFilePath(k.na)));
+        zajete.remove(k.na);
+        zwolnione.insert(k.na);
+        zwolnione.remove(k.z);
+        zajete.insert(k.z);
+    }
+    for (qsizetype i = kroki.size() - 1; i >= 0; --i) {
+        const int numer = PrzeniesNaWolne(kroki[i].na, kroki[i].z);
+        if (numer == 0)
             continue;
         // Put back what was already undone: the bank stays as it was.
+        QStringList zostaly;
         for (qsizetype j = i + 1; j < kroki.size(); ++j)
-            QFile::rename(kroki[j].z, kroki[j].na);
-        return Blad(blad, QStringLiteral("Nie można cofnąć: %1 stoi na drodze albo zniknęło.")
-                              .arg(QDir(m_katalog).relativeFilePath(
-                                  QFileInfo::exists(kroki[i].z) ? kroki[i].z : kroki[i].na)));
+            if (PrzeniesNaWolne(kroki[j].z, kroki[j].na) != 0)
+                zostaly << QStringLiteral("%1 leży jako %2")
+                               .arg(bank.relativeFilePath(kroki[j].na),
+                                    bank.relativeFilePath(kroki[j].z));
+        QString tekst = QStringLiteral("Nie można cofnąć: %1 (%2).")
+                            .arg(bank.relativeFilePath(kroki[i].na), OpisBleduSystemu(numer));
+        if (!zostaly.isEmpty())
+            tekst += QStringLiteral(" Nie wszystko wróciło na miejsce: %1.")
+                         .arg(zostaly.join(QStringLiteral("; ")));
+        return Blad(blad, tekst);
     }
     m_zmiany.removeLast();
+    zapiszDziennik();
+    return true;
+}
+
+QStringList Pozostawione(const QString& katalog) {
+    QStringList foldery;
+    const QDir bank(katalog);
+    for (const QString& nazwa :
+         bank.entryList({PoczatekKosza + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+        const int fd = Zablokuj(bank.filePath(nazwa), false);
+        // A folder without a lock file was left before its first move.
+        if (fd >= 0 || !QFileInfo::exists(bank.filePath(nazwa + u'/' + PlikBlokady)))
+            foldery << nazwa;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return foldery;
+}
+
+bool PrzywrocPozostawione(const QString& katalog, const QString& folder, QString* blad) {
+    const QDir bank(katalog);
+    const QString kosz = bank.filePath(folder);
+    const int fd = Zablokuj(kosz, false);
+    QFile dziennik(kosz + u'/' + PlikDziennika);
+    QList<QByteArrayList> wiersze;
+    if (dziennik.open(QIODevice::ReadOnly))
+        for (const QByteArray& wiersz : dziennik.readAll().split('\n'))
+            if (const QByteArrayList pola = wiersz.split(' '); pola.size() == 3)
+                wiersze.prepend(pola);
+    // The last move first; a move the list names twice is taken back once.
+    for (const QByteArrayList& pola : std::as_const(wiersze)) {
+        const QString z =
+            bank.filePath(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[0])));
+        const QString na =
+            bank.filePath(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[1])));
+        if (!WBanku(katalog, z) || !WBanku(katalog, na))
+            continue;
+        if (!Wolne(z) || Wolne(na) || (!pola[2].isEmpty() && Odcisk(na) != pola[2]))
+            continue;
+        PrzeniesNaWolne(na, z);
+    }
+    // A file a change wrote went back into the folder and may go with it;
+    // anything else still there was not put back.
+    QSet<QString> napisane;
+    for (const QByteArrayList& pola : std::as_const(wiersze))
+        napisane.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[0])));
+    for (const QByteArrayList& pola : std::as_const(wiersze))
+        napisane.remove(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[1])));
+    QStringList zostaly;
+    for (const QString& nazwa : QDir(kosz).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot))
+        if (nazwa != PlikBlokady && nazwa != PlikDziennika &&
+            !napisane.contains(folder + u'/' + nazwa))
+            zostaly << folder + u'/' + nazwa;
+    if (fd >= 0)
+        ::close(fd);
+    if (!zostaly.isEmpty())
+        return Blad(blad, QStringLiteral("Nie wszystko dało się przywrócić (na ich miejscu stoją "
+                                         "inne pliki); zostały: %1")
+                              .arg(zostaly.join(QStringLiteral(", "))));
+    QDir(kosz).removeRecursively();
+    return true;
+}
+
+bool UsunPozostawione(const QString& katalog, const QString& folder, QString* blad) {
+    const QString kosz = QDir(katalog).filePath(folder);
+    if (!QFileInfo(kosz).fileName().startsWith(PoczatekKosza) || QFileInfo(kosz).isSymLink() ||
+        !QDir(kosz).removeRecursively())
+        return Blad(blad, QStringLiteral("Nie można usunąć folderu %1.").arg(folder));
     return true;
 }
 

@@ -7,17 +7,31 @@
 // a new take over an old recording. Nothing is copied and deleted: every file
 // a change takes away is moved into a hidden folder inside the bank, so a
 // crash in between leaves it there, whole; undo moves it back byte for byte.
-// The folder is removed when the editor closes (this object is destroyed).
+// Nothing is ever written or moved through a link, and a file is only ever
+// moved to a name where nothing stands. Undo leaves alone a file that
+// differs from what the change left (changed by hand since) and says so.
+// The folder is removed when the editor closes (this object is destroyed);
+// while it lives the folder is locked and lists every move, so that a folder
+// left by an editor that was killed is found (Pozostawione) and its files can
+// be put back (PrzywrocPozostawione).
 
 #include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
 
 namespace bank {
+
+// The undo folders in the bank left by an editor that no longer runs (its
+// lock is free), as paths relative to the bank.
+QStringList Pozostawione(const QString& katalog);
+// Puts the files of a left undo folder back where they came from, the last
+// change first, wherever nothing else stands there now; removes the folder
+// when nothing is left in it. False with the files that stayed, in *blad.
+bool PrzywrocPozostawione(const QString& katalog, const QString& folder, QString* blad = nullptr);
+// Removes a left undo folder with what is in it.
+bool UsunPozostawione(const QString& katalog, const QString& folder, QString* blad = nullptr);
 
 class Zmiany {
 public:
@@ -57,6 +71,7 @@ private:
     // counts as moved from the undo folder, so that undo puts it there.
     struct Krok {
         QString z, na;
+        QByteArray odcisk; // what the change left at `na`: its size and hash
     };
     struct Zmiana {
         QString opis;
@@ -71,11 +86,13 @@ private:
     bool przenies(const QString& z, const QString& na, QList<Krok>& kroki, QString* blad);
     bool doKosza(const QString& wBanku, QList<Krok>& kroki, QString* blad);
     bool zapisz(const QString& wBanku, const QByteArray& dane, QList<Krok>& kroki, QString* blad);
-    static bool odwroc(const QList<Krok>& kroki);
-    bool zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki);
+    QString odwroc(const QList<Krok>& kroki) const;
+    bool zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QString* blad);
+    void zapiszDziennik() const;
 
     QString m_katalog;
-    std::unique_ptr<QTemporaryDir> m_kosz;
+    QString m_kosz;     // the undo folder, once a change needed it
+    int m_blokada = -1; // held open and locked while the folder is ours
     int m_licznik = 0;
     QList<Zmiana> m_zmiany;
 };

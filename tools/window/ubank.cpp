@@ -4,6 +4,7 @@
 
 #include "archiwum.h"
 #include "dekoder.h"
+#include "platform/core/listaplikow.h"
 #include "platform/gui/windowdescription.h"
 #include "skrot.h"
 #include "ui_ubank.h"
@@ -14,6 +15,7 @@
 #include "uuzupelnianie.h"
 #include "uzmiany.h"
 #include "wyrazy.h"
+#include "zmiany.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +48,19 @@ QString OpisObecnosci(bank::Obecnosc o) {
 
 QColor KolorObecnosci(bank::Obecnosc o) {
     return o == bank::Obecnosc::Jest ? QColor(0, 110, 0) : QColor(170, 0, 0);
+}
+
+// Whether the editor may write the bank: its folder and each of its three.
+bool Zapisywalny(const QString& katalog) {
+    if (::access(QFile::encodeName(katalog).constData(), W_OK) != 0)
+        return false;
+    for (const QString& folder : {bank::Zasoby, bank::Sylaby, bank::Sylabizacja}) {
+        const QString sciezka = QDir(katalog).filePath(folder);
+        if (QFileInfo::exists(sciezka) &&
+            ::access(QFile::encodeName(sciezka).constData(), W_OK) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -89,10 +105,11 @@ TFBank::TFBank(QWidget* parent)
 
     const auto stan = [this](const QString& tekst) { Stan(tekst); };
     m_obrazek = new bank::UObrazek(*this, *m_ui, *this, stan);
-    m_nagrywanie = new bank::UNagrywanie(*this, *m_ui, stan);
+    m_nagrywanie = new bank::UNagrywanie(*this, *m_ui, *this, stan);
     m_uzupelnianie = new bank::UUzupelnianie(*this, *m_ui, stan);
     m_zmiany = new bank::UZmiany(
-        *this, *m_ui, *this, *m_obrazek, [this] { return WybranyRdzen(); }, stan);
+        *this, *m_ui, *this, *m_obrazek, [this] { return WybranyRdzen(); },
+        [this](const QString& przed) { return m_nagrywanie->RozstrzygnijProbe(przed); }, stan);
 
     // The window fits the screen it opens on, a 1366 × 768 laptop's too.
     if (const QScreen* ekran = screen()) {
@@ -136,14 +153,13 @@ TFBank::TFBank(QWidget* parent)
     connect(m_uzupelnianie, &bank::UUzupelnianie::zajetosc, this, &TFBank::PrzyciskiZmian);
     connect(m_uzupelnianie, &bank::UUzupelnianie::zakonczono, this, &TFBank::Odswiez);
 
-    // The word changes stop a recording first, and show the bank after.
+    // The word changes stop a recording and settle a take first, and show the
+    // bank after.
     connect(m_ui->BZmienNazwe, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BZmienNazweClick);
     connect(m_ui->BZamienObrazek, &QPushButton::clicked, m_zmiany,
             &bank::UZmiany::BZamienObrazekClick);
     connect(m_ui->BUsun, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BUsunClick);
     connect(m_ui->BCofnij, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BCofnijClick);
-    connect(m_zmiany, &bank::UZmiany::przedZmiana, m_nagrywanie,
-            &bank::UNagrywanie::ZakonczNagranie);
     connect(m_zmiany, &bank::UZmiany::poZmianie, this, &TFBank::PoZmianie);
     EWyrazChange();
 }
@@ -163,13 +179,74 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_nagrywanie->UstawBank(m_katalog, m_zmiany->zmiany());
     m_uzupelnianie->UstawBank(m_katalog);
     m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
-    m_ui->BUzupelnij->setEnabled(true);
+    // A bank that cannot be written (the installed demo bank) is open for
+    // viewing and listening; whatever would write it is greyed.
+    m_tylkoOdczyt = !Zapisywalny(m_katalog);
+    m_ui->BUzupelnij->setEnabled(!m_tylkoOdczyt);
+    m_ui->GBNowy->setEnabled(!m_tylkoOdczyt);
     m_ui->BUruchom->setEnabled(true);
     m_ui->BMenu->setEnabled(true);
+    // A bank only for viewing can still be sent on, never recorded into.
     m_ui->BZapiszDoPliku->setEnabled(true);
-    m_ui->BPoKolei->setEnabled(true);
+    m_ui->BPoKolei->setEnabled(!m_tylkoOdczyt);
+    m_uwaga.clear();
+    if (m_tylkoOdczyt)
+        m_uwaga = QStringLiteral(" Ten bank jest tylko do odczytu (brak uprawnień do zapisu w jego "
+                                 "folderze), więc otwarto go do oglądania: można przeglądać "
+                                 "wyrazy i odsłuchiwać nagrania, ale nie zmieniać ich. Aby go "
+                                 "zmieniać, skopiuj bank do swojego folderu i otwórz kopię.");
+    else
+        PozostawioneZmiany();
+    m_uwaga += CzekajaceNagrania();
     Odswiez();
     EWyrazChange();
+    if (!m_uwaga.isEmpty())
+        Stan(m_uwaga.trimmed());
+}
+
+// Files an editor took away for undo and never gave back: it was ended
+// before its window closed. The parent chooses to bring them back or to
+// let them go; either way nothing goes without a question.
+void TFBank::PozostawioneZmiany() {
+    const QString tytul = QStringLiteral("Pliki sprzed niespodziewanego zamknięcia edytora");
+    for (const QString& folder : bank::Pozostawione(m_katalog)) {
+        QString blad;
+        if (Pytaj(tytul,
+                  QStringLiteral("W banku został folder %1 z plikami, które edytor odłożył przy "
+                                 "zmianach wyrazów, ale nie zdążył ich oddać ani usunąć, bo "
+                                 "został zamknięty niespodziewanie.\n\nPrzywrócić te pliki na "
+                                 "ich dawne miejsca (cofnąć tamte zmiany)?")
+                      .arg(folder))) {
+            m_uwaga += bank::PrzywrocPozostawione(m_katalog, folder, &blad)
+                           ? QStringLiteral(" Przywrócono pliki z folderu %1.").arg(folder)
+                           : u' ' + blad.simplified();
+        } else if (Pytaj(tytul, QStringLiteral("Usunąć na zawsze pliki z folderu %1? Tamte "
+                                               "zmiany zostaną takie, jakie są.")
+                                    .arg(folder))) {
+            m_uwaga += bank::UsunPozostawione(m_katalog, folder, &blad)
+                           ? QStringLiteral(" Usunięto folder %1.").arg(folder)
+                           : u' ' + blad;
+        } else {
+            m_uwaga += QStringLiteral(" Folder %1 zostaje w banku; edytor zapyta o niego przy "
+                                      "następnym otwarciu.")
+                           .arg(folder);
+        }
+    }
+}
+
+// Takes the editor saved beside their recordings when it was told to end.
+QString TFBank::CzekajaceNagrania() const {
+    QStringList pliki;
+    for (const QString& folder : {bank::Zasoby, bank::Sylaby, bank::Sylabizacja})
+        for (const QString& nazwa : PlikiFolderu(QDir(m_katalog).filePath(folder),
+                                                 QStringLiteral("* (nowe nagranie*).wav")))
+            pliki << folder + u'/' + nazwa;
+    if (pliki.isEmpty())
+        return {};
+    return QStringLiteral(" Nowe nagrania, których nie zdążono zachować, gdy edytor kończył pracę, "
+                          "czekają w banku obok starych: %1. Odsłuchaj je i nagraj ponownie to, "
+                          "co trzeba, a potem usuń te pliki.")
+        .arg(pliki.join(QStringLiteral(", ")));
 }
 
 void TFBank::Odswiez() {
@@ -265,6 +342,8 @@ void TFBank::PokazWyraz() {
         wczytaj->setObjectName(QStringLiteral("BWczytaj%1").arg(wiersz));
         wczytaj->setToolTip(QStringLiteral("Nagranie z telefonu (M4A), MP3, OGG, FLAC albo WAV"));
         odtworz->setEnabled(p.obecnosc == bank::Obecnosc::Jest);
+        nagraj->setEnabled(!m_tylkoOdczyt);
+        wczytaj->setEnabled(!m_tylkoOdczyt);
         const QString sciezka = p.sciezka;
         connect(nagraj, &QPushButton::clicked, m_nagrywanie,
                 [this, sciezka, nagraj] { m_nagrywanie->NagrajClick(sciezka, nagraj); });
@@ -283,7 +362,14 @@ void TFBank::PokazWyraz() {
     }
 }
 
+// Opening another bank drops a take still waiting: the parent settles it first.
+bool TFBank::MoznaOtworzycInny() {
+    return m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed otwarciem innego banku"));
+}
+
 void TFBank::BOtworzClick() {
+    if (!MoznaOtworzycInny())
+        return;
     const QString katalog = PytajOKatalog(QStringLiteral("Otwórz bank wyrazów"), m_katalog);
     if (katalog.isEmpty())
         return;
@@ -293,6 +379,8 @@ void TFBank::BOtworzClick() {
 }
 
 void TFBank::BNowyClick() {
+    if (!MoznaOtworzycInny())
+        return;
     const QString katalog =
         PytajOKatalog(QStringLiteral("Wybierz pusty folder na nowy bank"), m_katalog);
     if (katalog.isEmpty())
@@ -303,7 +391,7 @@ void TFBank::BNowyClick() {
         return;
     }
     OtworzBank(katalog);
-    Stan(QStringLiteral("Utworzono nowy bank. Dodaj do niego wyrazy."));
+    Stan(QStringLiteral("Utworzono nowy bank. Dodaj do niego wyrazy.") + m_uwaga);
 }
 
 QString TFBank::PytajOKatalog(const QString& tytul, const QString& start) {
@@ -343,7 +431,8 @@ QString TFBank::PytajOZapis(const QString& tytul, const QString& filtr, const QS
 }
 
 void TFBank::WczytajZPlikuClick(const QString& sciezka) {
-    m_nagrywanie->ZakonczNagranie();
+    if (!m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed wczytaniem nagrania z pliku")))
+        return;
     const QString plik =
         PytajOPlik(QStringLiteral("Wczytaj nagranie z pliku: %1").arg(bank::OpisNagrania(sciezka)),
                    QStringLiteral("Nagrania (%1)").arg(bank::WzorceNagran().join(u' ')));
@@ -382,7 +471,8 @@ void TFBank::BZapiszDoPlikuClick() {
 }
 
 void TFBank::BOtworzZPlikuClick() {
-    m_nagrywanie->ZakonczNagranie();
+    if (!MoznaOtworzycInny())
+        return;
     const QString plik =
         PytajOPlik(QStringLiteral("Otwórz bank z pliku"), QStringLiteral("Bank wyrazów (*.zip)"));
     if (plik.isEmpty())
@@ -410,9 +500,9 @@ void TFBank::BOtworzZPlikuClick() {
 void TFBank::BPoKoleiClick() {
     if (m_katalog.isEmpty())
         return;
-    m_nagrywanie->ZakonczNagranie();
+    if (!m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed nagrywaniem po kolei")))
+        return;
     m_nagrywanie->ZatrzymajOdtwarzanie();
-    m_nagrywanie->PorzucProbe();
     auto* okno = new bank::UNagrywaniePoKolei(this, m_katalog, m_stan, m_zmiany->zmiany());
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->setWindowModality(Qt::WindowModal);
@@ -456,8 +546,10 @@ void TFBank::EKatalogEnter() {
              nadal);
         return;
     }
+    if (!MoznaOtworzycInny())
+        return;
     OtworzBank(katalog);
-    Stan(QStringLiteral("Otwarto bank %1.").arg(QDir::toNativeSeparators(m_katalog)));
+    Stan(QStringLiteral("Otwarto bank %1.").arg(QDir::toNativeSeparators(m_katalog)) + m_uwaga);
 }
 
 QString TFBank::WybranyRdzen() const {
@@ -509,10 +601,33 @@ void TFBank::BDodajClick() {
 }
 
 void TFBank::closeEvent(QCloseEvent* event) {
+    // A take still waiting is kept or the window stays open; told to end,
+    // the editor keeps it beside its recording instead.
+    if (!m_naSygnal &&
+        !m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed zamknięciem edytora"))) {
+        event->ignore();
+        return;
+    }
     m_uzupelnianie->BAnulujClick();
     m_nagrywanie->ZakonczNagranie();
     m_nagrywanie->ZatrzymajOdtwarzanie();
     event->accept();
+}
+
+QString TFBank::ZamknijNaSygnal() {
+    m_naSygnal = true;
+    m_nagrywanie->ZakonczNagranie();
+    const bool czekala = m_nagrywanie->probaCzeka();
+    const QString obok = m_nagrywanie->ZachowajObok();
+    close();
+    if (!obok.isEmpty())
+        return QStringLiteral("Nowe nagranie, którego nie zdążono zachować, zapisano w banku %1 "
+                              "jako %2 (obok starego, które zostało bez zmian).")
+            .arg(QDir::toNativeSeparators(m_katalog), obok);
+    if (czekala)
+        return QStringLiteral("Nie udało się zapisać nowego nagrania, które czekało na "
+                              "„Zachowaj”.");
+    return {};
 }
 
 void TFBank::BUruchomClick() {
@@ -540,7 +655,7 @@ bool TFBank::WybierzObrazekNowego(const QString& plik) {
 }
 
 void TFBank::PrzyciskiZmian() {
-    m_zmiany->PrzyciskiZmian(m_uzupelnianie->trwa());
+    m_zmiany->PrzyciskiZmian(m_uzupelnianie->trwa() || m_tylkoOdczyt);
 }
 
 // After a change: the list again, the word it concerns chosen, and what happened.
@@ -558,9 +673,8 @@ void TFBank::PoZmianie(bool udalo, const QString& tekst, const QString& rdzen) {
 }
 
 void TFBank::PoZachowaniu(const QString& sciezka, double sekundy) {
-    // The rows are rebuilt after the button's handler, not inside it.
-    QTimer::singleShot(0, this, [this, sciezka, sekundy] {
-        Odswiez();
-        Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
-    });
+    // The rows are rebuilt after the button's handler, not inside it; what
+    // comes next (a change the take was kept for) may say more.
+    Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
+    QTimer::singleShot(0, this, &TFBank::Odswiez);
 }

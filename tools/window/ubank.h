@@ -39,6 +39,10 @@ public:
     // A picture chosen for a new word (as "Wybierz obrazek…" or a drop does):
     // shown as the program will show it; false with the reason when unreadable.
     bool WybierzObrazekNowego(const QString& plik);
+    // The editor is told to end (SIGTERM, SIGINT): the window closes as its
+    // close button closes it, without a question; a take still waiting is
+    // saved beside its recording. What the parent should be told, or empty.
+    QString ZamknijNaSygnal();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,9 +75,15 @@ private:
     void BZapiszDoPlikuClick();
     void BOtworzZPlikuClick();
     void BPoKoleiClick();
+    bool MoznaOtworzycInny();
+    void PozostawioneZmiany();
+    QString CzekajaceNagrania() const;
 
     std::unique_ptr<Ui::TFBank> m_ui;
     QString m_katalog;
+    bool m_tylkoOdczyt = false; // the bank is open for viewing: it cannot be written
+    bool m_naSygnal = false;    // the window closes because the editor is told to end
+    QString m_uwaga;            // what the parent is told about the bank just opened
     bank::StanBanku m_stan;
     bank::UPodpowiedzSylab* m_podpowiedz = nullptr;
     bank::UObrazek* m_obrazek = nullptr;

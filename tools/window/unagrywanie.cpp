@@ -6,6 +6,7 @@
 #include "pliki.h"
 #include "ui_ubank.h"
 #include "umiernik.h"
+#include "upytania.h"
 #include "zasoby.h"
 #include "zmiany.h"
 
@@ -31,9 +32,11 @@ QString OpisNagrania(const QString& sciezka) {
     return QStringLiteral("Wyraz „%1”").arg(nazwa);
 }
 
-UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, std::function<void(const QString&)> stan)
+UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
+                         std::function<void(const QString&)> stan)
     : QObject(&okno)
     , m_ui(ui)
+    , m_pytania(pytania)
     , m_stan(std::move(stan)) {
     m_timerNagrania.setInterval(30);
     connect(&m_timerNagrania, &QTimer::timeout, this, &UNagrywanie::TimerNagraniaTimer);
@@ -172,18 +175,62 @@ void UNagrywanie::NowaProbaCzeka(bool czeka) {
 }
 
 void UNagrywanie::BZachowajClick() {
+    Zachowaj();
+}
+
+bool UNagrywanie::Zachowaj() {
     if (m_nowaProba.isEmpty() || !m_zmiany)
-        return;
+        return false;
     m_glosnik.zatrzymaj();
     const QString sciezka = m_sciezkaNowejProby;
     const double sekundy = double(m_nowaProba.size()) / Czestotliwosc;
     QString blad;
     if (!m_zmiany->zapiszNagranie(sciezka, ZapiszWav(m_nowaProba), &blad)) {
         m_stan(blad.simplified());
-        return;
+        return false;
     }
     NowaProbaCzeka(false);
     emit zachowano(sciezka, sekundy);
+    return true;
+}
+
+bool UNagrywanie::RozstrzygnijProbe(const QString& przed) {
+    ZakonczNagranie();
+    if (m_nowaProba.isEmpty())
+        return true;
+    const bool zachowac = m_pytania.Pytaj(
+        QStringLiteral("Nowe nagranie"),
+        QStringLiteral("Nowe nagranie: %1 nie jest jeszcze zachowane. Zachować je w banku %2?\n\n"
+                       "„Anuluj” wraca do edytora, a nagranie dalej czeka na „Zachowaj” albo "
+                       "„Odrzuć”.")
+            .arg(OpisNagrania(m_sciezkaNowejProby), przed));
+    if (!zachowac) {
+        m_stan(QStringLiteral("Nowe nagranie: %1 dalej czeka na „Zachowaj” albo „Odrzuć”.")
+                   .arg(OpisNagrania(m_sciezkaNowejProby)));
+        return false;
+    }
+    return Zachowaj();
+}
+
+QString UNagrywanie::ZachowajObok() {
+    ZakonczNagranie();
+    if (m_nowaProba.isEmpty() || m_katalog.isEmpty())
+        return {};
+    const QFileInfo info(m_sciezkaNowejProby);
+    for (int i = 1; i < 100; ++i) {
+        const QString nazwa = info.path() + u'/' + info.completeBaseName() +
+                              (i == 1 ? QStringLiteral(" (nowe nagranie)")
+                                      : QStringLiteral(" (nowe nagranie %1)").arg(i)) +
+                              QStringLiteral(".wav");
+        if (QFileInfo::exists(QDir(m_katalog).filePath(nazwa)) ||
+            QFileInfo(QDir(m_katalog).filePath(nazwa)).isSymLink())
+            continue;
+        if (!ZapiszPlik(m_katalog, nazwa, ZapiszWav(m_nowaProba)))
+            return {};
+        NowaProbaCzeka(false);
+        return nazwa;
+    }
+    return {};
 }
 
 void UNagrywanie::BOdrzucClick() {

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace bank {
 
+class Pytania;
 class UMiernikPoziomu;
 class Zmiany;
 
@@ -30,7 +31,8 @@ QString OpisNagrania(const QString& sciezka);
 class UNagrywanie : public QObject {
     Q_OBJECT
 public:
-    UNagrywanie(QObject& okno, Ui::TFBank& ui, std::function<void(const QString&)> stan);
+    UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
+                std::function<void(const QString&)> stan);
 
     // The bank a take is saved into, through its undoable changes.
     void UstawBank(const QString& katalog, Zmiany* zmiany);
@@ -45,6 +47,16 @@ public:
     void WczytajZPliku(const QString& sciezka, const QString& plik);
     // The take waiting is dropped.
     void PorzucProbe() { NowaProbaCzeka(false); }
+    bool probaCzeka() const { return !m_nowaProba.isEmpty(); }
+    // Before something that would drop a take still waiting (przed: what,
+    // for the question): the parent is asked to keep it, and it is kept.
+    // False when the parent would rather decide first (or it could not be
+    // kept): the take still waits and nothing else should happen.
+    bool RozstrzygnijProbe(const QString& przed);
+    // When there is no one to ask (the editor is told to end): a take still
+    // waiting is saved beside the recording it would replace, never over
+    // it. The name it was saved under, relative to the bank, or empty.
+    QString ZachowajObok();
 
 signals:
     // A take was kept; the bank's files changed.
@@ -57,7 +69,10 @@ private:
     void BOdrzucClick();
     void BOdsluchajClick();
 
+    bool Zachowaj();
+
     Ui::TFBank& m_ui;
+    Pytania& m_pytania;
     std::function<void(const QString&)> m_stan;
     QString m_katalog;
     Zmiany* m_zmiany = nullptr;

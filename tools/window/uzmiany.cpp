@@ -11,12 +11,14 @@
 namespace bank {
 
 UZmiany::UZmiany(QObject& okno, Ui::TFBank& ui, Pytania& pytania, UObrazek& obrazek,
-                 std::function<QString()> wybrany, std::function<void(const QString&)> stan)
+                 std::function<QString()> wybrany, std::function<bool(const QString&)> przed,
+                 std::function<void(const QString&)> stan)
     : QObject(&okno)
     , m_ui(ui)
     , m_pytania(pytania)
     , m_obrazek(obrazek)
     , m_wybrany(std::move(wybrany))
+    , m_przed(std::move(przed))
     , m_stan(std::move(stan)) {
     m_ui.BCofnij->setSizePolicy(QSizePolicy::Ignored, m_ui.BCofnij->sizePolicy().verticalPolicy());
     m_ui.BCofnij->setMinimumWidth(
@@ -47,9 +49,8 @@ void UZmiany::PrzyciskiZmian(bool zajety) {
 
 void UZmiany::BZmienNazweClick() {
     const QString rdzen = m_wybrany();
-    if (rdzen.isEmpty() || !m_zmiany)
+    if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed zmianą nazwy")))
         return;
-    emit przedZmiana();
     // The word as it is divided now; a name without a division gets one suggested.
     const QString podpowiedz = rdzen.contains(u'-') ? rdzen : PodzielNaSylaby(rdzen);
     const QString nowy =
@@ -74,9 +75,8 @@ void UZmiany::BZmienNazweClick() {
 
 void UZmiany::BZamienObrazekClick() {
     const QString rdzen = m_wybrany();
-    if (rdzen.isEmpty() || !m_zmiany)
+    if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed zamianą obrazka")))
         return;
-    emit przedZmiana();
     const QString plik =
         m_pytania.PytajOObrazek(QStringLiteral("Wybierz nowy obrazek wyrazu „%1”").arg(rdzen));
     if (plik.isEmpty())
@@ -112,9 +112,8 @@ void UZmiany::BZamienObrazekClick() {
 
 void UZmiany::BUsunClick() {
     const QString rdzen = m_wybrany();
-    if (rdzen.isEmpty() || !m_zmiany)
+    if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed usunięciem wyrazu")))
         return;
-    emit przedZmiana();
     if (!m_pytania.Pytaj(QStringLiteral("Usuń wyraz"), m_zmiany->pytanieOUsuniecie(rdzen))) {
         m_stan(QStringLiteral("Nic nie usunięto."));
         return;
@@ -126,9 +125,8 @@ void UZmiany::BUsunClick() {
 }
 
 void UZmiany::BCofnijClick() {
-    if (!m_zmiany || !m_zmiany->moznaCofnac())
+    if (!m_zmiany || !m_zmiany->moznaCofnac() || !m_przed(QStringLiteral("przed cofnięciem")))
         return;
-    emit przedZmiana();
     const QString opis = m_zmiany->opisCofniecia();
     QString blad;
     const bool udalo = m_zmiany->cofnij(&blad);

@@ -24,9 +24,11 @@ class Zmiany;
 class UZmiany : public QObject {
     Q_OBJECT
 public:
-    // wybrany: the word chosen in the list, empty when none.
+    // wybrany: the word chosen in the list, empty when none; przed runs
+    // before a change (what it is, for a question) and may call it off.
     UZmiany(QObject& okno, Ui::TFBank& ui, Pytania& pytania, UObrazek& obrazek,
-            std::function<QString()> wybrany, std::function<void(const QString&)> stan);
+            std::function<QString()> wybrany, std::function<bool(const QString&)> przed,
+            std::function<void(const QString&)> stan);
     ~UZmiany() override;
 
     // The changes to the bank open so far become final; this bank's begin.
@@ -37,12 +39,11 @@ public:
     void BZamienObrazekClick();
     void BUsunClick();
     void BCofnijClick();
-    // The change buttons for the word chosen; none while the bank is busy.
+    // The change buttons for the word chosen; none while the bank is busy or
+    // cannot be written.
     void PrzyciskiZmian(bool zajety);
 
 signals:
-    // Before a change: a recording in progress is stopped.
-    void przedZmiana();
     // A change was made (or failed: udalo false, tekst says why); rdzen is the
     // word to choose afterwards, empty for none.
     void poZmianie(bool udalo, const QString& tekst, const QString& rdzen);
@@ -52,6 +53,7 @@ private:
     Pytania& m_pytania;
     UObrazek& m_obrazek;
     std::function<QString()> m_wybrany;
+    std::function<bool(const QString&)> m_przed;
     std::function<void(const QString&)> m_stan;
     // The changes to the open bank that can be undone; destroying it makes
     // them final.
