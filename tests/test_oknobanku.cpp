@@ -15,7 +15,9 @@
 
 #include "umiernik.h"
 #include "upodglad.h"
+#include "upokolei.h"
 
+#include "sygnaly.h"
 #include "zmiany.h"
 #include <QDir>
 #include <QDirIterator>
@@ -33,6 +35,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
+#include <csignal>
 #include <sys/mount.h>
 
 using namespace bank;
@@ -43,6 +46,11 @@ QByteArray Obrazek() {
     QImage obraz(300, 200, QImage::Format_RGB32);
     obraz.fill(Qt::darkCyan);
     return JakoJpeg(obraz);
+}
+
+QByteArray Czytaj(const QString& sciezka) {
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
 QRect WOknie(const QWidget* w) {
@@ -80,9 +88,18 @@ public:
     QList<bool> odpowiedzi;
     QStringList pytania;
     std::function<void()> przyPytaniu;
+    QStringList katalogi, pliki, zapisy;
 
 protected:
-    QString PytajOKatalog(const QString&, const QString&) override { return {}; }
+    QString PytajOKatalog(const QString&, const QString&) override {
+        return katalogi.isEmpty() ? QString() : katalogi.takeFirst();
+    }
+    QString PytajOPlik(const QString&, const QString&) override {
+        return pliki.isEmpty() ? QString() : pliki.takeFirst();
+    }
+    QString PytajOZapis(const QString&, const QString&, const QString&) override {
+        return zapisy.isEmpty() ? QString() : zapisy.takeFirst();
+    }
     QString PytajOObrazek(const QString&) override {
         return obrazki.isEmpty() ? QString() : obrazki.takeFirst();
     }
@@ -148,6 +165,10 @@ private slots:
 
 private:
     QTemporaryDir m_konfiguracja;
+
+    void recordingFromAFileWaitsAsATake();
+    void bankGoesIntoOneFileAndComesBack();
+    void guidedPassKeepsEachTakeAndStopsAnyTime();
 };
 
 void TestOknoBanku::initTestCase() {
@@ -524,9 +545,18 @@ void TestOknoBanku::takeWaitingIsNeverThrownAwayUnasked() {
         QVERIFY(okno.isVisible() && zachowaj->isVisible());
         QCOMPARE(Migawka(k), przed);
 
-        // Told to end, the editor keeps the take beside the old recording
-        // and says where.
-        const QString powiedz = okno.ZamknijNaSygnal();
+        // Told to end by SIGTERM, as the editor's window is, it keeps the take
+        // beside the old recording and says where.
+        QString powiedz;
+        const auto polaczenie =
+            QObject::connect(SygnalyKonca::wlacz(), &SygnalyKonca::koniec, &okno, [&](int sygnal) {
+                QCOMPARE(sygnal, SIGTERM);
+                powiedz = okno.ZamknijNaSygnal();
+            });
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!powiedz.isEmpty());
+        QObject::disconnect(polaczenie);
+        SygnalyKonca::wylacz();
         QVERIFY(!okno.isVisible());
         const QString obok = QStringLiteral("Zasoby/koza (nowe nagranie).wav");
         QVERIFY2(powiedz.contains(obok), qPrintable(powiedz));
@@ -666,6 +696,109 @@ void TestOknoBanku::lastBankOpenedIsRemembered() {
     QCOMPARE(OstatniBank(), QString());
     QVERIFY(QDir(b).removeRecursively());
     QCOMPARE(OstatniBank(), QString());
+}
+
+void TestOknoBanku::recordingFromAFileWaitsAsATake() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    // A second of a loud tone between quiet, as a phone's memo would hold.
+    Probki memo(Czestotliwosc / 2, 0);
+    for (int i = 0; i < Czestotliwosc; ++i)
+        memo << std::int16_t((i / 25) % 2 ? 16384 : -16384);
+    memo << Probki(Czestotliwosc / 2, 0);
+    const QString plik = tmp.filePath(QStringLiteral("memo.wav"));
+    Zapisz(plik, ZapiszWav(memo));
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    Wybierz(okno, QStringLiteral("ko-za"));
+    const auto przed = Migawka(k);
+    okno.pliki << tmp.filePath(QStringLiteral("brak.m4a")) << plik;
+    QTest::mouseClick(Element<QPushButton>(okno, "BWczytaj0"), Qt::LeftButton);
+    QVERIFY2(Stan(okno).contains(QStringLiteral("Nie ma pliku")), qPrintable(Stan(okno)));
+    QTest::mouseClick(Element<QPushButton>(okno, "BWczytaj0"), Qt::LeftButton);
+    auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
+    QVERIFY(zachowaj->isVisible());
+    QCOMPARE(Migawka(k), przed);
+    QTest::mouseClick(zachowaj, Qt::LeftButton);
+    QFile zapisany(k + QStringLiteral("/Zasoby/koza.wav"));
+    QVERIFY(zapisany.open(QIODevice::ReadOnly));
+    const OcenaNagrania o = OcenNagranie(zapisany.readAll());
+    QVERIFY(o.grywalne);
+    // The second of tone and the take's margins; the quiet around is gone.
+    QVERIFY2(o.ramki > Czestotliwosc && o.ramki < Czestotliwosc * 12 / 10,
+             qPrintable(QString::number(o.ramki)));
+}
+
+void TestOknoBanku::bankGoesIntoOneFileAndComesBack() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za"), QStringLiteral("ba-lon")});
+    Zapisz(tmp.filePath(QStringLiteral("inny/notatka.txt")), "nie ruszać");
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    okno.zapisy << tmp.filePath(QStringLiteral("wyslij"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BZapiszDoPliku"), Qt::LeftButton);
+    const QString zip = tmp.filePath(QStringLiteral("wyslij.zip"));
+    QVERIFY2(QFileInfo::exists(zip), qPrintable(Stan(okno)));
+    // A folder with something in it gets the bank in a new folder inside.
+    okno.pliki << zip;
+    okno.katalogi << tmp.filePath(QStringLiteral("inny"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BOtworzZPliku"), Qt::LeftButton);
+    const QString nowy = tmp.filePath(QStringLiteral("inny/wyslij"));
+    QCOMPARE(Element<QLineEdit>(okno, "EKatalog")->text(), QDir::toNativeSeparators(nowy));
+    QCOMPARE(Wyrazy(okno), QStringList({QStringLiteral("ba-lon"), QStringLiteral("ko-za")}));
+    QCOMPARE(Migawka(nowy), Migawka(k));
+    QCOMPARE(Czytaj(tmp.filePath(QStringLiteral("inny/notatka.txt"))), QByteArray("nie ruszać"));
+}
+
+void TestOknoBanku::guidedPassKeepsEachTakeAndStopsAnyTime() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    Zapisz(k + QStringLiteral("/Zasoby/ko-tek.jpg"), Obrazek());
+    Probki ton;
+    for (int i = 0; i < Czestotliwosc * 20; ++i)
+        ton << std::int16_t((i / 25) % 2 ? 16384 : -16384);
+    UstawMikrofon(tmp, ton);
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    QTest::mouseClick(Element<QPushButton>(okno, "BPoKolei"), Qt::LeftButton);
+    auto* pass = okno.findChild<UNagrywaniePoKolei*>();
+    QVERIFY(pass);
+    // Only the word with something missing comes ticked.
+    auto* lista = Element<QListWidget>(*pass, "LWWyrazy");
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->findItems(QStringLiteral("ko-tek"), Qt::MatchExactly)[0]->checkState(),
+             Qt::Checked);
+    QCOMPARE(lista->findItems(QStringLiteral("ko-za"), Qt::MatchExactly)[0]->checkState(),
+             Qt::Unchecked);
+    QTest::mouseClick(Element<QPushButton>(*pass, "BZacznij"), Qt::LeftButton);
+    auto* powiedz = Element<QLabel>(*pass, "LPowiedz");
+    auto* miernik = Element<UMiernikPoziomu>(*pass, "UMiernikPoKolei");
+    const auto mow = [&] {
+        QTest::mouseClick(Element<QPushButton>(*pass, "BNagrajPoKolei"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(miernik->poziom() > 0.49, 20000);
+    };
+    QCOMPARE(powiedz->text(), QStringLiteral("„kotek”"));
+    mow();
+    QTest::mouseClick(Element<QPushButton>(*pass, "BNagrajPoKolei"), Qt::LeftButton);
+    QVERIFY(OcenNagranie(Czytaj(k + QStringLiteral("/Zasoby/kotek.wav"))).grywalne);
+    QTest::mouseClick(Element<QPushButton>(*pass, "BDalej"), Qt::LeftButton);
+    // "ko" is there for "koza": the next is "tek", left out here.
+    QCOMPARE(powiedz->text(), QStringLiteral("„tek”"));
+    QTest::mouseClick(Element<QPushButton>(*pass, "BPomin"), Qt::LeftButton);
+    QCOMPARE(powiedz->text(), QStringLiteral("„ko – tek”"));
+    // Stopped while speaking: what was said is kept.
+    mow();
+    QTest::mouseClick(Element<QPushButton>(*pass, "BZakoncz"), Qt::LeftButton);
+    QTRY_VERIFY(!okno.findChild<UNagrywaniePoKolei*>());
+    QVERIFY(OcenNagranie(Czytaj(k + QStringLiteral("/Sylabizacja/ko-tek.wav"))).grywalne);
+    QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylaby/tek.wav")));
+    QVERIFY2(Stan(okno).contains(QStringLiteral("zapisano nagrań: 2")), qPrintable(Stan(okno)));
 }
 
 QTEST_MAIN(TestOknoBanku)

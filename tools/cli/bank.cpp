@@ -7,11 +7,14 @@
 // Pomoc. The build's own commands (build, --words/--out, --check, --logo and
 // --editor-logo with --size) stay out of that help.
 
+#include "archiwum.h"
+#include "dekoder.h"
 #include "mowa.h"
 #include "ostatnibank.h"
 #include "platform/gui/application.h"
 #include "platform/gui/windowdescription.h"
 #include "podzial.h"
+#include "pokolei.h"
 #include "sygnaly.h"
 #include "ubank.h"
 #include "wyrazy.h"
@@ -56,6 +59,15 @@ const char* const Pomoc =
     "  postepy FOLDER [--csv]        wypisuje postępy dzieci w zagadkach na tym banku:\n"
     "                                wyrazy od najtrudniejszych (z --csv: wszystkie\n"
     "                                odpowiedzi w formacie CSV)\n"
+    "  import-recording FOLDER CO PLIK\n"
+    "                                wczytuje nagranie z pliku (z telefonu M4A, MP3, OGG,\n"
+    "                                FLAC, WAV) jako nagranie CO: wyrazu (poduszka),\n"
+    "                                sylaby (po) albo pliku banku (Sylabizacja/po-dusz-ka);\n"
+    "                                istniejące zastępuje tylko z --replace\n"
+    "  export FOLDER PLIK.zip        zapisuje cały bank do jednego pliku .zip\n"
+    "                                (istniejący plik zastępuje tylko z --replace)\n"
+    "  import PLIK.zip FOLDER        rozpakowuje bank z pliku .zip do pustego albo\n"
+    "                                nowego folderu, najpierw go sprawdzając\n"
     "  help                          ta pomoc\n"
     "  --version                     wersja programu\n"
     "\n"
@@ -236,7 +248,58 @@ int podziel(const QStringList& wyrazy) {
 struct Opcje {
     bool bezMowy = false;
     bool csv = false;
+    bool zastap = false;
 };
+
+void wypiszPominiete(const bank::WynikArchiwum& w) {
+    for (const QString& p : w.pominiete)
+        blad(QStringLiteral("pominięto %1").arg(p));
+}
+
+int eksportuj(const QString& katalog, const QString& plik, bool zastap) {
+    if (QFileInfo::exists(plik) && !zastap)
+        return blad(QStringLiteral("Plik %1 już jest. Żeby go zastąpić, dodaj --replace.")
+                        .arg(QDir::toNativeSeparators(plik)));
+    const bank::WynikArchiwum w = bank::ZapiszBankDoPliku(katalog, plik);
+    wypiszPominiete(w);
+    if (!w.udalo)
+        return blad(w.blad);
+    wypisz(QStringLiteral("Zapisano bank do pliku %1 (plików: %2).")
+               .arg(QDir::toNativeSeparators(plik))
+               .arg(w.pliki));
+    return 0;
+}
+
+int importuj(const QString& plik, const QString& katalog) {
+    const bank::WynikArchiwum w = bank::OtworzBankZPliku(plik, katalog);
+    wypiszPominiete(w);
+    if (!w.udalo)
+        return blad(w.blad);
+    wypisz(QStringLiteral("Rozpakowano bank do folderu %1 (plików: %2).")
+               .arg(QDir::toNativeSeparators(katalog))
+               .arg(w.pliki));
+    return 0;
+}
+
+// A recording from a file, trimmed as a take is, saved as what `co` names.
+int wczytajNagranie(const QString& katalog, const QString& co, const QString& plik, bool zastap) {
+    QString tekst;
+    const QString sciezka = bank::NagranieONazwie(bank::Sprawdz(katalog), co, &tekst);
+    if (sciezka.isEmpty())
+        return blad(tekst);
+    if (QFileInfo::exists(QDir(katalog).filePath(sciezka)) && !zastap)
+        return blad(QStringLiteral("Bank ma już nagranie %1. Żeby je zastąpić nowym, dodaj "
+                                   "--replace.")
+                        .arg(sciezka));
+    bank::Probki probki;
+    if (!bank::WczytajNagranieZPliku(plik, &probki, &tekst) ||
+        !bank::ZapiszPlik(katalog, sciezka, bank::ZapiszWav(probki), &tekst))
+        return blad(tekst);
+    wypisz(QStringLiteral("Zapisano %1 (%2 s).")
+               .arg(sciezka)
+               .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1));
+    return 0;
+}
 
 // The puzzles' results on the bank, from the user's record: each child's
 // words hardest first, or every answer as CSV. A missing record is not made.
@@ -331,6 +394,14 @@ const Polecenie Polecenia[] = {
      [](const QStringList& a, const Opcje&) { return uzupelnij(a[0], bank::WymowaDemo()); }},
     {"postepy", 1, false, "postepy FOLDER [--csv]",
      [](const QStringList& a, const Opcje& o) { return postepy(a[0], o); }},
+    {"import-recording", 3, false, "import-recording FOLDER WYRAZ|SYLABA PLIK",
+     [](const QStringList& a, const Opcje& o) {
+         return wczytajNagranie(a[0], a[1], a[2], o.zastap);
+     }},
+    {"export", 2, false, "export FOLDER PLIK.zip",
+     [](const QStringList& a, const Opcje& o) { return eksportuj(a[0], a[1], o.zastap); }},
+    {"import", 2, true, "import PLIK.zip FOLDER",
+     [](const QStringList& a, const Opcje&) { return importuj(a[0], a[1]); }},
     {"build", 2, true, "build LISTA FOLDER",
      [](const QStringList& a, const Opcje&) { return zbuduj(a[0], a[1]); }},
 };
@@ -355,7 +426,9 @@ int wykonajPolecenie(const Polecenie& p, const QStringList& argumenty, const Opc
     if (argumenty.size() != p.argumenty)
         return zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 %2")
                                 .arg(QLatin1String(Program), QString::fromUtf8(p.skladnia)));
-    const QString katalog = argumenty.value(p.argumenty == 2 && p.tworzyBank ? 1 : 0);
+    // Commands that make their bank check nothing here; the others work
+    // on the bank named first.
+    const QString katalog = argumenty.value(0);
     if (!p.tworzyBank && !QFileInfo(katalog).isDir())
         return blad(QStringLiteral("Nie ma folderu %1. Nowy bank tworzy polecenie: %2 create "
                                    "FOLDER")
@@ -417,9 +490,9 @@ std::optional<int> wykonaj(const QStringList& a) {
                    : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
                                       .arg(QLatin1String(Program)));
     if (const Polecenie* p = znajdz(pierwszy)) {
-        // Only "--no-speech" (and "--csv" of postepy) is an option; anything
-        // else, a word with a leading hyphen too, is an argument ("--" ends
-        // the options).
+        // Only "--no-speech", "--replace" (and "--csv" of postepy) are
+        // options; anything else, a word with a leading hyphen too, is an
+        // argument ("--" ends the options).
         Opcje opcje;
         QStringList argumenty;
         bool koniecOpcji = false;
@@ -431,6 +504,8 @@ std::optional<int> wykonaj(const QStringList& a) {
             else if (!koniecOpcji && s == QStringLiteral("--csv") &&
                      qstrcmp(p->nazwa, "postepy") == 0)
                 opcje.csv = true;
+            else if (!koniecOpcji && s == QStringLiteral("--replace"))
+                opcje.zastap = true;
             else
                 argumenty << s;
         }

@@ -46,17 +46,6 @@ QString SciezkaWyrazu(const QString& rdzen) {
     return SciezkaNagraniaWyrazu(Zasoby + u'/', wyrazy::Wyraz(rdzen));
 }
 
-// A file name from the rules never holds a separator, a control character or
-// a leading dot, and is never "." or "..".
-bool BezpiecznaNazwa(const QString& nazwa) {
-    if (nazwa.isEmpty() || nazwa.startsWith(u'.') || nazwa.size() > 200)
-        return false;
-    for (const QChar c : nazwa)
-        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
-
 QImage BladObrazka(QString* blad, const QString& tekst) {
     Blad(blad, tekst);
     return {};
@@ -246,6 +235,15 @@ QImage WczytajHeic(const QString& sciezka, QString* blad) {
 }
 
 } // namespace
+
+bool BezpiecznaNazwa(const QString& nazwa) {
+    if (nazwa.isEmpty() || nazwa.startsWith(u'.') || nazwa.size() > 200)
+        return false;
+    for (const QChar c : nazwa)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
 
 bool Wyraz::kompletny() const {
     if (!poprawnaNazwa() || stanObrazka != Obecnosc::Jest)

@@ -89,6 +89,10 @@ QString OcenWpisanyWyraz(const QString& wpisany);
 // when the program takes it.
 QString PowodOdrzucenia(const QString& nazwa);
 
+// A file name the bank may hold: no separator, no control character, no
+// leading dot (so never "." or ".."), at most 200 characters.
+bool BezpiecznaNazwa(const QString& nazwa);
+
 // Reads a picture in any format Qt knows, or an iPhone's HEIC photo, decoded
 // at no more than the picture area (a phone's photo or a large scan is never
 // held at full size where the format allows), upright, on white. A picture

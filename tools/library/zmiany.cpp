@@ -88,8 +88,10 @@ QByteArray Odcisk(const QString& sciezka) {
 // Locks an undo folder's lock file for as long as the returned descriptor is
 // open; -1 when another editor holds it (or it cannot be made).
 int Zablokuj(const QString& folder, bool utworz) {
+    // Read only is enough for the lock, so that a bank on a read-only disk
+    // is looked at too.
     const int fd = ::open(Nazwa(folder + u'/' + PlikBlokady).constData(),
-                          (utworz ? O_CREAT : 0) | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+                          (utworz ? O_CREAT | O_RDWR : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
@@ -104,6 +106,15 @@ QByteArray WierszDziennika(const QString& katalog, const QString& z, const QStri
     const QDir bank(katalog);
     return QUrl::toPercentEncoding(bank.relativeFilePath(z)) + ' ' +
            QUrl::toPercentEncoding(bank.relativeFilePath(na)) + ' ' + odcisk + '\n';
+}
+
+// Whether a file named in an undo folder's list lies in the bank itself: in
+// a folder of the bank that is no link leading out of it.
+bool WBanku(const QString& katalog, const QString& sciezka) {
+    const QString korzen = QFileInfo(katalog).canonicalFilePath();
+    const QFileInfo folder(QFileInfo(sciezka).path());
+    return !korzen.isEmpty() && !sciezka.contains(QStringLiteral("/../")) && !folder.isSymLink() &&
+           QFileInfo(folder.canonicalFilePath()).path() == korzen;
 }
 
 } // namespace
@@ -455,9 +466,7 @@ bool PrzywrocPozostawione(const QString& katalog, const QString& folder, QString
             bank.filePath(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[0])));
         const QString na =
             bank.filePath(QString::fromUtf8(QByteArray::fromPercentEncoding(pola[1])));
-        if (!z.startsWith(bank.absolutePath() + u'/') ||
-            !na.startsWith(bank.absolutePath() + u'/') || z.contains(QStringLiteral("/../")) ||
-            na.contains(QStringLiteral("/../")))
+        if (!WBanku(katalog, z) || !WBanku(katalog, na))
             continue;
         if (!Wolne(z) || Wolne(na) || (!pola[2].isEmpty() && Odcisk(na) != pola[2]))
             continue;

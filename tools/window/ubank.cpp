@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "ubank.h"
 
+#include "archiwum.h"
+#include "dekoder.h"
 #include "ostatnibank.h"
 #include "platform/core/listaplikow.h"
 #include "platform/gui/windowdescription.h"
@@ -10,6 +12,7 @@
 #include "unagrywanie.h"
 #include "uobrazek.h"
 #include "upodpowiedz.h"
+#include "upokolei.h"
 #include "uuzupelnianie.h"
 #include "uzmiany.h"
 #include "wyrazy.h"
@@ -122,6 +125,9 @@ TFBank::TFBank(QWidget* parent)
     connect(m_ui->BDodaj, &QPushButton::clicked, this, &TFBank::BDodajClick);
     connect(m_ui->BUruchom, &QPushButton::clicked, this, &TFBank::BUruchomClick);
     connect(m_ui->BMenu, &QPushButton::clicked, this, &TFBank::BMenuClick);
+    connect(m_ui->BZapiszDoPliku, &QPushButton::clicked, this, &TFBank::BZapiszDoPlikuClick);
+    connect(m_ui->BOtworzZPliku, &QPushButton::clicked, this, &TFBank::BOtworzZPlikuClick);
+    connect(m_ui->BPoKolei, &QPushButton::clicked, this, &TFBank::BPoKoleiClick);
     connect(m_ui->EKatalog, &QLineEdit::returnPressed, this, &TFBank::EKatalogEnter);
     connect(m_ui->LVWyrazy, &QTreeWidget::currentItemChanged, this, &TFBank::PokazWyraz);
 
@@ -183,6 +189,9 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_ui->GBNowy->setEnabled(!m_tylkoOdczyt);
     m_ui->BUruchom->setEnabled(true);
     m_ui->BMenu->setEnabled(true);
+    // A bank only for viewing can still be sent on, never recorded into.
+    m_ui->BZapiszDoPliku->setEnabled(true);
+    m_ui->BPoKolei->setEnabled(!m_tylkoOdczyt);
     m_uwaga.clear();
     if (m_tylkoOdczyt)
         m_uwaga = QStringLiteral(" Ten bank jest tylko do odczytu (brak uprawnień do zapisu w jego "
@@ -332,17 +341,26 @@ void TFBank::PokazWyraz() {
         nagraj->setObjectName(QStringLiteral("BNagraj%1").arg(wiersz));
         auto* odtworz = new QPushButton(QStringLiteral("Odtwórz"));
         odtworz->setObjectName(QStringLiteral("BOdtworz%1").arg(wiersz));
+        auto* wczytaj = new QPushButton(QStringLiteral("Wczytaj nagranie z pliku…"));
+        wczytaj->setObjectName(QStringLiteral("BWczytaj%1").arg(wiersz));
+        wczytaj->setToolTip(QStringLiteral("Nagranie z telefonu (M4A), MP3, OGG, FLAC albo WAV"));
         odtworz->setEnabled(p.obecnosc == bank::Obecnosc::Jest);
         nagraj->setEnabled(!m_tylkoOdczyt);
+        wczytaj->setEnabled(!m_tylkoOdczyt);
         const QString sciezka = p.sciezka;
         connect(nagraj, &QPushButton::clicked, m_nagrywanie,
                 [this, sciezka, nagraj] { m_nagrywanie->NagrajClick(sciezka, nagraj); });
         connect(odtworz, &QPushButton::clicked, m_nagrywanie,
                 [this, sciezka] { m_nagrywanie->OdtworzClick(sciezka); });
-        siatka->addWidget(opis, wiersz, 0);
-        siatka->addWidget(stan, wiersz, 1);
-        siatka->addWidget(nagraj, wiersz, 2);
-        siatka->addWidget(odtworz, wiersz, 3);
+        connect(wczytaj, &QPushButton::clicked, this,
+                [this, sciezka] { WczytajZPlikuClick(sciezka); });
+        // Each recording takes two lines: what it is, then its buttons, so
+        // that the word's column keeps its width.
+        siatka->addWidget(opis, 2 * wiersz, 0, 1, 2);
+        siatka->addWidget(stan, 2 * wiersz, 2);
+        siatka->addWidget(nagraj, 2 * wiersz + 1, 0);
+        siatka->addWidget(odtworz, 2 * wiersz + 1, 1);
+        siatka->addWidget(wczytaj, 2 * wiersz + 1, 2);
         ++wiersz;
     }
 }
@@ -397,6 +415,106 @@ QString TFBank::PytajOTekst(const QString& tytul, const QString& etykieta, const
     okno.setOkButtonText(QStringLiteral("Zmień"));
     okno.setCancelButtonText(QStringLiteral("Anuluj"));
     return okno.exec() == QDialog::Accepted ? okno.textValue() : QString();
+}
+
+QString TFBank::PytajOPlik(const QString& tytul, const QString& filtr) {
+    return QFileDialog::getOpenFileName(this, tytul, QDir::homePath(), filtr);
+}
+
+QString TFBank::PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) {
+    // The dialog adds the suffix itself, so that it asks before it replaces
+    // the file that is really meant.
+    QFileDialog okno(this, tytul, QDir::home().filePath(nazwa), filtr);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    okno.setDefaultSuffix(QFileInfo(nazwa).suffix());
+    okno.selectFile(QDir::home().filePath(nazwa));
+    return okno.exec() == QDialog::Accepted && !okno.selectedFiles().isEmpty()
+               ? okno.selectedFiles().first()
+               : QString();
+}
+
+void TFBank::WczytajZPlikuClick(const QString& sciezka) {
+    if (!m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed wczytaniem nagrania z pliku")))
+        return;
+    const QString plik =
+        PytajOPlik(QStringLiteral("Wczytaj nagranie z pliku: %1").arg(bank::OpisNagrania(sciezka)),
+                   QStringLiteral("Nagrania (%1)").arg(bank::WzorceNagran().join(u' ')));
+    if (!plik.isEmpty())
+        m_nagrywanie->WczytajZPliku(sciezka, plik);
+}
+
+void TFBank::BZapiszDoPlikuClick() {
+    if (m_katalog.isEmpty())
+        return;
+    m_nagrywanie->ZakonczNagranie();
+    QString plik =
+        PytajOZapis(QStringLiteral("Zapisz bank do pliku"), QStringLiteral("Bank wyrazów (*.zip)"),
+                    QFileInfo(m_katalog).fileName() + QStringLiteral(".zip"));
+    if (plik.isEmpty())
+        return;
+    if (!plik.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+        plik += QStringLiteral(".zip");
+        if (QFileInfo::exists(plik) && !Pytaj(QStringLiteral("Zapisz bank do pliku"),
+                                              QStringLiteral("Plik %1 już jest. Zastąpić go?")
+                                                  .arg(QDir::toNativeSeparators(plik))))
+            return;
+    }
+    const bank::WynikArchiwum w = bank::ZapiszBankDoPliku(m_katalog, plik);
+    if (!w.udalo) {
+        Stan(w.blad);
+        return;
+    }
+    QString tekst = QStringLiteral("Zapisano cały bank do pliku %1 (plików: %2). Ten jeden plik "
+                                   "można wysłać albo skopiować na pendrive.")
+                        .arg(QDir::toNativeSeparators(plik))
+                        .arg(w.pliki);
+    if (!w.pominiete.isEmpty())
+        tekst += QStringLiteral(" Pominięto: ") + w.pominiete.join(QStringLiteral("; "));
+    Stan(tekst);
+}
+
+void TFBank::BOtworzZPlikuClick() {
+    if (!MoznaOtworzycInny())
+        return;
+    const QString plik =
+        PytajOPlik(QStringLiteral("Otwórz bank z pliku"), QStringLiteral("Bank wyrazów (*.zip)"));
+    if (plik.isEmpty())
+        return;
+    const QString wybrany =
+        PytajOKatalog(QStringLiteral("Wybierz folder, do którego rozpakować bank"),
+                      QFileInfo(plik).absolutePath());
+    if (wybrany.isEmpty())
+        return;
+    // A folder with something in it gets a new folder for the bank inside.
+    const QString katalog = bank::MiejsceNaBank(wybrany, plik);
+    const bank::WynikArchiwum w = bank::OtworzBankZPliku(plik, katalog);
+    if (!w.udalo) {
+        Stan(w.blad);
+        return;
+    }
+    OtworzBank(katalog);
+    QString tekst = QStringLiteral("Rozpakowano bank z pliku %1 do folderu %2 i otwarto go.")
+                        .arg(QFileInfo(plik).fileName(), QDir::toNativeSeparators(katalog));
+    if (!w.pominiete.isEmpty())
+        tekst += QStringLiteral(" Pominięto: ") + w.pominiete.join(QStringLiteral("; "));
+    Stan(tekst);
+}
+
+void TFBank::BPoKoleiClick() {
+    if (m_katalog.isEmpty())
+        return;
+    if (!m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed nagrywaniem po kolei")))
+        return;
+    m_nagrywanie->ZatrzymajOdtwarzanie();
+    auto* okno = new bank::UNagrywaniePoKolei(this, m_katalog, m_stan, m_zmiany->zmiany());
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->setWindowModality(Qt::WindowModal);
+    connect(okno, &QDialog::finished, this, [this, okno] {
+        Odswiez();
+        Stan(QStringLiteral("Nagrywanie po kolei: zapisano nagrań: %1. Można to cofnąć.")
+                 .arg(okno->zapisane().size()));
+    });
+    okno->show();
 }
 
 bool TFBank::Pytaj(const QString& tytul, const QString& pytanie) {
@@ -573,9 +691,8 @@ void TFBank::PoZmianie(bool udalo, const QString& tekst, const QString& rdzen) {
 }
 
 void TFBank::PoZachowaniu(const QString& sciezka, double sekundy) {
-    // The rows are rebuilt after the button's handler, not inside it.
-    QTimer::singleShot(0, this, [this, sciezka, sekundy] {
-        Odswiez();
-        Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
-    });
+    // The rows are rebuilt after the button's handler, not inside it; what
+    // comes next (a change the take was kept for) may say more.
+    Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
+    QTimer::singleShot(0, this, &TFBank::Odswiez);
 }

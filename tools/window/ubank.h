@@ -53,6 +53,8 @@ protected:
     QString PytajOTekst(const QString& tytul, const QString& etykieta,
                         const QString& tekst) override;
     bool Pytaj(const QString& tytul, const QString& pytanie) override;
+    QString PytajOPlik(const QString& tytul, const QString& filtr) override;
+    QString PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) override;
 
 private:
     void Odswiez();
@@ -69,6 +71,10 @@ private:
     void PrzyciskiZmian();
     void PoZmianie(bool udalo, const QString& tekst, const QString& rdzen);
     void PoZachowaniu(const QString& sciezka, double sekundy);
+    void WczytajZPlikuClick(const QString& sciezka);
+    void BZapiszDoPlikuClick();
+    void BOtworzZPlikuClick();
+    void BPoKoleiClick();
     bool MoznaOtworzycInny();
     void PozostawioneZmiany();
     QString CzekajaceNagrania() const;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "unagrywanie.h"
 
+#include "dekoder.h"
 #include "pliki.h"
 #include "ui_ubank.h"
 #include "umiernik.h"
@@ -124,6 +125,29 @@ void UNagrywanie::ZakonczNagranie() {
     QString tekst =
         QStringLiteral("Nagrano: %1 (%2 s). Odsłuchaj i kliknij „Zachowaj” albo „Odrzuć”.")
             .arg(OpisNagrania(sciezka))
+            .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
+    if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
+        tekst += QStringLiteral(" Do tego czasu zostaje poprzednie nagranie.");
+    m_stan(tekst);
+}
+
+void UNagrywanie::WczytajZPliku(const QString& sciezka, const QString& plik) {
+    ZakonczNagranie();
+    m_glosnik.zatrzymaj();
+    Probki probki;
+    QString blad;
+    if (!WczytajNagranieZPliku(plik, &probki, &blad)) {
+        m_stan(blad);
+        return;
+    }
+    m_nowaProba = probki;
+    m_sciezkaNowejProby = sciezka;
+    NowaProbaCzeka(true);
+    QString tekst =
+        QStringLiteral("Wczytano %1 z pliku %2 (%3 s). Odsłuchaj i kliknij "
+                       "„Zachowaj” albo „Odrzuć”.")
+            .arg(OpisNagrania(sciezka).replace(0, 1, OpisNagrania(sciezka)[0].toLower()),
+                 QFileInfo(plik).fileName())
             .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
     if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
         tekst += QStringLiteral(" Do tego czasu zostaje poprzednie nagranie.");

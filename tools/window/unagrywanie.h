@@ -42,6 +42,9 @@ public:
     // Stops a recording in progress; what it heard waits as a new take.
     void ZakonczNagranie();
     void ZatrzymajOdtwarzanie();
+    // A recording read from a file (a phone's memo, an MP3, …) becomes the
+    // take waiting for `sciezka`, as a recording from the microphone would.
+    void WczytajZPliku(const QString& sciezka, const QString& plik);
     // The take waiting is dropped.
     void PorzucProbe() { NowaProbaCzeka(false); }
     bool probaCzeka() const { return !m_nowaProba.isEmpty(); }

@@ -16,6 +16,11 @@ public:
     virtual QString PytajOTekst(const QString& tytul, const QString& etykieta,
                                 const QString& tekst) = 0;
     virtual bool Pytaj(const QString& tytul, const QString& pytanie) = 0;
+    // A file to read, or a file to write (an existing one is asked about
+    // first), with the file dialog's filter ("Nagrania (*.m4a *.mp3)").
+    virtual QString PytajOPlik(const QString& tytul, const QString& filtr) = 0;
+    virtual QString PytajOZapis(const QString& tytul, const QString& filtr,
+                                const QString& nazwa) = 0;
 
 protected:
     ~Pytania() = default;

@@ -74,7 +74,9 @@ void UUzupelnianie::Zajety(bool zajety) {
     for (QWidget* w :
          {static_cast<QWidget*>(m_ui.BUzupelnij), static_cast<QWidget*>(m_ui.BOtworz),
           static_cast<QWidget*>(m_ui.BNowy), static_cast<QWidget*>(m_ui.GBNowy),
-          static_cast<QWidget*>(m_ui.GBNagrania), static_cast<QWidget*>(m_ui.EKatalog)})
+          static_cast<QWidget*>(m_ui.GBNagrania), static_cast<QWidget*>(m_ui.EKatalog),
+          static_cast<QWidget*>(m_ui.BPoKolei), static_cast<QWidget*>(m_ui.BZapiszDoPliku),
+          static_cast<QWidget*>(m_ui.BOtworzZPliku)})
         w->setEnabled(!zajety);
     emit zajetosc(zajety);
 }
