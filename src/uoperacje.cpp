@@ -83,12 +83,15 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
                                       });
     m_lapka = std::make_unique<Lapka>(m_platform.pointer, *this, *m_ui);
     m_zamrozenie = std::make_unique<Zamrozenie>(
-        *this, *m_ui, *m_wiersz, QList<Handler*>{&m_parametryClick, &m_oProgramieClick});
+        *this, *m_ui, *m_wiersz,
+        QList<Handler*>{&m_parametryClick, &m_oProgramieClick, &m_zagadkiClick});
     ustawTimery();
     connect(m_ui->Parametry, &QAction::triggered, this,
             [this] { m_parametryClick.fire(m_ui->Parametry); });
     connect(m_ui->OProgramie, &QAction::triggered, this,
             [this] { m_oProgramieClick.fire(m_ui->OProgramie); });
+    connect(m_ui->Zagadki, &QAction::triggered, this,
+            [this] { m_zagadkiClick.fire(m_ui->Zagadki); });
     podlaczZdarzeniaOkna();
 
     FormCreate();
@@ -424,7 +427,35 @@ void TFOperacje::OProgramieClick() {
 }
 
 const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
+    if (pozycja == m_ui->Zagadki)
+        return m_zagadkiClick;
     return pozycja == m_ui->Parametry ? m_parametryClick : m_oProgramieClick;
+}
+
+void TFOperacje::ZagadkiClick() {
+    if (!m_zagadki) {
+        m_zagadki = new TFZagadki(m_platform, nullptr, this);
+        m_zagadki->setWindowIcon(windowIcon());
+    }
+    // The word waiting to be spoken here would speak over the puzzles.
+    TimerOpozniacz.setEnabled(false);
+    m_zagadki->UstawWyglad(wygladZagadek());
+    m_zagadki->Otworz(Sciezka(m_ui->FileListBox1->directory(), QString()));
+    m_zagadki->move(x() + (width() - m_zagadki->width()) / 2, y() + 10);
+    m_zagadki->open();
+}
+
+TFZagadki::Wyglad TFOperacje::wygladZagadek() const {
+    TFZagadki::Wyglad w;
+    const QFont litery = m_ui->PNazwa->font();
+    w.kroj = litery.family();
+    w.rozmiar = litery.pointSize();
+    w.kolor = m_ui->PNazwa->fontColor();
+    if (m_parametry) {
+        w.bezRozsuwania = m_parametry->ui().CBNoExpand->isChecked();
+        w.lapka = m_parametry->ui().CBMoveKursorNaWyraz->isChecked();
+    }
+    return w;
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
@@ -450,6 +481,7 @@ void TFOperacje::podlaczZdarzeniaOkna() {
                             [this](QObject*) { ParametryClick(); });
     m_oProgramieClick.attach(QStringLiteral("OProgramieClick"),
                              [this](QObject*) { OProgramieClick(); });
+    m_zagadkiClick.attach(QStringLiteral("ZagadkiClick"), [this](QObject*) { ZagadkiClick(); });
     u.PNazwa->onClick.attach(QStringLiteral("PNazwaClick"), [this](QObject*) { PNazwaClick(); });
     u.BScalaj->onClick.attach(QStringLiteral("BScalajClick"), [this](QObject*) { BScalajClick(); });
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
@@ -759,6 +791,15 @@ void TFOperacje::ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie) {
         pokazWyrazCaly();
         UstawCzcionke(rozmiar, m_ui->PNazwa->font().family());
     });
+    // The puzzle window follows the letters and the tiles of this one.
+    const auto wygladZagadekZmieniony = [this] {
+        if (m_zagadki)
+            m_zagadki->UstawWyglad(wygladZagadek());
+    };
+    connect(parametry, &TFParametry::ustawienieZmienione, this, wygladZagadekZmieniony);
+    connect(parametry, &TFParametry::kolorZmieniony, this, wygladZagadekZmieniony);
+    connect(parametry, &TFParametry::krojZmieniony, this, wygladZagadekZmieniony);
+    connect(parametry, &TFParametry::rozmiarZmieniony, this, wygladZagadekZmieniony);
 }
 
 void TFOperacje::UstawienieZmienione(TFParametry::Ustawienie ustawienie) {

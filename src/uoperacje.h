@@ -7,6 +7,7 @@
 #include "platform/gui/services.h"
 #include "ruchsylab.h"
 #include "uparametry.h"
+#include "uzagadki.h"
 #include "wiersz.h"
 
 #include <QMainWindow>
@@ -23,6 +24,7 @@ class Pokaz;
 class QAction;
 class Sylabizacja;
 class TFOprogramie;
+class TFZagadki;
 class TLista;
 class TMediaPlayerSki;
 class WierszSylab;
@@ -126,6 +128,13 @@ public:
 
     void WylaczPodpowiedzi();
 
+    // The puzzle window, opened on this window's bank; this window stays as
+    // it is behind it.
+    void ZagadkiClick();
+    // The letters and the hand of this window, for the puzzle window.
+    TFZagadki::Wyglad wygladZagadek() const;
+    TFZagadki* oknoZagadek() const { return m_zagadki; }
+
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
     QString katalogZasobow() const { return KatalogZasobow; }
@@ -172,11 +181,13 @@ private:
     std::unique_ptr<Ui::TFOperacje> m_ui;
     TFParametry* m_parametry = nullptr;
     TFOprogramie* m_oprogramie = nullptr;
+    TFZagadki* m_zagadki = nullptr;
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
     Handler m_parametryClick;
     Handler m_oProgramieClick;
+    Handler m_zagadkiClick;
     std::unique_ptr<WierszSylab> m_wiersz;
     std::unique_ptr<Sylabizacja> m_sylabizacja;
     std::unique_ptr<Pokaz> m_pokaz;

@@ -9,18 +9,25 @@
 #include <string>
 
 WierszSylab::WierszSylab(QWidget& okno, Ui::TFOperacje& ui)
+    : WierszSylab(okno, KontrolkiWiersza{ui.PNazwa,
+                                         ui.PWidok,
+                                         ui.PGumka1,
+                                         ui.Pgumka2,
+                                         ui.TBProbnik,
+                                         {ui.P01, ui.P02, ui.P03, ui.P04, ui.P05, ui.P06, ui.P07,
+                                          ui.P08, ui.P09, ui.P10, ui.P11}}) {}
+
+WierszSylab::WierszSylab(QWidget& okno, const KontrolkiWiersza& kontrolki)
     : m_okno(okno)
-    , m_ui(ui)
+    , m_ui(kontrolki)
     , m_timer(20, &okno) {
-    m_sylaby = {ui.P01, ui.P02, ui.P03, ui.P04, ui.P05, ui.P06,
-                ui.P07, ui.P08, ui.P09, ui.P10, ui.P11};
     m_timer.setObjectName(QStringLiteral("TimerSylaby"));
 }
 
 Panel* WierszSylab::PanelSylaby(int i) const {
-    if (i < 1 || i > int(m_sylaby.size()))
+    if (i < 1 || i > int(m_ui.sylaby.size()))
         throw std::out_of_range("PanelSylaby: no tile " + std::to_string(i));
-    return m_sylaby[std::size_t(i - 1)];
+    return m_ui.sylaby[std::size_t(i - 1)];
 }
 
 void WierszSylab::Wypelnij(const QString& rdzen, qint16 odstep) {
@@ -60,7 +67,7 @@ void WierszSylab::DopasujRamke() {
     if (m_liczba < 1)
         return;
     const Panel* ostatni = PanelSylaby(m_liczba);
-    const int lewy = m_ui.P01->x();
+    const int lewy = PanelSylaby(1)->x();
     m_ui.PWidok->resize(ostatni->x() + ostatni->width() + lewy, m_ui.PWidok->height());
     m_ui.PGumka1->setGeometry(lewy, m_ui.PGumka1->y(), ostatni->x() + 1, m_ui.PGumka1->height());
     m_ui.Pgumka2->setGeometry(lewy, m_ui.Pgumka2->y(), m_ui.PGumka1->width(),
@@ -78,7 +85,7 @@ void WierszSylab::Wysrodkuj() {
     if (m_liczba >= 1) {
         const int okno = m_okno.width();
         const Panel* ostatni = PanelSylaby(m_liczba);
-        const int poczatek = m_ui.P01->x();
+        const int poczatek = PanelSylaby(1)->x();
         const int koniec = ostatni->x() + ostatni->width();
         if (koniec - poczatek <= okno) {
             lewy = qBound(-poczatek, lewy, okno - koniec);
@@ -99,7 +106,7 @@ qint32 WierszSylab::zasiegRozsuwania() const {
     // the reading starts and the hand goes, inside the window.
     const int okno = m_okno.width();
     const Panel* ostatni = PanelSylaby(m_liczba);
-    const int lewy = m_ui.PWidok->x() + m_ui.P01->x();
+    const int lewy = m_ui.PWidok->x() + PanelSylaby(1)->x();
     const int prawy = m_ui.PWidok->x() + ostatni->x() + ostatni->width();
     if (prawy - lewy > okno)
         return qMax(0, lewy);

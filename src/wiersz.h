@@ -14,6 +14,19 @@ class TFOperacje;
 }
 class Panel;
 class QWidget;
+class ToggleBox;
+
+// The controls a tile row is made of, in whichever window holds it: the word
+// panel it replaces, the row panel, the two bands behind the tiles, the
+// measuring button, and the ten tiles with the hidden spare.
+struct KontrolkiWiersza {
+    Panel* PNazwa = nullptr;
+    Panel* PWidok = nullptr;
+    Panel* PGumka1 = nullptr;
+    Panel* Pgumka2 = nullptr;
+    ToggleBox* TBProbnik = nullptr;
+    std::array<Panel*, 11> sylaby{};
+};
 
 // The row of syllable tiles under the word: the tiles filled and measured,
 // laid out side by side, the frame and the bands fitted to them, the row
@@ -24,6 +37,7 @@ public:
     // okno is the window the row must stay inside; the motion's timer is its
     // child, so that it is found there by name.
     WierszSylab(QWidget& okno, Ui::TFOperacje& ui);
+    WierszSylab(QWidget& okno, const KontrolkiWiersza& kontrolki);
 
     // Tiles are numbered 1 to 10; 11 is the hidden spare.
     Panel* PanelSylaby(int i) const;
@@ -66,8 +80,7 @@ private:
     void zastosuj(const GeometriaWiersza& g, bool ukryjNaCzasZmiany);
 
     QWidget& m_okno;
-    Ui::TFOperacje& m_ui;
-    std::array<Panel*, 11> m_sylaby{};
+    KontrolkiWiersza m_ui;
     qint16 m_liczba = 0;
     RuchSylab m_ruch;
     Timer m_timer;
