@@ -31,10 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MIROVAL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the two commands link, found by dpkg-shlibdeps, and what they
 # need at run time beside them: the fonts that stand in for the Windows ones,
-# Qt's Polish translations and the image formats the editor opens.
+# Qt's Polish translations, the image formats the editor opens and the SQLite
+# driver of the puzzles' record.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation, fonts-urw-base35, fonts-lato, fonts-dejavu-core, qt6-translations-l10n, qt6-image-formats-plugins")
+  "fonts-liberation, fonts-urw-base35, fonts-lato, fonts-dejavu-core, qt6-translations-l10n, qt6-image-formats-plugins, libqt6sql6-sqlite")
 # The editor's fill-in speaks with espeak-ng, and its suggested syllables start
 # from hyphen-pl's patterns (without them the school rules alone divide); the
 # program needs neither.

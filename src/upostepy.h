@@ -13,35 +13,46 @@ namespace Ui {
 class TFPostepy;
 }
 class QChart;
+class QGraphicsScene;
 class QPainter;
 class QStandardItemModel;
 
 // The parent's view "Postępy": per child, the days practised in the last 30
 // days as a bar chart and the words of the bank hardest first; clearing one
 // child's progress after a question; a one-page PDF report and the answers
-// as CSV. The chart and the report page are drawn by one painting routine.
+// as CSV. The chart is drawn by one routine for the screen and the report.
 class TFPostepy : public QDialog {
     Q_OBJECT
 public:
+    // The days the chart shows.
+    static constexpr int LiczbaDni = 30;
+
     TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QString& bank,
               const QString& dziecko, QWidget* rodzic = nullptr);
     ~TFPostepy() override;
 
+    Ui::TFPostepy& ui() { return *m_ui; }
+
     // The child shown (chosen in the list of children).
     QString dziecko() const;
     void PokazDziecko(const QString& dziecko);
+    const QList<zagadki::Dzien>& dni() const { return m_dni; }
+    const QList<zagadki::WynikWyrazu>& wyniki() const { return m_wyniki; }
 
-    // Draws the chart of the child's days into the rectangle: the widget on
-    // screen and the report page both use it.
+    // Draws the chart of the child's days, as it stands on screen, scaled
+    // into the rectangle: the window and the report page both use it.
     void RysujWykres(QPainter& p, const QRectF& prostokat) const;
-    // Draws the whole report page (title, chart, word table) into the rectangle.
+    // Draws the whole report page (title, chart, the hardest words that fit)
+    // into the rectangle.
     void RysujRaport(QPainter& p, const QRectF& strona) const;
 
-    // Writes the report as a one-page PDF, or the child's answers as CSV.
+    // Writes the report as a one-page PDF, or the child's answers on the bank
+    // as CSV; the file appears whole or not at all. False when it could not
+    // be written.
     bool ZapiszRaport(const QString& plik);
     bool ZapiszCsvDo(const QString& plik);
 
-    // The button handlers; each asks first where it must.
+    // The button handlers; clearing asks first, saving asks for the file.
     void BWyczyscClick();
     void BRaportClick();
     void BCsvClick();
@@ -49,9 +60,11 @@ public:
 protected:
     // The file to save to, empty when cancelled: tests answer it.
     virtual QString PytajOPlik(const QString& tytul, const QString& nazwa, const QString& filtr);
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void Odswiez();
+    void ZbudujWykres();
 
     std::unique_ptr<Ui::TFPostepy> m_ui;
     Platform m_platform;
@@ -60,6 +73,7 @@ private:
     QList<zagadki::Dzien> m_dni;
     QList<zagadki::WynikWyrazu> m_wyniki;
     QStandardItemModel* m_model = nullptr;
+    QGraphicsScene* m_scena = nullptr;
     QChart* m_wykres = nullptr;
 };
 

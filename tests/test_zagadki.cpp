@@ -1,591 +1,693 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
-#include "brzmienia.h"
-#include "nagrania.h"
-#include "okna.h"
-#include "platform/gui/button.h"
-#include "platform/gui/panel.h"
-#include "platform/gui/picturebox.h"
-#include "przebiegrundy.h"
-#include "support.h"
-#include "ui_uoperacje.h"
-#include "ui_uparametry.h"
-#include "ui_uzagadki.h"
-#include "uoperacje.h"
-#include "uparametry.h"
-#include "uzagadki.h"
 #include "zagadki/rekord.h"
+#include "zagadki/wybor.h"
 
-#include <QSignalSpy>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace zagadki;
 
 namespace {
 
-using Zagadka = TFZagadki::Zagadka;
+// The names of a small bank, as a folder listing gives them.
+QStringList Nazwy(std::initializer_list<const char*> rdzenie) {
+    QStringList wynik;
+    for (const char* r : rdzenie)
+        wynik << QString::fromUtf8(r) + QStringLiteral(".jpg");
+    return wynik;
+}
 
-const QStringList SlowaBanku = {"ko-tek", "ba-nan", "po-dusz-ka", "ry-ba", "sok"};
+Odpowiedz Odp(const QString& wyraz, bool dobrze, int proba, const QString& dziecko = "Ala",
+              Zagadka z = Zagadka::KtoryObrazek, const QString& bank = "/banki/a") {
+    Odpowiedz o;
+    o.dziecko = dziecko;
+    o.bank = bank;
+    o.zagadka = z;
+    o.wyraz = wyraz;
+    o.dobrze = dobrze;
+    o.proba = proba;
+    o.czasMs = 1200;
+    return o;
+}
+
+// The helper process: writes answers to the record one by one and says
+// after each that it is stored, until it has written `ile` (0: until killed).
+int PiszRekord(const QString& plik, int ile, const QString& dziecko) {
+    Rekord r(plik);
+    if (!r.zapisuje())
+        return 3;
+    for (int i = 0; ile == 0 || i < ile; ++i) {
+        if (!r.zapisz(Odp(QStringLiteral("w%1.jpg").arg(i), i % 3 != 0, 1, dziecko)))
+            return 4;
+        std::printf("%d\n", i + 1);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+QByteArray Bajty(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
-// The puzzle window on a small bank, driven through its handlers: what is
-// heard, what greys out, how a round ends and what is kept.
 class TestZagadki : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    // The choice of words.
+    void roundLength();
+    void tooSmallBank_data();
+    void tooSmallBank();
+    void otherWordsFirstLevel();
+    void otherWordsSecondLevel();
+    void otherWordsNeverShowTheSameText();
+    void secondLevelFillsUpWhenFewAreAlike();
+    void tilesNeverInOrder_data();
+    void tilesNeverInOrder();
+    void nextWordFollowsBoxes();
+    void nextWordInARound();
+    void sameSeedSameChoices();
 
-    void courseOfRound_data();
-    void courseOfRound();
-    void gladAndSoftSoundsArePlayable();
-
-    void openedFromMenuOverTheMainWindow();
-    void whichPictureNeverSaysTheWordBeforeTheAnswer();
-    void whichWordNeverSaysTheWordBeforeTheAnswer();
-    void wrongChoiceGreysOutAndIsKept();
-    void laidWordSlidesTilesAndClosesIntoTheWord();
-    void roundEndsWithStarsAndAgain();
-    void smallBankOffersNothing_data();
-    void smallBankOffersNothing();
-    void recordFailureSaidOnce();
-    void childrenChosenAndAdded();
-    void progressOpensOnlyWhenHeld();
-    void followsTheLettersOfTheMainWindow();
+    // The record.
+    void boxesOverAnswers_data();
+    void boxesOverAnswers();
+    void writtenAndReadBack();
+    void hardestFirstAndDays();
+    void clearOneChild();
+    void csvQuotesFields();
+    void survivesKill();
+    void twoProgramsWriteAtOnce();
+    void unwritableFolder_data();
+    void unwritableFolder();
+    void damagedFileKeptAside_data();
+    void damagedFileKeptAside();
+    void newerSchemaLeftAlone();
 
 private:
-    TFZagadki& okno() { return *FOperacje->oknoZagadek(); }
-    // Opens the puzzle window, chooses the child and starts the puzzle.
-    void zacznij(Zagadka z, int liczbaZadan = 10);
-    // Runs what waits after an answer: sounds and the next task.
-    void dokoncz();
-    QByteArray nagranie(const QString& wyraz) const {
-        return readFile(m_session->bank.zasoby() + "/" + wyraz + ".wav");
-    }
-    // Whether the word's own recording was among the plays from the index on.
-    bool slychacWyraz(const QString& wyraz, int odIndeksu = 0) const;
-    int prawidlowy() const { return int(m_okno->wybory().indexOf(m_okno->rdzenZadania())) + 1; }
-    int zly() const {
-        for (int i = 0; i < m_okno->wybory().size(); ++i)
-            if (m_okno->wybory()[i] != m_okno->rdzenZadania())
-                return i + 1;
-        return -1;
-    }
-    const QList<RecordingSound::Play>& grane() const { return m_session->platform.sound.plays; }
-
-    std::unique_ptr<QTemporaryDir> m_dane; // the user's data folder, where the record lives
-    std::unique_ptr<Session> m_session;
-    TFZagadki* m_okno = nullptr;
+    QTemporaryDir m_dir;
 };
 
-void TestZagadki::init() {
-    m_dane = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", m_dane->path().toUtf8());
-    QStringList obrazki;
-    for (const QString& s : SlowaBanku)
-        obrazki << s + ".jpg";
-    m_session = std::make_unique<Session>(obrazki);
-    int ziarno = 1;
-    for (const QString& s : SlowaBanku) {
-        QString wyraz = s;
-        wyraz.remove('-');
-        m_session->bank.addFile("Zasoby/" + wyraz + ".wav", wavFile(samplePattern(4410, ziarno++)));
-        for (const QString& sylaba : s.split('-'))
-            m_session->bank.addFile("Sylaby/" + sylaba + ".wav",
-                                    wavFile(samplePattern(2205, 100 + ziarno++)));
-    }
-    QVERIFY(m_session->start());
-    FOperacje->Timer1Timer();
+void TestZagadki::roundLength() {
+    QCOMPARE(PoprawnaDlugoscRundy(5), 5);
+    QCOMPARE(PoprawnaDlugoscRundy(10), 10);
+    QCOMPARE(PoprawnaDlugoscRundy(20), 20);
+    QCOMPARE(PoprawnaDlugoscRundy(7), 10);
+    QCOMPARE(PoprawnaDlugoscRundy(0), 10);
 }
 
-void TestZagadki::cleanup() {
-    m_okno = nullptr;
-    m_session.reset();
-    m_dane.reset();
-}
-
-void TestZagadki::zacznij(Zagadka z, int liczbaZadan) {
-    FOperacje->ZagadkiClick();
-    m_okno = FOperacje->oknoZagadek();
-    QVERIFY(m_okno);
-    m_okno->UstawLiczbeZadan(liczbaZadan);
-    m_okno->WybierzDziecko("Ola");
-    m_okno->Rozpocznij(z);
-    QCOMPARE(m_okno->ui().SStrony->currentWidget(), m_okno->ui().StronaZadania);
-}
-
-void TestZagadki::dokoncz() {
-    for (int i = 0; i < 20 && m_okno->timer("TKolejka").enabled(); ++i)
-        m_okno->TKolejkaTimer();
-}
-
-bool TestZagadki::slychacWyraz(const QString& wyraz, int odIndeksu) const {
-    const QByteArray dane = nagranie(wyraz);
-    for (int i = odIndeksu; i < grane().size(); ++i)
-        if (grane()[i].content == dane)
-            return true;
-    return false;
-}
-
-void TestZagadki::courseOfRound_data() {
-    QTest::addColumn<QList<int>>("bledy"); // wrong answers before the right one, task by task
-    QTest::addColumn<int>("gwiazdki");
-    QTest::newRow("all right at once") << QList<int>{0, 0, 0, 0, 0} << 5;
-    QTest::newRow("one wrong first") << QList<int>{1, 0, 0, 0, 0} << 4;
-    QTest::newRow("two wrongs in one task") << QList<int>{0, 2, 0, 0, 0} << 4;
-    QTest::newRow("all with a wrong") << QList<int>{1, 1, 1, 1, 3} << 0;
-}
-
-void TestZagadki::courseOfRound() {
-    QFETCH(QList<int>, bledy);
-    QFETCH(int, gwiazdki);
-    PrzebiegRundy r;
-    r.Start(int(bledy.size()));
-    for (int bl : bledy) {
-        QVERIFY(!r.koniec());
-        for (int k = 1; k <= bl; ++k)
-            QCOMPARE(r.Odpowiedz(false), k);
-        QCOMPARE(r.Odpowiedz(true), bl + 1);
-        r.Dalej();
-    }
-    QVERIFY(r.koniec());
-    QCOMPARE(r.gwiazdki(), gwiazdki);
-}
-
-void TestZagadki::gladAndSoftSoundsArePlayable() {
-    for (const Brzmienie b : {Brzmienie::Dobrze, Brzmienie::Zle}) {
-        const QByteArray wav = WavBrzmienia(b);
-        QVERIFY(NagranieGrywalne(wav));
-        // Short: a fraction of a second.
-        QVERIFY(DlugoscNagraniaMs(wav) >= 150);
-        QVERIFY(DlugoscNagraniaMs(wav) <= 600);
-    }
-    QVERIFY(WavBrzmienia(Brzmienie::Dobrze) != WavBrzmienia(Brzmienie::Zle));
-    // A second of 16-bit mono at 22 050 Hz.
-    QCOMPARE(DlugoscNagraniaMs(wavFile(samplePattern(44100), 44100, 1)), 2000);
-}
-
-void TestZagadki::openedFromMenuOverTheMainWindow() {
-    auto& ui = FOperacje->ui();
-    QCOMPARE(ui.MainMenu1->actions().last(), ui.Zagadki);
-    QCOMPARE(ui.Zagadki->text(), QStringLiteral("zagadki"));
-    const QString slowo = ui.PNazwa->caption();
-    const int sylaby = FOperacje->liczbaSylab();
-    // The word of the main window waits to be spoken; the puzzles must not hear it.
-    QVERIFY(FOperacje->timer("TimerOpozniacz").enabled());
-    FOperacje->obslugaMenu(ui.Zagadki).fire(ui.Zagadki);
-    TFZagadki* z = FOperacje->oknoZagadek();
-    QVERIFY(z && z->isVisible());
-    QCOMPARE(z->windowTitle(), QStringLiteral("MirovalPlus – zagadki"));
-    QVERIFY(!FOperacje->timer("TimerOpozniacz").enabled());
-    QCOMPARE(z->liczbaWyrazow(), SlowaBanku.size());
-    QCOMPARE(z->ui().SStrony->currentWidget(), z->ui().StronaDzieci);
-    z->close();
-    QVERIFY(!z->isVisible());
-    QCOMPARE(ui.PNazwa->caption(), slowo);
-    QCOMPARE(FOperacje->liczbaSylab(), sylaby);
-    // While a tile motion runs, the menu entry does nothing, as the others.
-    FOperacje->OdlaczZdarzenia();
-    QVERIFY(!FOperacje->obslugaMenu(ui.Zagadki).attached());
-    FOperacje->PodlaczZdarzenia();
-    QVERIFY(FOperacje->obslugaMenu(ui.Zagadki).attached());
-}
-
-void TestZagadki::whichPictureNeverSaysTheWordBeforeTheAnswer() {
-    zacznij(Zagadka::KtoryObrazek);
-    auto& u = m_okno->ui();
-    for (int zadanie = 0; zadanie < 4; ++zadanie) {
-        const QString rdzen = m_okno->rdzenZadania();
-        const QString slowo = QString(rdzen).remove('-');
-        const int przed = int(grane().size());
-        QVERIFY(u.PNazwa->isVisible());
-        QCOMPARE(u.PNazwa->caption(), slowo);
-        QVERIFY(m_okno->wybory().size() == 3 || m_okno->wybory().size() == 4);
-        // Reading help: the tiles, each syllable heard, but never the word.
-        m_okno->PNazwaClick();
-        QVERIFY(u.PWidok->isVisible());
-        for (int i = 1; i <= m_okno->liczbaSylab(); ++i)
-            m_okno->SylabaClick(
-                m_okno->findChild<Panel*>(QString("P%1").arg(i, 2, 10, QChar('0'))));
-        const int sylaby = m_okno->liczbaSylab();
-        QCOMPARE(int(grane().size()) - przed, sylaby > 1 ? sylaby : 0);
-        m_okno->ObrazekClick(zly());
-        QVERIFY(!slychacWyraz(slowo, przed));
-        const int przedOdpowiedzia = int(grane().size());
-        m_okno->ObrazekClick(prawidlowy());
-        QVERIFY(m_okno->zajete());
-        QCOMPARE(grane().at(przedOdpowiedzia).content, nagranie(slowo));
-        dokoncz();
-        QVERIFY(grane().last().path.endsWith("dobrze.wav") ||
-                grane().at(grane().size() - 1).path.endsWith("dobrze.wav"));
-        QCOMPARE(m_okno->runda().numer(), zadanie + 1);
-        QVERIFY(m_okno->rdzenZadania() != rdzen);
-    }
-    // New words have three pictures; a word read right twice before, four.
-    QCOMPARE(m_okno->wybory().size(), 3);
-    m_okno->BWrocClick();
-    for (const QString& s : SlowaBanku)
-        for (int i = 0; i < 2; ++i) {
-            zagadki::Odpowiedz o;
-            o.dziecko = "Ola";
-            o.bank = zagadki::KanonicznyBank(m_session->bank.zasoby());
-            o.zagadka = Zagadka::KtoryObrazek;
-            o.wyraz = s + ".jpg";
-            o.dobrze = true;
-            QVERIFY(m_okno->rekord().zapisz(o));
-        }
-    m_okno->Rozpocznij(Zagadka::KtoryObrazek);
-    QCOMPARE(m_okno->poziom(), zagadki::Poziom::Drugi);
-    QCOMPARE(m_okno->wybory().size(), 4);
-    QVERIFY(m_okno->wybory().contains(m_okno->rdzenZadania()));
-}
-
-void TestZagadki::whichWordNeverSaysTheWordBeforeTheAnswer() {
-    zacznij(Zagadka::KtoryWyraz);
-    auto& u = m_okno->ui();
-    QVERIFY(u.Image1->isVisible());
-    QVERIFY(!u.Image1->picture().isNull());
-    QCOMPARE(m_okno->wybory().size(), 3);
-    for (int i = 1; i <= 3; ++i) {
-        auto* p = m_okno->findChild<Panel*>(QString("PWyraz%1").arg(i));
-        QVERIFY(p->isVisible());
-        QCOMPARE(p->caption(), QString(m_okno->wybory()[i - 1]).remove('-'));
-    }
-    // Nothing at all is said while the child reads.
-    QVERIFY(grane().isEmpty());
-    const QString slowo = QString(m_okno->rdzenZadania()).remove('-');
-    m_okno->WyrazClick(zly());
-    QCOMPARE(grane().size(), 1);
-    QVERIFY(grane()[0].path.endsWith("zle.wav"));
-    m_okno->WyrazClick(prawidlowy());
-    QCOMPARE(grane().size(), 2);
-    QCOMPARE(grane()[1].content, nagranie(slowo));
-    dokoncz();
-    QVERIFY(grane()[2].path.endsWith("dobrze.wav"));
-    QCOMPARE(m_okno->runda().numer(), 1);
-}
-
-void TestZagadki::wrongChoiceGreysOutAndIsKept() {
-    zacznij(Zagadka::KtoryObrazek);
-    TFZagadki* z = m_okno;
-    zagadki::Rekord& rekord = z->rekord();
-    QVERIFY(rekord.zapisuje());
-    int zapisane = 0;
-    for (const Zagadka zagadka : {Zagadka::KtoryObrazek, Zagadka::KtoryWyraz}) {
-        z->Rozpocznij(zagadka);
-        const bool obrazki = zagadka == Zagadka::KtoryObrazek;
-        const int zle = zly();
-        QWidget* w =
-            obrazki
-                ? static_cast<QWidget*>(z->findChild<PictureBox*>(QString("IObrazek%1").arg(zle)))
-                : z->findChild<Panel*>(QString("PWyraz%1").arg(zle));
-        obrazki ? z->ObrazekClick(zle) : z->WyrazClick(zle);
-        QVERIFY(!w->isEnabled());
-        QVERIFY(w->property("wyszarzony").toBool());
-        if (obrazki) {
-            const QImage o = static_cast<PictureBox*>(w)->picture();
-            const QRgb px = o.pixel(o.width() / 2, o.height() / 2);
-            QCOMPARE(qRed(px), qGreen(px));
-            QCOMPARE(qGreen(px), qBlue(px));
-        } else {
-            QCOMPARE(static_cast<Panel*>(w)->fontColor(), QColor(170, 170, 170));
-        }
-        // A second click on the greyed choice is no answer.
-        const int grano = int(grane().size());
-        obrazki ? z->ObrazekClick(zle) : z->WyrazClick(zle);
-        QCOMPARE(grane().size(), grano);
-        obrazki ? z->ObrazekClick(prawidlowy()) : z->WyrazClick(prawidlowy());
-        // Every answer kept as it was given.
-        const QList<zagadki::Odpowiedz> odp = rekord.odpowiedzi("Ola");
-        QCOMPARE(odp.size(), zapisane + 2);
-        const auto& a = odp[zapisane];
-        const auto& b = odp[zapisane + 1];
-        zapisane += 2;
-        QCOMPARE(a.dziecko, QStringLiteral("Ola"));
-        QCOMPARE(a.wyraz, z->rdzenZadania() + ".jpg");
-        QCOMPARE(a.bank, QFileInfo(m_session->bank.path()).canonicalFilePath());
-        QCOMPARE(a.zagadka, zagadka);
-        QVERIFY(!a.dobrze);
-        QCOMPARE(a.proba, 1);
-        QVERIFY(b.dobrze);
-        QCOMPARE(b.proba, 2);
-        QVERIFY(b.czasMs >= 0);
-        dokoncz();
-        QCOMPARE(z->runda().odRazu(), QList<bool>{false});
-    }
-}
-
-void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
-    zacznij(Zagadka::UlozWyraz);
-    for (int zadanie = 0; zadanie < 3; ++zadanie) {
-        auto& u = m_okno->ui();
-        const QString rdzen = m_okno->rdzenZadania();
-        const QStringList sylaby = rdzen.split('-');
-        const QString slowo = QString(rdzen).remove('-');
-        // Never a word of one syllable; the picture shown and the word said.
-        QVERIFY(sylaby.size() >= 2);
-        QVERIFY(u.Image1->isVisible());
-        QVERIFY(slychacWyraz(slowo, int(grane().size()) - 1));
-        // The tiles lie shuffled, never in the right order.
-        QStringList lezace;
-        for (int i = 1; i <= sylaby.size(); ++i)
-            lezace << m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i))->caption();
-        QVERIFY(lezace != sylaby);
-        QCOMPARE(QStringList(lezace).size(), sylaby.size());
-        // The slots are empty.
-        QVERIFY(u.PWidok->isVisible());
-        QVERIFY(u.P01->caption().isEmpty());
-
-        for (int k = 0; k < sylaby.size(); ++k) {
-            const int dobry = int(lezace.indexOf(sylaby[k])) + 1;
-            int zlyKlocek = 0;
-            for (int i = 1; i <= lezace.size(); ++i)
-                if (lezace[i - 1] != sylaby[k] &&
-                    m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i))->isVisible())
-                    zlyKlocek = i;
-            if (zlyKlocek) {
-                const int grano = int(grane().size());
-                m_okno->KlocekClick(zlyKlocek);
-                QVERIFY(grane().last().path.endsWith("zle.wav"));
-                QCOMPARE(grane().size(), grano + 1);
-                QVERIFY(
-                    m_okno->findChild<Panel*>(QString("PKlocek%1").arg(zlyKlocek))->isVisible());
-                QCOMPARE(m_okno->ulozone(), k);
-            }
-            Panel* klocek = m_okno->findChild<Panel*>(QString("PKlocek%1").arg(dobry));
-            const QPoint start = klocek->pos();
-            m_okno->KlocekClick(dobry);
-            QCOMPARE(grane().last().content,
-                     readFile(m_session->bank.path() + "/Sylaby/" + sylaby[k] + ".wav"));
-            // It slides tick by tick on the motion's timer.
-            QVERIFY(m_okno->timer("TKlocek").enabled());
-            m_okno->TKlocekTimer();
-            QVERIFY(klocek->pos() != start);
-            int takty = 1;
-            while (m_okno->timer("TKlocek").enabled() && takty < 100) {
-                m_okno->TKlocekTimer();
-                ++takty;
-            }
-            QCOMPARE(takty, TFZagadki::TaktyKlocka);
-            lezace[dobry - 1] = QString();
-            QCOMPARE(m_okno->ulozone(), k + 1);
-            QCOMPARE(
-                m_okno->findChild<Panel*>(QString("P%1").arg(k + 1, 2, 10, QChar('0')))->caption(),
-                sylaby[k]);
-        }
-        // The whole row slides together and closes into the word, spoken half a
-        // second later.
-        QVERIFY(m_okno->zajete());
-        const int takty = [&] {
-            int t = 0;
-            while (m_okno->timer("TimerSylaby").enabled() && t < 200) {
-                m_okno->TimerSylabyTimer();
-                ++t;
-            }
-            return t;
-        }();
-        QVERIFY(takty > 1);
-        QVERIFY(!u.PWidok->isVisible());
-        QVERIFY(u.PNazwa->isVisible());
-        QCOMPARE(u.PNazwa->caption(), slowo);
-        QCOMPARE(m_okno->timer("TKolejka").interval(), 500);
-        const int grano = int(grane().size());
-        m_okno->TKolejkaTimer();
-        QCOMPARE(grane().at(grano).content, nagranie(slowo));
-        dokoncz();
-        QCOMPARE(m_okno->runda().numer(), zadanie + 1);
-    }
-}
-
-void TestZagadki::roundEndsWithStarsAndAgain() {
-    zacznij(Zagadka::KtoryWyraz, 5);
-    auto& u = m_okno->ui();
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(u.LPostep->text(), QString("%1 / 5").arg(i + 1));
-        if (i == 2)
-            m_okno->WyrazClick(zly());
-        m_okno->WyrazClick(prawidlowy());
-        dokoncz();
-    }
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaKonca);
-    QCOMPARE(u.LGwiazdki->property("gwiazdki").toInt(), 4);
-    QVERIFY(!u.LGwiazdki->pixmap().isNull());
-    QCOMPARE(u.BJeszczeRaz->text(), QStringLiteral("Jeszcze raz"));
-    QCOMPARE(u.BKoniec->text(), QStringLiteral("Koniec"));
-    u.BJeszczeRaz->performClick();
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaZadania);
-    QCOMPARE(m_okno->runda().numer(), 0);
-    QCOMPARE(m_okno->zagadka(), Zagadka::KtoryWyraz);
-    for (int i = 0; i < 5; ++i) {
-        m_okno->WyrazClick(prawidlowy());
-        dokoncz();
-    }
-    QCOMPARE(u.LGwiazdki->property("gwiazdki").toInt(), 5);
-    u.BKoniec->performClick();
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
-}
-
-void TestZagadki::smallBankOffersNothing_data() {
-    QTest::addColumn<QStringList>("obrazki");
-    QTest::addColumn<bool>("obrazekIWyraz");
+void TestZagadki::tooSmallBank_data() {
+    QTest::addColumn<QStringList>("nazwy");
+    QTest::addColumn<bool>("obrazek");
     QTest::addColumn<bool>("uloz");
-    QTest::addColumn<bool>("uwaga");
-    QTest::newRow("three words") << QStringList{"ko-tek.jpg", "ba-nan.jpg", "ry-ba.jpg"} << false
-                                 << false << true;
-    QTest::newRow("four words, none to shuffle")
-        << QStringList{"kot.jpg", "sok.jpg", "dom.jpg", "ma-ma.jpg"} << true << false << true;
-    QTest::newRow("four words") << QStringList{"kot.jpg", "sok.jpg", "dom.jpg", "ko-tek.jpg"}
-                                << true << true << false;
+    QTest::newRow("empty") << QStringList() << false << false;
+    QTest::newRow("three words") << Nazwy({"ko-tek", "pies", "ry-ba"}) << false << false;
+    // Names the rules reject are no words.
+    QTest::newRow("four names, one bad")
+        << (Nazwy({"ko-tek", "pies", "ry-ba"}) << "-zly.jpg") << false << false;
+    // Two pictures of one word count once.
+    QTest::newRow("four names, three words")
+        << Nazwy({"ko-tek", "pies", "ry-ba", "Ko-tek"}) << false << false;
+    QTest::newRow("four words of one syllable")
+        << Nazwy({"kot", "pies", "dom", "las"}) << true << false;
+    QTest::newRow("only one alike in any order")
+        << Nazwy({"kot", "pies", "dom", "ma-ma"}) << true << false;
+    QTest::newRow("four words") << Nazwy({"kot", "pies", "dom", "ma-ma-ta"}) << true << true;
 }
 
-void TestZagadki::smallBankOffersNothing() {
-    QFETCH(QStringList, obrazki);
-    QFETCH(bool, obrazekIWyraz);
+void TestZagadki::tooSmallBank() {
+    QFETCH(QStringList, nazwy);
+    QFETCH(bool, obrazek);
     QFETCH(bool, uloz);
-    QFETCH(bool, uwaga);
-    m_session.reset();
-    m_session = std::make_unique<Session>(obrazki);
-    QVERIFY(m_session->start());
-    FOperacje->ZagadkiClick();
-    m_okno = FOperacje->oknoZagadek();
-    m_okno->WybierzDziecko("Ola");
-    auto& u = m_okno->ui();
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
-    QCOMPARE(u.BKtoryObrazek->isEnabled(), obrazekIWyraz);
-    QCOMPARE(u.BKtoryWyraz->isEnabled(), obrazekIWyraz);
-    QCOMPARE(u.BUlozWyraz->isEnabled(), uloz);
-    // What the bank lacks is said on the window.
-    QCOMPARE(!u.LUwaga->text().isEmpty(), uwaga);
-    // What cannot be done does not start, whatever asks for it.
-    for (const Zagadka z : {Zagadka::KtoryObrazek, Zagadka::UlozWyraz, Zagadka::KtoryWyraz}) {
-        m_okno->Rozpocznij(z);
-        if (!m_okno->mozna(z))
-            QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
-        m_okno->BWrocClick();
+    Wybor w(nazwy, 1);
+    QCOMPARE(w.mozna(Zagadka::KtoryObrazek), obrazek);
+    QCOMPARE(w.mozna(Zagadka::KtoryWyraz), obrazek);
+    QCOMPARE(w.mozna(Zagadka::UlozWyraz), uloz);
+    if (!obrazek) {
+        QVERIFY(w.czegoBrakuje(Zagadka::KtoryObrazek).contains("co najmniej 4"));
+        QVERIFY(w.nastepny(Zagadka::KtoryObrazek, {}).isEmpty());
+    }
+    if (!uloz)
+        QVERIFY(w.nastepny(Zagadka::UlozWyraz, {}).isEmpty());
+    if (nazwy.size() == 3)
+        QCOMPARE(w.czegoBrakuje(Zagadka::KtoryWyraz),
+                 QString("W tym banku są tylko 3 wyrazy, a zagadki potrzebują co najmniej 4 "
+                         "różnych wyrazów. Dodaj wyrazy w edytorze banku."));
+}
+
+void TestZagadki::otherWordsFirstLevel() {
+    // In a bank of four every other word stands beside the word.
+    Wybor maly(Nazwy({"ko-tek", "pies", "ry-ba", "sa-mo-lot"}), 7);
+    QStringList inne = maly.inne("pies.jpg", Poziom::Pierwszy);
+    inne.sort();
+    QCOMPARE(inne, Nazwy({"ko-tek", "ry-ba", "sa-mo-lot"}));
+    QStringList wybory = maly.wybory("pies.jpg", Poziom::Pierwszy);
+    QCOMPARE(wybory.size(), 4);
+    QVERIFY(wybory.contains("pies.jpg"));
+
+    // In a larger bank, over many tasks, words unlike the word come too.
+    Wybor duzy(Nazwy({"ko-tek", "ko-ro-na", "dom", "las", "sa-mo-lot", "ba-na-ny", "ry-ba"}), 7);
+    QSet<QString> widziane;
+    for (int i = 0; i < 200; ++i) {
+        const QStringList n = duzy.inne("ko-tek.jpg", Poziom::Pierwszy);
+        QCOMPARE(n.size(), 3);
+        QVERIFY(!n.contains("ko-tek.jpg"));
+        widziane.unite(QSet<QString>(n.begin(), n.end()));
+    }
+    QCOMPARE(widziane.size(), 6);
+}
+
+void TestZagadki::otherWordsSecondLevel() {
+    // Alike ko-tek: two syllables (ry-ba, ma-ma, Ko-ło) or the first syllable
+    // "ko" in any letter case (ko-ro-na, Ko-ro-wód, Ko-ło).
+    const QStringList bank = Nazwy({"ko-tek", "ko-ro-na", "Ko-ro-wód", "Ko-ło", "ry-ba", "ma-ma",
+                                    "dom", "las", "sa-mo-lot", "ba-na-ny", "hu-laj-no-ga"});
+    const QSet<QString> podobne{"ko-ro-na.jpg", "Ko-ro-wód.jpg", "Ko-ło.jpg", "ry-ba.jpg",
+                                "ma-ma.jpg"};
+    Wybor w(bank, 99);
+    QSet<QString> widziane;
+    for (int i = 0; i < 300; ++i) {
+        const QStringList n = w.inne("ko-tek.jpg", Poziom::Drugi);
+        QCOMPARE(n.size(), 3);
+        for (const QString& s : n)
+            QVERIFY2(podobne.contains(s), qPrintable(s));
+        widziane.unite(QSet<QString>(n.begin(), n.end()));
+    }
+    QCOMPARE(widziane, podobne);
+
+    // A word of three syllables: sa-mo-lot, ba-na-ny, ko-ro-na, Ko-ro-wód
+    // (and nothing starts with "hu").
+    for (int i = 0; i < 100; ++i) {
+        const QStringList n = w.inne("hu-laj-no-ga.jpg", Poziom::Drugi);
+        QCOMPARE(n.size(), 3);
     }
 }
 
-void TestZagadki::recordFailureSaidOnce() {
-    // The record's folder cannot be made: a file stands where it would be.
-    m_session->bank.addFile("zajete");
-    zagadki::Rekord rekord(m_session->bank.path() + "/zajete/postepy.sqlite");
-    QVERIFY(!rekord.zapisuje());
-    TFZagadki z(m_session->platform.platform(), &rekord);
-    m_okno = &z;
-    z.Otworz(FOperacje->katalogZasobow());
-    auto& u = z.ui();
-    QVERIFY(!u.LNotatka->isHidden());
-    const QString tekst = u.LNotatka->text();
-    QVERIFY(!tekst.isEmpty());
-    z.WybierzDziecko("Ola");
-    z.Rozpocznij(Zagadka::KtoryWyraz);
-    for (int i = 0; i < 3; ++i) {
-        z.WyrazClick(zly());
-        z.WyrazClick(prawidlowy());
-        dokoncz();
+void TestZagadki::otherWordsNeverShowTheSameText() {
+    // "Kot" and "kot" read alike; "kot" beside "Kot" would be a second right answer.
+    Wybor w(Nazwy({"Kot", "kot", "ko-t", "pies", "dom", "las"}), 3);
+    for (int i = 0; i < 200; ++i)
+        for (const Poziom p : {Poziom::Pierwszy, Poziom::Drugi}) {
+            const QStringList n = w.inne("Kot.jpg", p);
+            QCOMPARE(n.size(), 3);
+            QSet<QString> teksty{"kot"};
+            for (const QString& s : n) {
+                const QString t = WyrazZNazwy(s).tekst.toLower();
+                QVERIFY2(!teksty.contains(t), qPrintable(n.join(' ')));
+                teksty.insert(t);
+            }
+        }
+}
+
+void TestZagadki::secondLevelFillsUpWhenFewAreAlike() {
+    // Only ko-ło is like ko-tek; the others fill the task up.
+    Wybor w(Nazwy({"ko-tek", "ko-ło", "dom", "sa-mo-lot", "hu-laj-no-ga"}), 5);
+    for (int i = 0; i < 50; ++i) {
+        const QStringList n = w.inne("ko-tek.jpg", Poziom::Drugi);
+        QCOMPARE(n.size(), 3);
+        QVERIFY(n.contains("ko-ło.jpg"));
     }
-    // The puzzles went on, with nothing else said and no box in the way.
-    QCOMPARE(z.runda().numer(), 3);
-    QCOMPARE(u.LNotatka->text(), tekst);
-    QVERIFY(m_session->platform.messages.shown.isEmpty());
 }
 
-void TestZagadki::childrenChosenAndAdded() {
-    zagadki::Rekord rekord(m_dane->filePath("dzieci.sqlite"));
-    for (const char* imie : {"Zosia", "Ola", "Staś"})
-        QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
-    rekord.ustawOstatnieDziecko("Staś");
-    TFZagadki z(m_session->platform.platform(), &rekord);
-    z.Otworz(FOperacje->katalogZasobow());
-    auto& u = z.ui();
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
-    QList<QPushButton*> przyciski;
-    for (int i = 1; i <= 3; ++i)
-        przyciski << z.findChild<QPushButton*>(QString("BDziecko%1").arg(i));
-    QCOMPARE(przyciski[0]->text(), QStringLiteral("Ola"));
-    QCOMPARE(przyciski[1]->text(), QStringLiteral("Staś"));
-    // The last child is chosen already.
-    QVERIFY(przyciski[1]->isChecked());
-    QVERIFY(przyciski[1]->isDefault());
-    QVERIFY(!przyciski[0]->isChecked());
-    przyciski[2]->click();
-    QCOMPARE(z.dziecko(), QStringLiteral("Zosia"));
-    QCOMPARE(rekord.ostatnieDziecko(), QStringLiteral("Zosia"));
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
-    QVERIFY(u.LDziecko->text().contains("Zosia"));
-    // Another child is added by name; an empty name adds nobody.
-    u.BInneDziecko->performClick();
-    u.EImie->setText("   ");
-    u.BDodajDziecko->performClick();
-    QCOMPARE(rekord.dzieci().size(), 3);
-    u.EImie->setText("  Jaś ");
-    u.BDodajDziecko->performClick();
-    QVERIFY(rekord.dzieci().contains("Jaś"));
-    QCOMPARE(z.dziecko(), QStringLiteral("Jaś"));
-    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+void TestZagadki::tilesNeverInOrder_data() {
+    QTest::addColumn<QString>("rdzen");
+    QTest::addColumn<bool>("pytany");
+    QTest::newRow("one syllable") << "kot" << false;
+    QTest::newRow("two") << "ko-tek" << true;
+    QTest::newRow("all alike") << "ma-ma" << false;
+    QTest::newRow("alike but the case") << "Ma-ma" << true;
+    QTest::newRow("two alike, one other") << "ma-ma-ta" << true;
+    QTest::newRow("repeated pair") << "ta-ki-ta-ki" << true;
+    QTest::newRow("ten") << "a-b-c-d-e-f-g-h-i-j" << true;
+    QTest::newRow("ten, nine alike") << "la-la-la-la-la-la-la-la-la-lo" << true;
 }
 
-void TestZagadki::progressOpensOnlyWhenHeld() {
-    zacznij(Zagadka::KtoryObrazek);
-    m_okno->BWrocClick();
-    auto& u = m_okno->ui();
-    QSignalSpy otwarte(m_okno, &TFZagadki::postepyOtwarte);
-    QStringList pokazane;
-    m_okno->UstawPokazPostepow(
-        [&](const QString& bank, const QString& dziecko) { pokazane << bank << dziecko; });
-    Timer& t = m_okno->timer("TPostepy");
-    QCOMPARE(t.interval(), 2000);
-    // A click lets go at once: nothing opens.
-    QTest::mouseClick(u.BPostepy, Qt::LeftButton);
-    QVERIFY(!t.enabled());
-    QCOMPARE(otwarte.size(), 0);
-    // Held: the count runs, and its end opens the view.
-    QTest::mousePress(u.BPostepy, Qt::LeftButton);
-    QVERIFY(t.enabled());
-    m_okno->TPostepyTimer();
-    QCOMPARE(otwarte.size(), 1);
-    QCOMPARE(otwarte[0][0].toString(), QStringLiteral("Ola"));
-    QCOMPARE(pokazane, QStringList({QFileInfo(m_session->bank.path()).canonicalFilePath(), "Ola"}));
-    QTest::mouseRelease(u.BPostepy, Qt::LeftButton);
-    QVERIFY(!t.enabled());
+void TestZagadki::tilesNeverInOrder() {
+    QFETCH(QString, rdzen);
+    QFETCH(bool, pytany);
+    const QStringList sylaby = rdzen.split('-');
+    Wybor w(Nazwy({"kot", "pies", "dom", "las"}) << rdzen + ".jpg", 11);
+    bool jest = false;
+    for (const Wyraz& x : w.pytane(Zagadka::UlozWyraz))
+        jest = jest || x.nazwa == rdzen + ".jpg";
+    QCOMPARE(jest, pytany);
+    if (!pytany)
+        return;
+    for (int i = 0; i < 500; ++i) {
+        const QList<int> k = w.rozsypane(sylaby);
+        QCOMPARE(k.size(), sylaby.size());
+        QList<int> posortowane = k;
+        std::sort(posortowane.begin(), posortowane.end());
+        for (int j = 0; j < posortowane.size(); ++j)
+            QCOMPARE(posortowane[j], j);
+        QStringList czytane;
+        for (int j : k)
+            czytane << sylaby[j];
+        QVERIFY2(czytane != sylaby, qPrintable(czytane.join('-')));
+    }
 }
 
-void TestZagadki::followsTheLettersOfTheMainWindow() {
-    auto& p = FParametry->ui();
-    p.CBMoveKursorNaWyraz->setChecked(true);
-    zacznij(Zagadka::KtoryObrazek);
-    auto& u = m_okno->ui();
-    // The hand goes to the first picture.
-    auto* pierwszy = m_okno->findChild<PictureBox*>("IObrazek1");
-    QVERIFY(!m_session->platform.pointer.moves.isEmpty());
-    QCOMPARE(m_session->platform.pointer.moves.last(),
-             pierwszy->mapToGlobal(QPoint(pierwszy->width() / 2, pierwszy->height() / 2)));
-    QCOMPARE(u.PNazwa->fontColor(), QColor(128, 0, 0));
-    QCOMPARE(u.PNazwa->font().pointSize(), 34);
-    const int szerokosc = u.PNazwa->width();
-    FParametry->RBMaroonClick(p.RBGreen);
-    FParametry->RBSmallClick(p.RBBig);
-    QCOMPARE(u.PNazwa->fontColor(), QColor(0, 128, 0));
-    QCOMPARE(u.P01->fontColor(), QColor(0, 128, 0));
-    QCOMPARE(u.PNazwa->font().pointSize(), 44);
-    QCOMPARE(u.P01->font().pointSize(), 44);
-    // The word on screen is measured again in its new letters.
-    QVERIFY(u.PNazwa->width() > szerokosc);
-    QCOMPARE(u.PNazwa->font(), FOperacje->ui().PNazwa->font());
-    // Without spreading, a press on a tile only lights it.
-    p.CBNoExpand->setChecked(true);
-    m_okno->PNazwaClick();
-    const int lewy = u.P01->x();
-    m_okno->PWidokMouseDown(u.P01);
-    QVERIFY(!m_okno->timer("TimerSylaby").enabled());
-    QCOMPARE(u.P01->tag(), 1);
-    QCOMPARE(u.P01->x(), lewy);
-    // Without the option the hand stays where it is.
-    p.CBMoveKursorNaWyraz->setChecked(false);
-    const int ruchy = int(m_session->platform.pointer.moves.size());
-    m_okno->ObrazekClick(prawidlowy());
-    dokoncz();
-    QCOMPARE(m_session->platform.pointer.moves.size(), ruchy);
+void TestZagadki::nextWordFollowsBoxes() {
+    const QStringList bank = Nazwy({"a-ba", "be-be", "ce-ce", "de-de"});
+    Wybor w(bank, 2024);
+    // a-ba is new (no box), be-be in box 1, ce-ce in box 3, de-de in the top box.
+    const QHash<QString, int> pudelka{{"be-be.jpg", 1}, {"ce-ce.jpg", 3}, {"de-de.jpg", 5}};
+    QHash<QString, int> ile;
+    for (int i = 0; i < 4000; ++i)
+        ++ile[w.nastepny(Zagadka::KtoryObrazek, pudelka)];
+    // Weights 16, 16, 4 and 1 out of 37.
+    QVERIFY(ile["a-ba.jpg"] > 1500 && ile["a-ba.jpg"] < 1950);
+    QVERIFY(ile["be-be.jpg"] > 1500 && ile["be-be.jpg"] < 1950);
+    QVERIFY(ile["ce-ce.jpg"] > 300 && ile["ce-ce.jpg"] < 570);
+    QVERIFY(ile["de-de.jpg"] > 50 && ile["de-de.jpg"] < 170);
 }
 
-QTEST_MAIN(TestZagadki)
+void TestZagadki::nextWordInARound() {
+    const QStringList bank = Nazwy({"a-ba", "be-ce", "ce-de", "de-ef", "ef-ga"});
+    Wybor w(bank, 5);
+    // A word answered right in the round (box 2 now) does not come again
+    // while others are left; a word answered wrong (box 1) may.
+    for (int i = 0; i < 200; ++i) {
+        const QString n = w.nastepny(Zagadka::KtoryObrazek, {{"a-ba.jpg", 2}, {"be-ce.jpg", 1}},
+                                     {"a-ba.jpg", "be-ce.jpg"});
+        QVERIFY(n != "a-ba.jpg");
+        QVERIFY(n != "be-ce.jpg"); // the last one, never twice in a row
+    }
+    bool wraca = false;
+    for (int i = 0; i < 200 && !wraca; ++i)
+        wraca = w.nastepny(Zagadka::KtoryObrazek, {{"be-ce.jpg", 1}, {"ce-de.jpg", 2}},
+                           {"be-ce.jpg", "ce-de.jpg"}) == "be-ce.jpg";
+    QVERIFY(wraca);
+    // Every word asked and right: any but the last.
+    const QStringList wszystkie = bank;
+    QHash<QString, int> dobre;
+    for (const QString& n : bank)
+        dobre.insert(n, 2);
+    for (int i = 0; i < 100; ++i) {
+        const QString n = w.nastepny(Zagadka::KtoryObrazek, dobre, wszystkie);
+        QVERIFY(bank.contains(n) && n != wszystkie.last());
+    }
+    // A round of 20 on a bank of 5: no word twice in a row.
+    QStringList runda;
+    for (int i = 0; i < 20; ++i) {
+        runda << w.nastepny(Zagadka::UlozWyraz, dobre, runda);
+        if (i > 0)
+            QVERIFY(runda[i] != runda[i - 1]);
+    }
+}
+
+void TestZagadki::sameSeedSameChoices() {
+    const QStringList bank = Nazwy({"ko-tek", "ko-ro-na", "dom", "las", "sa-mo-lot", "ry-ba"});
+    QStringList odwrotnie = bank;
+    std::reverse(odwrotnie.begin(), odwrotnie.end());
+    const auto przebieg = [](Wybor& w) {
+        QStringList s;
+        for (int i = 0; i < 10; ++i) {
+            const QString n = w.nastepny(Zagadka::KtoryWyraz, {}, s);
+            s << n << w.wybory(n, Poziom::Drugi);
+            for (int k : w.rozsypane(WyrazZNazwy(n).sylaby))
+                s << QString::number(k);
+        }
+        return s;
+    };
+    Wybor a(bank, 42), b(odwrotnie, 42), c(bank, 43);
+    const QStringList pa = przebieg(a);
+    QCOMPARE(przebieg(b), pa);
+    QVERIFY(przebieg(c) != pa);
+}
+
+void TestZagadki::boxesOverAnswers_data() {
+    // Each answer: "+" right, "-" wrong, with the try's number.
+    QTest::addColumn<QString>("odpowiedzi");
+    QTest::addColumn<int>("pudelko");
+    QTest::newRow("never asked") << "" << 1;
+    QTest::newRow("right first time") << "+1" << 2;
+    QTest::newRow("twice") << "+1 +1" << 3;
+    QTest::newRow("up to the top and no further") << "+1 +1 +1 +1 +1 +1 +1" << 5;
+    QTest::newRow("wrong then right") << "-1 +2" << 1;
+    QTest::newRow("from the top back to box 1") << "+1 +1 +1 +1 -1 +2" << 1;
+    QTest::newRow("up again after a miss") << "+1 +1 -1 -2 +3 +1 +1" << 3;
+    QTest::newRow("wrong at the second try") << "+1 +1 -1 -2" << 1;
+}
+
+void TestZagadki::boxesOverAnswers() {
+    QFETCH(QString, odpowiedzi);
+    QFETCH(int, pudelko);
+    QTemporaryDir dir;
+    Rekord r(dir.filePath("p.sqlite"));
+    QVERIFY(r.zapisuje());
+    int wCzystejFunkcji = 1;
+    for (const QString& o : odpowiedzi.split(' ', Qt::SkipEmptyParts)) {
+        const bool dobrze = o[0] == '+';
+        const int proba = o.mid(1).toInt();
+        QVERIFY(r.zapisz(Odp("ko-tek.jpg", dobrze, proba)));
+        wCzystejFunkcji = NastepnePudelko(wCzystejFunkcji, dobrze, proba);
+    }
+    QCOMPARE(wCzystejFunkcji, pudelko);
+    QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "ko-tek.jpg"), pudelko);
+    // Boxes are per child, bank and puzzle.
+    QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryWyraz, "ko-tek.jpg"), 1);
+    QCOMPARE(r.pudelko("Ola", "/banki/a", Zagadka::KtoryObrazek, "ko-tek.jpg"), 1);
+    QCOMPARE(r.pudelko("Ala", "/banki/b", Zagadka::KtoryObrazek, "ko-tek.jpg"), 1);
+    if (!odpowiedzi.isEmpty())
+        QCOMPARE(r.pudelka("Ala", "/banki/a", Zagadka::KtoryObrazek),
+                 (QHash<QString, int>{{"ko-tek.jpg", pudelko}}));
+}
+
+void TestZagadki::writtenAndReadBack() {
+    const QString plik = m_dir.filePath("zapis/postepy.sqlite");
+    const QDateTime kiedy(QDate(2026, 3, 14), QTime(9, 26, 53, 589));
+    {
+        Rekord r(plik);
+        QVERIFY(r.zapisuje());
+        QVERIFY(r.notatka().isEmpty());
+        QVERIFY(r.dzieci().isEmpty());
+        QVERIFY(r.ostatnieDziecko().isEmpty());
+        QVERIFY(r.dodajDziecko("  Łucja "));
+        QVERIFY(r.dodajDziecko("Zosia"));
+        QVERIFY(r.dodajDziecko("Łucja"));
+        QVERIFY(!r.dodajDziecko("   "));
+        r.ustawOstatnieDziecko("Zosia");
+        Odpowiedz o = Odp("po-dusz-ka.jpg", false, 2, "Ala", Zagadka::UlozWyraz, "/banki/ż");
+        o.czasMs = 4321;
+        o.kiedy = kiedy;
+        QVERIFY(r.zapisz(o));
+        QVERIFY(!r.zapisz(Odp("", true, 1)));
+        QVERIFY(!r.zapisz(Odp("kot.jpg", true, 0)));
+    }
+    QVERIFY(QFileInfo(plik).isFile());
+    Rekord r(plik);
+    QVERIFY(r.zapisuje());
+    // Polish order: Ł after A and before Z; the child answering is on the list.
+    QCOMPARE(r.dzieci(), (QStringList{"Ala", "Łucja", "Zosia"}));
+    QCOMPARE(r.ostatnieDziecko(), QString("Zosia"));
+    const QList<Odpowiedz> odp = r.odpowiedzi();
+    QCOMPARE(odp.size(), 1);
+    QCOMPARE(odp[0].dziecko, QString("Ala"));
+    QCOMPARE(odp[0].bank, QString("/banki/ż"));
+    QCOMPARE(odp[0].zagadka, Zagadka::UlozWyraz);
+    QCOMPARE(odp[0].wyraz, QString("po-dusz-ka.jpg"));
+    QCOMPARE(odp[0].dobrze, false);
+    QCOMPARE(odp[0].proba, 2);
+    QCOMPARE(odp[0].czasMs, 4321);
+    QCOMPARE(odp[0].kiedy, kiedy);
+
+    // The table's columns, as the README describes them.
+    QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "sprawdzenie");
+    {
+        b.setDatabaseName(plik);
+        QVERIFY(b.open());
+        QSqlQuery q(b);
+        QVERIFY(q.exec("SELECT dziecko, bank, zagadka, wyraz, dobrze, proba, czas_ms, kiedy FROM "
+                       "odpowiedzi"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(2).toString(), QString("uloz-wyraz"));
+        QCOMPARE(q.value(7).toString(), QString("2026-03-14T09:26:53.589"));
+        QVERIFY(q.exec("PRAGMA user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+        QCOMPARE(q.value(0).toString(), QString("wal"));
+    }
+    b.close();
+    b = QSqlDatabase();
+    QSqlDatabase::removeDatabase("sprawdzenie");
+}
+
+void TestZagadki::hardestFirstAndDays() {
+    QTemporaryDir dir;
+    Rekord r(dir.filePath("p.sqlite"));
+    const QDate dzis(2026, 5, 20);
+    const auto zapisz = [&](const QString& wyraz, bool dobrze, int proba, int dniTemu,
+                            const QString& bank = "/banki/a") {
+        Odpowiedz o = Odp(wyraz, dobrze, proba, "Ala", Zagadka::KtoryWyraz, bank);
+        o.kiedy = QDateTime(dzis.addDays(-dniTemu), QTime(12, 0));
+        QVERIFY(r.zapisz(o));
+    };
+    // kot: 2 tasks, 2 right at once. pies: 2 tasks, 1 right at once, 3 tries.
+    // ry-ba: 1 task, wrong then right. dom: 2 tasks, 1 right, 2 tries (pies has more tries).
+    zapisz("kot.jpg", true, 1, 0);
+    zapisz("kot.jpg", true, 1, 2);
+    zapisz("pies.jpg", false, 1, 2);
+    zapisz("pies.jpg", true, 2, 2);
+    zapisz("pies.jpg", true, 1, 29);
+    zapisz("ry-ba.jpg", false, 1, 0);
+    zapisz("ry-ba.jpg", true, 2, 0);
+    zapisz("dom.jpg", true, 1, 30); // a day before the 30
+    zapisz("dom.jpg", false, 1, 1);
+    zapisz("kot.jpg", false, 1, 0, "/banki/b"); // another bank
+
+    const QList<WynikWyrazu> w = r.wynikiWyrazow("Ala", "/banki/a");
+    QStringList kolejnosc;
+    for (const WynikWyrazu& x : w)
+        kolejnosc << x.wyraz;
+    QCOMPARE(kolejnosc, (QStringList{"ry-ba.jpg", "pies.jpg", "dom.jpg", "kot.jpg"}));
+    QCOMPARE(w[1].proby, 3);
+    QCOMPARE(w[1].zadania, 2);
+    QCOMPARE(w[1].dobrzeZaPierwszym, 1);
+    QCOMPARE(w[1].ostatnio, QDateTime(dzis.addDays(-2), QTime(12, 0)));
+    QCOMPARE(w[0].pudelko, 1);
+    QCOMPARE(w[3].pudelko, 3);
+    QVERIFY(r.wynikiWyrazow("Ola", "/banki/a").isEmpty());
+
+    const QList<Dzien> d = r.dni("Ala", "/banki/a", 30, dzis);
+    QCOMPARE(d.size(), 30);
+    QCOMPARE(d.first().data, dzis.addDays(-29));
+    QCOMPARE(d.last().data, dzis);
+    // Today: kot right, ry-ba wrong at first (its second try is no task).
+    QCOMPARE(d[29].zadania, 2);
+    QCOMPARE(d[29].dobrzeZaPierwszym, 1);
+    QCOMPARE(d[28].zadania, 1);
+    QCOMPARE(d[28].dobrzeZaPierwszym, 0);
+    QCOMPARE(d[27].zadania, 2);
+    QCOMPARE(d[27].dobrzeZaPierwszym, 1);
+    QCOMPARE(d[0].zadania, 1);
+    QCOMPARE(d[1].zadania, 0);
+    // Every bank: the other bank's answer today counts too.
+    QCOMPARE(r.dni("Ala", {}, 30, dzis)[29].zadania, 3);
+}
+
+void TestZagadki::clearOneChild() {
+    QTemporaryDir dir;
+    Rekord r(dir.filePath("p.sqlite"));
+    QVERIFY(r.zapisz(Odp("kot.jpg", true, 1, "Ala")));
+    QVERIFY(r.zapisz(Odp("kot.jpg", true, 1, "Ola")));
+    QVERIFY(r.wyczysc("Ala"));
+    QVERIFY(r.odpowiedzi("Ala").isEmpty());
+    QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "kot.jpg"), 1);
+    QCOMPARE(r.odpowiedzi("Ola").size(), 1);
+    QCOMPARE(r.pudelko("Ola", "/banki/a", Zagadka::KtoryObrazek, "kot.jpg"), 2);
+    QCOMPARE(r.dzieci(), (QStringList{"Ala", "Ola"}));
+}
+
+void TestZagadki::csvQuotesFields() {
+    Odpowiedz o =
+        Odp("ko-tek.jpg", true, 1, "Ala \"Mała\", 5 lat", Zagadka::KtoryWyraz, "/banki/żółw");
+    o.czasMs = 950;
+    o.kiedy = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    QVERIFY(ZapiszCsv(b, {o}));
+    QCOMPARE(QString::fromUtf8(b.data()),
+             QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy\r\n"
+                     "\"Ala \"\"Mała\"\", 5 lat\",/banki/żółw,ktory-wyraz,ko-tek.jpg,1,1,950,"
+                     "2026-01-02 03:04:05\r\n"));
+}
+
+void TestZagadki::survivesKill() {
+    const QString plik = m_dir.filePath("zabity/postepy.sqlite");
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {"--pisz", plik, "0", "Ala"});
+    QVERIFY(p.waitForStarted());
+    int zapisane = 0;
+    QByteArray wyjscie;
+    while (zapisane < 300 && p.waitForReadyRead(10000)) {
+        wyjscie += p.readAllStandardOutput();
+        const QList<QByteArray> wiersze = wyjscie.trimmed().split('\n');
+        zapisane = wiersze.last().toInt();
+    }
+    QVERIFY2(zapisane >= 300, wyjscie.right(200).constData());
+    ::kill(pid_t(p.processId()), SIGKILL);
+    QVERIFY(p.waitForFinished());
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+    // Every answer said to be stored is there, and the file is whole.
+    Rekord r(plik);
+    QVERIFY(r.zapisuje());
+    const QList<Odpowiedz> odp = r.odpowiedzi("Ala");
+    QVERIFY2(odp.size() >= zapisane, qPrintable(QString::number(odp.size())));
+    for (int i = 0; i < zapisane; ++i)
+        QCOMPARE(odp[i].wyraz, QString("w%1.jpg").arg(i));
+    QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+}
+
+void TestZagadki::twoProgramsWriteAtOnce() {
+    const QString plik = m_dir.filePath("razem/postepy.sqlite");
+    {
+        Rekord r(plik); // made first, so that both open a file in WAL mode
+        QVERIFY(r.zapisuje());
+    }
+    QProcess a, b;
+    a.start(QCoreApplication::applicationFilePath(), {"--pisz", plik, "400", "Ala"});
+    b.start(QCoreApplication::applicationFilePath(), {"--pisz", plik, "400", "Ola"});
+    // And this process writes a third child's answers meanwhile.
+    Rekord r(plik);
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(r.zapisz(Odp("kot.jpg", true, 1, "Ela")));
+    QVERIFY(a.waitForFinished(60000));
+    QVERIFY(b.waitForFinished(60000));
+    QCOMPARE(a.exitCode(), 0);
+    QCOMPARE(b.exitCode(), 0);
+    QCOMPARE(r.odpowiedzi("Ala").size(), 400);
+    QCOMPARE(r.odpowiedzi("Ola").size(), 400);
+    QCOMPARE(r.odpowiedzi("Ela").size(), 100);
+    QCOMPARE(r.pudelko("Ela", "/banki/a", Zagadka::KtoryObrazek, "kot.jpg"), 5);
+}
+
+void TestZagadki::unwritableFolder_data() {
+    QTest::addColumn<QString>("jak");
+    QTest::newRow("a file stands where the folder would be") << "plik";
+    QTest::newRow("read-only folder") << "tylko-do-odczytu";
+    QTest::newRow("read-only folder with a record in it") << "rekord-tylko-do-odczytu";
+}
+
+void TestZagadki::unwritableFolder() {
+    QFETCH(QString, jak);
+    QTemporaryDir dir;
+    QString plik;
+    if (jak == "plik") {
+        QFile f(dir.filePath("dane"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        plik = dir.filePath("dane/mirovalplus/postepy.sqlite");
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir("ro"));
+        plik = dir.filePath("ro/postepy.sqlite");
+        if (jak == "rekord-tylko-do-odczytu") {
+            Rekord r(plik);
+            QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+        }
+        QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
+        if (jak == "rekord-tylko-do-odczytu")
+            QFile::setPermissions(plik, QFile::ReadOwner);
+        if (::access(dir.filePath("ro").toLocal8Bit().constData(), W_OK) == 0) {
+            QFile::setPermissions(dir.filePath("ro"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user may write into a read-only folder");
+        }
+    }
+    const QByteArray przed = Bajty(plik);
+    {
+        Rekord r(plik);
+        QVERIFY(!r.zapisuje());
+        const QString notatka = r.notatka();
+        QVERIFY(notatka.startsWith("Wyniki zagadek nie są zapisywane"));
+        QVERIFY(r.notatka().isEmpty());
+        // The puzzles still run: the session's answers and boxes work in memory.
+        QVERIFY(r.dodajDziecko("Ala"));
+        QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+        QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "kot.jpg"), 2);
+        QCOMPARE(r.odpowiedzi().size(), 1);
+    }
+    QCOMPARE(Bajty(plik), przed);
+    QFile::setPermissions(dir.filePath("ro"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestZagadki::damagedFileKeptAside_data() {
+    QTest::addColumn<bool>("naglowek");
+    QTest::newRow("not a database") << false;
+    QTest::newRow("pages overwritten") << true;
+}
+
+void TestZagadki::damagedFileKeptAside() {
+    QFETCH(bool, naglowek);
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("postepy.sqlite");
+    QByteArray zepsute;
+    if (naglowek) {
+        {
+            Rekord r(plik);
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(r.zapisz(Odp(QString("w%1.jpg").arg(i), true, 1)));
+        }
+        // Closing the last connection folds the journal into the file.
+        QVERIFY(!QFileInfo::exists(plik + "-wal"));
+        zepsute = Bajty(plik);
+        QVERIFY(zepsute.size() > 8 * 4096);
+        for (qsizetype i = 4096; i < zepsute.size(); i += 7)
+            zepsute[i] = char(0xA5 ^ i);
+    } else {
+        zepsute = QByteArray("To nie jest baza danych, tylko zwykły tekst.\n").repeated(200);
+    }
+    {
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(zepsute);
+    }
+    {
+        Rekord r(plik);
+        QVERIFY(!r.zapisuje());
+        const QString notatka = r.notatka();
+        QVERIFY2(notatka.contains("uszkodzony"), qPrintable(notatka));
+        QVERIFY(r.notatka().isEmpty());
+        QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+        QCOMPARE(r.odpowiedzi().size(), 1);
+    }
+    // The damaged file lies aside as it was; the next start begins a new record.
+    const QStringList obok = QDir(dir.path()).entryList({"postepy.sqlite.uszkodzony-*"});
+    QCOMPARE(obok.size(), 1);
+    QCOMPARE(Bajty(dir.filePath(obok[0])), zepsute);
+    QVERIFY(!QFileInfo::exists(plik));
+    Rekord nowy(plik);
+    QVERIFY(nowy.zapisuje());
+    QVERIFY(nowy.odpowiedzi().isEmpty());
+}
+
+void TestZagadki::newerSchemaLeftAlone() {
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("postepy.sqlite");
+    {
+        Rekord r(plik);
+        QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+    }
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "nowsza");
+        b.setDatabaseName(plik);
+        QVERIFY(b.open());
+        QVERIFY(QSqlQuery(b).exec("PRAGMA user_version=7"));
+        b.close();
+    }
+    QSqlDatabase::removeDatabase("nowsza");
+    const QByteArray przed = Bajty(plik);
+    {
+        Rekord r(plik);
+        QVERIFY(!r.zapisuje());
+        QVERIFY(r.notatka().contains("nowsza wersja"));
+        QVERIFY(r.zapisz(Odp("pies.jpg", true, 1)));
+    }
+    QCOMPARE(Bajty(plik), przed);
+}
+
+int main(int argc, char** argv) {
+    // Run as the helper process of the record tests.
+    if (argc == 5 && qstrcmp(argv[1], "--pisz") == 0) {
+        QCoreApplication app(argc, argv);
+        return PiszRekord(QString::fromLocal8Bit(argv[2]), atoi(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
+    }
+    QCoreApplication app(argc, argv);
+    TestZagadki t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "test_zagadki.moc"

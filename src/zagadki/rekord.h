@@ -125,7 +125,13 @@ private:
 // The answers as CSV (UTF-8, a header line, fields quoted where needed),
 // the same columns as the table `odpowiedzi`.
 bool ZapiszCsv(QIODevice& plik, const QList<Odpowiedz>& odpowiedzi);
-// The word table as plain text lines, as the command line prints it.
+// The word table's column titles, and one word's fields in them as a parent
+// reads them (the word, tries, "3 z 5" right the first time, the last
+// practice's date and time, the box): the same in the window, the report and
+// the command line.
+QStringList KolumnyWynikow();
+QStringList PolaWyniku(const WynikWyrazu& w);
+// The word table as plain text lines in aligned columns, as the command line prints it.
 QStringList TabelaWynikow(const QList<WynikWyrazu>& wyniki);
 
 } // namespace zagadki

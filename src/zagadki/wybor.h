@@ -14,18 +14,19 @@
 
 // Which word a puzzle's task asks, which other words stand beside it, and how
 // the tiles of "Ułóż wyraz" lie. No widgets and no record: the boxes come in
-// as values (Rekord::Pudelka), and every random choice is drawn from one
+// as values (Rekord::pudelka), and every random choice is drawn from one
 // generator seeded by the caller, so that a test can fix the whole sequence.
 namespace zagadki {
 
-// The boxes of a word, per child and puzzle: 0 for a word never asked, then
-// 1 to NajwyzszePudelko. Right the first time moves a word up one box; any
+// The boxes of a word, per child and puzzle, 1 to NajwyzszePudelko; a word
+// never asked is in box 1. Right the first time moves a word up one box; any
 // wrong answer puts it back in box 1; a right answer after a wrong one leaves
 // it where the wrong one put it.
 inline constexpr int NajwyzszePudelko = 5;
 int NastepnePudelko(int pudelko, bool dobrze, int proba);
-// How often a word of the box comes up, relative to the others: new words and
-// words in box 1 most often, each higher box half as often as the one below.
+// How often a word of the box comes up, relative to the others: box 1 (new
+// words and words answered wrong) most often, each higher box half as often
+// as the one below.
 int WagaPudelka(int pudelko);
 
 // A round is this many tasks; the setting offers DlugosciRundy.
@@ -75,10 +76,12 @@ public:
 
     // The next task's word (its picture name), drawn with the box weights from
     // the words the puzzle may ask. pudelka: picture name -> box for this child
-    // and puzzle (a missing name is a new word). wRundzie: the names already
-    // asked in this round, in order; a word answered right in the round is not
-    // asked again, and the last word is never asked twice in a row while
-    // another can be. Empty when the puzzle cannot be given.
+    // and puzzle, after the answers so far (a missing name is in box 1).
+    // wRundzie: the names already asked in this round, in order. A word asked
+    // in the round comes again only while it is in box 1 (it was answered
+    // wrong), or when every word has been asked; the last word is never asked
+    // twice in a row while another can be. Empty when the puzzle cannot be
+    // given.
     QString nastepny(Zagadka z, const QHash<QString, int>& pudelka,
                      const QStringList& wRundzie = {});
 

@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "upostepy.h"
+
+#include "ui_upostepy.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStackedBarSeries>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+const QColor KolorDobrze(0x2e, 0x9e, 0x4f);
+const QColor KolorPozostale(0xf0, 0x9a, 0x2b);
+const QString Tytul = QStringLiteral("Postępy");
+
+// The y axis in whole tasks, at most 6 ticks.
+void UstawOs(QValueAxis& os, int najwiecej) {
+    int krok = 1;
+    for (const int k : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000}) {
+        krok = k;
+        if ((najwiecej + k - 1) / k <= 5)
+            break;
+    }
+    const int gora = std::max(1, (najwiecej + krok - 1) / krok) * krok;
+    os.setRange(0, gora);
+    os.setTickCount(gora / krok + 1);
+    os.setLabelFormat(QStringLiteral("%d"));
+}
+
+// A name that can stand in a file name.
+QString DoNazwyPliku(QString tekst) {
+    for (QChar& c : tekst)
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
+            c = u'_';
+    return tekst;
+}
+
+QString ZKoncowka(const QString& plik, const QString& koncowka) {
+    return QFileInfo(plik).suffix().compare(koncowka, Qt::CaseInsensitive) == 0
+               ? plik
+               : plik + u'.' + koncowka;
+}
+
+} // namespace
+
+TFPostepy::TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QString& bank,
+                     const QString& dziecko, QWidget* rodzic)
+    : QDialog(rodzic)
+    , m_ui(std::make_unique<Ui::TFPostepy>())
+    , m_platform(platform)
+    , m_rekord(rekord)
+    , m_bank(bank) {
+    m_ui->setupUi(this);
+    m_ui->LBank->setText(QStringLiteral("Bank: %1").arg(QDir::toNativeSeparators(bank)));
+    m_ui->LNotatka->setText(m_rekord.powodNiezapisywania());
+    m_ui->LNotatka->setVisible(!m_rekord.zapisuje());
+
+    m_model = new QStandardItemModel(0, int(zagadki::KolumnyWynikow().size()), this);
+    m_model->setHorizontalHeaderLabels(zagadki::KolumnyWynikow());
+    m_ui->TWyrazy->setModel(m_model);
+    m_ui->TWyrazy->verticalHeader()->hide();
+    m_ui->TWyrazy->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_ui->TWyrazy->horizontalHeader()->setStretchLastSection(true);
+    m_ui->TWyrazy->setColumnWidth(0, 260);
+    for (int k = 1; k < m_model->columnCount(); ++k)
+        m_ui->TWyrazy->setColumnWidth(k, 130);
+
+    m_scena = new QGraphicsScene(this);
+    m_ui->WWykres->installEventFilter(this);
+
+    QStringList dzieci = m_rekord.dzieci();
+    if (!dziecko.isEmpty() && !dzieci.contains(dziecko))
+        dzieci.prepend(dziecko);
+    m_ui->CBDziecko->addItems(dzieci);
+    m_ui->CBDziecko->setCurrentIndex(std::max(0, int(dzieci.indexOf(dziecko))));
+    Odswiez();
+
+    connect(m_ui->CBDziecko, &QComboBox::currentTextChanged, this, &TFPostepy::PokazDziecko);
+    connect(m_ui->BWyczysc, &QPushButton::clicked, this, &TFPostepy::BWyczyscClick);
+    connect(m_ui->BRaport, &QPushButton::clicked, this, &TFPostepy::BRaportClick);
+    connect(m_ui->BCsv, &QPushButton::clicked, this, &TFPostepy::BCsvClick);
+    connect(m_ui->BZamknij, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFPostepy::~TFPostepy() = default;
+
+QString TFPostepy::dziecko() const {
+    return m_ui->CBDziecko->currentText();
+}
+
+void TFPostepy::PokazDziecko(const QString& dziecko) {
+    if (m_ui->CBDziecko->currentText() != dziecko) {
+        const int i = m_ui->CBDziecko->findText(dziecko);
+        if (i < 0)
+            return;
+        // The combo's signal comes back here with the same name.
+        m_ui->CBDziecko->setCurrentIndex(i);
+        return;
+    }
+    Odswiez();
+}
+
+void TFPostepy::Odswiez() {
+    const QString kto = dziecko();
+    m_dni = kto.isEmpty() ? QList<zagadki::Dzien>() : m_rekord.dni(kto, m_bank, LiczbaDni);
+    m_wyniki = kto.isEmpty() ? QList<zagadki::WynikWyrazu>() : m_rekord.wynikiWyrazow(kto, m_bank);
+
+    m_model->removeRows(0, m_model->rowCount());
+    m_model->setRowCount(int(m_wyniki.size()));
+    for (int w = 0; w < m_wyniki.size(); ++w) {
+        const QStringList pola = zagadki::PolaWyniku(m_wyniki[w]);
+        for (int k = 0; k < pola.size(); ++k) {
+            auto* pole = new QStandardItem(pola[k]);
+            if (k > 0)
+                pole->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            else
+                pole->setToolTip(m_wyniki[w].wyraz);
+            m_model->setItem(w, k, pole);
+        }
+    }
+    m_ui->LWyrazy->setText(
+        m_wyniki.isEmpty()
+            ? QStringLiteral("Wyrazy: jeszcze żadnej odpowiedzi w tym banku")
+            : QStringLiteral("Wyrazy, od najtrudniejszych (%1)").arg(m_wyniki.size()));
+    const bool jest = !kto.isEmpty();
+    m_ui->BWyczysc->setEnabled(jest);
+    m_ui->BRaport->setEnabled(jest);
+    m_ui->BCsv->setEnabled(jest);
+    ZbudujWykres();
+}
+
+void TFPostepy::ZbudujWykres() {
+    const QSizeF rozmiar = m_wykres ? m_wykres->size() : QSizeF(m_ui->WWykres->size());
+    delete m_wykres;
+    m_wykres = new QChart;
+    m_wykres->setAnimationOptions(QChart::NoAnimation);
+    m_wykres->setBackgroundRoundness(0);
+    m_wykres->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* dobrze = new QBarSet(QStringLiteral("Dobrze za pierwszym razem"));
+    auto* pozostale = new QBarSet(QStringLiteral("Pozostałe zadania"));
+    dobrze->setColor(KolorDobrze);
+    pozostale->setColor(KolorPozostale);
+    QStringList dni;
+    int najwiecej = 0;
+    for (const zagadki::Dzien& d : std::as_const(m_dni)) {
+        dobrze->append(d.dobrzeZaPierwszym);
+        pozostale->append(d.zadania - d.dobrzeZaPierwszym);
+        dni << d.data.toString(QStringLiteral("dd.MM"));
+        najwiecej = std::max(najwiecej, d.zadania);
+    }
+    auto* seria = new QStackedBarSeries;
+    seria->append(dobrze);
+    seria->append(pozostale);
+    seria->setBarWidth(0.7);
+    m_wykres->addSeries(seria);
+
+    auto* osX = new QBarCategoryAxis;
+    osX->append(dni);
+    osX->setLabelsAngle(-90);
+    QFont maly = osX->labelsFont();
+    maly.setPointSizeF(maly.pointSizeF() * 0.8);
+    osX->setLabelsFont(maly);
+    auto* osY = new QValueAxis;
+    UstawOs(*osY, najwiecej);
+    osY->setTitleText(QStringLiteral("zadania"));
+    m_wykres->addAxis(osX, Qt::AlignBottom);
+    m_wykres->addAxis(osY, Qt::AlignLeft);
+    seria->attachAxis(osX);
+    seria->attachAxis(osY);
+
+    m_scena->addItem(m_wykres);
+    m_wykres->resize(rozmiar.isEmpty() ? QSizeF(800, 300) : rozmiar);
+    if (m_wykres->layout())
+        m_wykres->layout()->activate();
+    m_ui->WWykres->update();
+}
+
+void TFPostepy::RysujWykres(QPainter& p, const QRectF& prostokat) const {
+    if (!m_wykres)
+        return;
+    m_scena->render(&p, prostokat, m_wykres->geometry(), Qt::KeepAspectRatio);
+}
+
+bool TFPostepy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == m_ui->WWykres && m_wykres) {
+        if (zdarzenie->type() == QEvent::Resize) {
+            m_wykres->resize(m_ui->WWykres->size());
+            if (m_wykres->layout())
+                m_wykres->layout()->activate();
+        } else if (zdarzenie->type() == QEvent::Paint) {
+            QPainter p(m_ui->WWykres);
+            p.fillRect(m_ui->WWykres->rect(), Qt::white);
+            RysujWykres(p, m_ui->WWykres->rect());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
+    const qreal j = strona.height() / 100; // one hundredth of the page's height
+    p.save();
+    p.setPen(Qt::black);
+    QFont tytul(QStringLiteral("DejaVu Sans"));
+    tytul.setPixelSize(int(2.6 * j));
+    tytul.setBold(true);
+    p.setFont(tytul);
+    QRectF wiersz(strona.left(), strona.top(), strona.width(), 3.5 * j);
+    p.drawText(wiersz, Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("MirovalPlus – postępy: %1").arg(dziecko()));
+
+    QFont tekst(QStringLiteral("DejaVu Sans"));
+    tekst.setPixelSize(int(1.3 * j));
+    p.setFont(tekst);
+    wiersz.translate(0, 3.8 * j);
+    wiersz.setHeight(2 * j);
+    p.drawText(wiersz, Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Bank: %1").arg(QDir::toNativeSeparators(m_bank)));
+    p.drawText(wiersz, Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Stan na %1")
+                   .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    wiersz.translate(0, 2.6 * j);
+    QFont pogrubiony = tekst;
+    pogrubiony.setBold(true);
+    p.setFont(pogrubiony);
+    p.drawText(wiersz, Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Zadania w ostatnich %1 dniach").arg(LiczbaDni));
+
+    const QRectF wykres(strona.left(), wiersz.bottom() + 0.5 * j, strona.width(), 34 * j);
+    RysujWykres(p, wykres);
+
+    // The table: the hardest words that fit on the page.
+    const QList<qreal> szerokosci{0.38, 0.12, 0.2, 0.2, 0.1};
+    const qreal wysokosc = 2.1 * j;
+    qreal y = wykres.bottom() + 2 * j;
+    p.setFont(pogrubiony);
+    p.drawText(QRectF(strona.left(), y, strona.width(), wysokosc), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Wyrazy, od najtrudniejszych"));
+    y += wysokosc * 1.3;
+    const auto rysujWiersz = [&](const QStringList& pola) {
+        qreal x = strona.left();
+        for (int k = 0; k < pola.size(); ++k) {
+            const QRectF pole(x + 0.4 * j, y, szerokosci[k] * strona.width() - 0.8 * j, wysokosc);
+            p.drawText(pole, (k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(pola[k], Qt::ElideRight, int(pole.width())));
+            x += szerokosci[k] * strona.width();
+        }
+        y += wysokosc;
+    };
+    rysujWiersz(zagadki::KolumnyWynikow());
+    p.setPen(QPen(Qt::black, std::max(1.0, 0.1 * j)));
+    p.drawLine(QPointF(strona.left(), y), QPointF(strona.right(), y));
+    p.setFont(tekst);
+    const qreal dol = strona.bottom() - 2.5 * j;
+    if (m_wyniki.isEmpty()) {
+        p.drawText(QRectF(strona.left(), y, strona.width(), wysokosc),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Jeszcze żadnej odpowiedzi w tym banku."));
+    } else {
+        qsizetype i = 0;
+        for (; i < m_wyniki.size() && y + wysokosc <= dol; ++i) {
+            if (i % 2 == 1)
+                p.fillRect(QRectF(strona.left(), y, strona.width(), wysokosc),
+                           QColor(0xf2, 0xf2, 0xf2));
+            rysujWiersz(zagadki::PolaWyniku(m_wyniki[i]));
+        }
+        if (i < m_wyniki.size())
+            p.drawText(QRectF(strona.left(), dol, strona.width(), 2.5 * j),
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("… i jeszcze %1 łatwiejszych wyrazów (wszystkie odpowiedzi "
+                                      "zapisuje „Zapisz CSV…”).")
+                           .arg(m_wyniki.size() - i));
+    }
+    p.restore();
+}
+
+bool TFPostepy::ZapiszRaport(const QString& plik) {
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter pdf(&f);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(150);
+        pdf.setTitle(QStringLiteral("Postępy: %1").arg(dziecko()));
+        pdf.setCreator(QStringLiteral("MirovalPlus"));
+        QPainter p;
+        if (!p.begin(&pdf))
+            return false;
+        RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()));
+        if (!p.end())
+            return false;
+    }
+    return f.commit();
+}
+
+bool TFPostepy::ZapiszCsvDo(const QString& plik) {
+    QSaveFile f(plik);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // A spreadsheet reads the Polish letters right only after this mark.
+    if (f.write("\xEF\xBB\xBF") != 3 ||
+        !zagadki::ZapiszCsv(f, m_rekord.odpowiedzi(dziecko(), m_bank)))
+        return false;
+    return f.commit();
+}
+
+QString TFPostepy::PytajOPlik(const QString& tytul, const QString& nazwa, const QString& filtr) {
+    return QFileDialog::getSaveFileName(this, tytul, nazwa, filtr);
+}
+
+void TFPostepy::BWyczyscClick() {
+    const QString kto = dziecko();
+    if (kto.isEmpty())
+        return;
+    if (!m_platform.messages.ask(
+            QStringLiteral("Usunąć wszystkie wyniki zagadek dziecka %1? Znikną jego odpowiedzi "
+                           "i pudełka wyrazów we wszystkich bankach; imię zostanie na liście. "
+                           "Tego nie można cofnąć.")
+                .arg(kto),
+            QStringLiteral("Wyczyść postępy"), QStringLiteral("Wyczyść")))
+        return;
+    if (m_rekord.wyczysc(kto))
+        m_ui->LStan->setText(QStringLiteral("Wyczyszczono postępy dziecka %1.").arg(kto));
+    else
+        m_platform.messages.showMessage(
+            QStringLiteral("Nie udało się wyczyścić postępów dziecka %1.").arg(kto), Tytul,
+            MessageIcon::Warning);
+    Odswiez();
+}
+
+void TFPostepy::BRaportClick() {
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(DoNazwyPliku(QStringLiteral("Postępy - %1.pdf").arg(dziecko())));
+    QString plik =
+        PytajOPlik(QStringLiteral("Zapisz raport"), start, QStringLiteral("Dokument PDF (*.pdf)"));
+    if (plik.isEmpty())
+        return;
+    plik = ZKoncowka(plik, QStringLiteral("pdf"));
+    if (ZapiszRaport(plik))
+        m_ui->LStan->setText(
+            QStringLiteral("Zapisano raport: %1").arg(QDir::toNativeSeparators(plik)));
+    else
+        m_platform.messages.showMessage(
+            QStringLiteral("Nie udało się zapisać raportu w pliku %1. Wybierz inny folder.")
+                .arg(QDir::toNativeSeparators(plik)),
+            Tytul, MessageIcon::Warning);
+}
+
+void TFPostepy::BCsvClick() {
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(DoNazwyPliku(QStringLiteral("Odpowiedzi - %1.csv").arg(dziecko())));
+    QString plik =
+        PytajOPlik(QStringLiteral("Zapisz odpowiedzi"), start, QStringLiteral("Plik CSV (*.csv)"));
+    if (plik.isEmpty())
+        return;
+    plik = ZKoncowka(plik, QStringLiteral("csv"));
+    if (ZapiszCsvDo(plik))
+        m_ui->LStan->setText(
+            QStringLiteral("Zapisano odpowiedzi: %1").arg(QDir::toNativeSeparators(plik)));
+    else
+        m_platform.messages.showMessage(
+            QStringLiteral("Nie udało się zapisać odpowiedzi w pliku %1. Wybierz inny folder.")
+                .arg(QDir::toNativeSeparators(plik)),
+            Tytul, MessageIcon::Warning);
+}
+
+void PokazPostepy(QWidget* rodzic, const Platform& platform, zagadki::Rekord& rekord,
+                  const QString& bank, const QString& dziecko) {
+    TFPostepy okno(platform, rekord, bank, dziecko, rodzic);
+    okno.exec();
+}
