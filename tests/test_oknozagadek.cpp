@@ -84,6 +84,7 @@ void TestZagadki::init() {
     for (const QString& s : SlowaBanku)
         obrazki << s + ".jpg";
     m_session = std::make_unique<Session>(obrazki);
+    m_session->bank.addFolder("Sylaby");
     int ziarno = 1;
     for (const QString& s : SlowaBanku) {
         QString wyraz = s;
