@@ -439,23 +439,35 @@ void TFOperacje::ZagadkiClick() {
     }
     // The word waiting to be spoken here would speak over the puzzles.
     TimerOpozniacz.setEnabled(false);
-    m_zagadki->UstawWyglad(wygladZagadek());
+    m_zagadki->UstawZrodloUstawien([this] { return ustawienia(); });
     m_zagadki->Otworz(Sciezka(m_ui->FileListBox1->directory(), QString()));
     m_zagadki->move(x() + (width() - m_zagadki->width()) / 2, y() + 10);
     m_zagadki->open();
 }
 
-TFZagadki::Wyglad TFOperacje::wygladZagadek() const {
-    TFZagadki::Wyglad w;
-    const QFont litery = m_ui->PNazwa->font();
-    w.kroj = litery.family();
-    w.rozmiar = litery.pointSize();
-    w.kolor = m_ui->PNazwa->fontColor();
-    if (m_parametry) {
-        w.bezRozsuwania = m_parametry->ui().CBNoExpand->isChecked();
-        w.lapka = m_parametry->ui().CBMoveKursorNaWyraz->isChecked();
-    }
-    return w;
+Ustawienia TFOperacje::ustawienia() const {
+    // Read from the settings window's choices until they are held as a value.
+    Ustawienia u = Ustawienia::Domyslne();
+    if (!m_parametry)
+        return u;
+    const auto& p = m_parametry->ui();
+    u.bezRozsuwania = p.CBNoExpand->isChecked();
+    u.lapkaNaWyraz = p.CBMoveKursorNaWyraz->isChecked();
+    u.lapkaNaSylabe = p.CBMoveKursorNa1Syl->isChecked();
+    using K = Ustawienia::Kolor;
+    u.kolor = p.RBBlack->isChecked()   ? K::Czarny
+              : p.RBGreen->isChecked() ? K::Zielony
+              : p.RBRed->isChecked()   ? K::Czerwony
+                                       : K::Kasztanowy;
+    using C = Ustawienia::Czcionka;
+    u.czcionka = p.RBArial->isChecked()           ? C::Arial
+                 : p.RBArialBlack->isChecked()    ? C::ArialBlack
+                 : p.RBCenturyGothic->isChecked() ? C::CenturyGothic
+                 : p.RBVerdana->isChecked()       ? C::Verdana
+                                                  : C::Domyslna;
+    using W = Ustawienia::Wielkosc;
+    u.wielkosc = p.RBSmall->isChecked() ? W::Male : p.RBBig->isChecked() ? W::Duze : W::Srednie;
+    return u;
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
@@ -794,7 +806,7 @@ void TFOperacje::ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie) {
     // The puzzle window follows the letters and the tiles of this one.
     const auto wygladZagadekZmieniony = [this] {
         if (m_zagadki)
-            m_zagadki->UstawWyglad(wygladZagadek());
+            m_zagadki->UstawZrodloUstawien([this] { return ustawienia(); });
     };
     connect(parametry, &TFParametry::ustawienieZmienione, this, wygladZagadekZmieniony);
     connect(parametry, &TFParametry::kolorZmieniony, this, wygladZagadekZmieniony);

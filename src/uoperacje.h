@@ -131,8 +131,8 @@ public:
     // The puzzle window, opened on this window's bank; this window stays as
     // it is behind it.
     void ZagadkiClick();
-    // The letters and the hand of this window, for the puzzle window.
-    TFZagadki::Wyglad wygladZagadek() const;
+    // The settings this window follows, as a value, for the puzzle window.
+    Ustawienia ustawienia() const;
     TFZagadki* oknoZagadek() const { return m_zagadki; }
 
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }

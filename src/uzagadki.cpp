@@ -312,6 +312,8 @@ void TFZagadki::nastepneZadanie() {
     m_rdzen = wyrazy::RdzenZNazwy(nazwa);
     // A word the child has read right before gets the harder choices.
     m_poziom = pudelka.value(nazwa, 0) >= 2 ? zagadki::Poziom::Drugi : zagadki::Poziom::Pierwszy;
+    if (m_zrodloUstawien)
+        m_ustawienia = m_zrodloUstawien();
     m_ui->LPostep->setText(
         QStringLiteral("%1 / %2").arg(m_runda.numer() + 1).arg(m_runda.liczbaZadan()));
     m_zajete = false;
@@ -403,7 +405,7 @@ void TFZagadki::zadanieKtoryWyraz() {
         u.TBProbnik->setCaption(p->caption());
         p->resize(u.TBProbnik->width() + 30, u.TBProbnik->height() + 20);
         p->setEnabled(true);
-        p->setFontColor(m_wyglad.kolor);
+        p->setFontColor(kolorLiter());
         p->setProperty("wyszarzony", false);
         szerokosc += p->width() + (i > 1 ? odstep : 0);
     }
@@ -662,9 +664,11 @@ void TFZagadki::SylabaClick(QObject* sender) {
         return;
     if (p->tag() == 0)
         WierszSylab::Zaznacz(p);
-    // Only the syllable's own recording: a word of one syllable says nothing
-    // here, as its own recording would give the answer away.
-    zagraj(ZnajdzNagranieSylaby(p->caption()));
+    // Only the syllable's own recording, and nothing for a word of one
+    // syllable: its syllable is the whole word, which would give the answer
+    // away.
+    if (liczbaSylab() > 1)
+        zagraj(ZnajdzNagranieSylaby(p->caption()));
 }
 
 void TFZagadki::PWidokMouseDown(QObject* sender) {
@@ -673,7 +677,7 @@ void TFZagadki::PWidokMouseDown(QObject* sender) {
     const qint16 n = liczbaSylab();
     auto* p = qobject_cast<Panel*>(sender);
     const bool tlo = p == m_ui->PWidok || p == m_ui->PGumka1 || p == m_ui->Pgumka2;
-    if (m_wyglad.bezRozsuwania || n < 2) {
+    if (m_ustawienia.bezRozsuwania || n < 2) {
         if (!tlo && p) {
             m_wiersz->odznaczInne(p);
             m_wiersz->przelacz(p);
@@ -806,15 +810,26 @@ void TFZagadki::zatrzymajKolejke() {
 }
 
 void TFZagadki::lapkaNa(QWidget* w) {
-    if (!m_wyglad.lapka || !w || !isVisible())
+    if (!m_ustawienia.lapkaNaWyraz || !w || !isVisible())
         return;
     m_platform.pointer.moveTo(w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)));
 }
 
 // --- The letters, as the main window has them ---
 
-void TFZagadki::UstawWyglad(const Wyglad& wyglad) {
-    m_wyglad = wyglad;
+QColor TFZagadki::kolorLiter() const {
+    const Ustawienia::Rgb k = m_ustawienia.kolorLiter();
+    return QColor(k.czerwony, k.zielony, k.niebieski);
+}
+
+void TFZagadki::UstawZrodloUstawien(std::function<Ustawienia()> zrodlo) {
+    m_zrodloUstawien = std::move(zrodlo);
+    UstawieniaZmienione();
+}
+
+void TFZagadki::UstawieniaZmienione() {
+    if (m_zrodloUstawien)
+        m_ustawienia = m_zrodloUstawien();
     zastosujWyglad();
     // A word on screen is laid out again in its new letters.
     if (m_ui->SStrony->currentWidget() == m_ui->StronaZadania && !m_rdzen.isEmpty() && !m_zajete &&
@@ -832,8 +847,8 @@ void TFZagadki::zastosujWyglad() {
     auto& u = *m_ui;
     const auto zmien = [&](QWidget* w) {
         QFont f = w->font();
-        f.setPointSize(m_wyglad.rozmiar);
-        f.setFamily(m_wyglad.kroj);
+        f.setPointSize(m_ustawienia.punkty());
+        f.setFamily(m_ustawienia.nazwaCzcionki());
         f.setBold(true);
         w->setFont(f);
     };
@@ -842,19 +857,19 @@ void TFZagadki::zastosujWyglad() {
     u.TBProbnik->setCaption(QStringLiteral("Ąg"));
     const int wysokosc = u.TBProbnik->height() + 20;
     u.PNazwa->resize(u.PNazwa->width(), wysokosc);
-    u.PNazwa->setFontColor(m_wyglad.kolor);
+    u.PNazwa->setFontColor(kolorLiter());
     QList<Panel*> panele;
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
         panele << m_wiersz->PanelSylaby(i) << klocek(i);
     for (Panel* p : panele) {
         zmien(p);
         p->resize(p->width(), wysokosc);
-        p->setFontColor(m_wyglad.kolor);
+        p->setFontColor(kolorLiter());
     }
     for (int i = 1; i <= 3; ++i) {
         zmien(wyraz(i));
         if (!wyraz(i)->property("wyszarzony").toBool())
-            wyraz(i)->setFontColor(m_wyglad.kolor);
+            wyraz(i)->setFontColor(kolorLiter());
     }
     u.Pgumka2->move(u.Pgumka2->x(), wysokosc - (u.PGumka1->y() + u.PGumka1->height()));
     u.PWidok->resize(u.PWidok->width(), wysokosc + 20);
@@ -900,7 +915,7 @@ QImage TFZagadki::ikona(Zagadka zagadka) const {
         f.setBold(true);
         f.setPixelSize(rozmiar);
         p.setFont(f);
-        p.setPen(m_wyglad.kolor);
+        p.setPen(kolorLiter());
         p.drawText(r, Qt::AlignCenter, tekst);
     };
     const QString slowo = slowa.isEmpty() ? QStringLiteral("kot") : wyrazy::Wyraz(slowa[0]);

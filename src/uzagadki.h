@@ -5,6 +5,7 @@
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
 #include "przebiegrundy.h"
+#include "ustawienia.h"
 #include "zagadki/wybor.h"
 
 #include <QColor>
@@ -37,15 +38,6 @@ class TFZagadki : public QDialog {
 public:
     using Zagadka = zagadki::Zagadka;
 
-    // The letters and the hand, as the main window's settings give them.
-    struct Wyglad {
-        QColor kolor{128, 0, 0};
-        QString kroj = QStringLiteral("default");
-        int rozmiar = 34;
-        bool bezRozsuwania = false; // a press on the tiles never spreads them
-        bool lapka = true;          // the hand goes to the first choice of a task
-    };
-
     // The pause after a right answer before the next task.
     static constexpr int PrzerwaMs = 900;
     // How long "Postępy" is held before it opens.
@@ -64,7 +56,11 @@ public:
     // Reads the words of the bank whose pictures are in the folder (ending
     // with a separator) and starts at the choice of the child.
     void Otworz(const QString& katalogZasobow);
-    void UstawWyglad(const Wyglad& wyglad);
+    // Where the settings are read from: the letters, the tiles and the hand
+    // follow the main window's. Read again at every task and when told that
+    // they changed.
+    void UstawZrodloUstawien(std::function<Ustawienia()> zrodlo);
+    void UstawieniaZmienione();
     void UstawLiczbeZadan(int liczba);
     // The clock the answers' times are taken from, in milliseconds.
     void UstawZegar(std::function<qint64()> zegar) { m_zegar = std::move(zegar); }
@@ -158,6 +154,7 @@ private:
     PictureBox* obrazek(int i) const;
     Panel* wyraz(int i) const;
     void zastosujWyglad();
+    QColor kolorLiter() const;
 
     Platform m_platform;
     std::unique_ptr<Ui::TFZagadki> m_ui;
@@ -178,7 +175,8 @@ private:
     QElapsedTimer m_czas;
     qint64 m_poczatekZadania = 0; // or of the last wrong try
 
-    Wyglad m_wyglad;
+    std::function<Ustawienia()> m_zrodloUstawien;
+    Ustawienia m_ustawienia = Ustawienia::Domyslne();
     QString m_katalog;
     QString m_bank; // the bank as the record names it
     QString m_dziecko;

@@ -563,8 +563,8 @@ void TestZagadki::followsTheLettersOfTheMainWindow() {
     QCOMPARE(u.PNazwa->fontColor(), QColor(128, 0, 0));
     QCOMPARE(u.PNazwa->font().pointSize(), 34);
     const int szerokosc = u.PNazwa->width();
-    FParametry->RBMaroonClick(p.RBGreen);
-    FParametry->RBSmallClick(p.RBBig);
+    p.RBGreen->setChecked(true);
+    p.RBBig->setChecked(true);
     QCOMPARE(u.PNazwa->fontColor(), QColor(0, 128, 0));
     QCOMPARE(u.P01->fontColor(), QColor(0, 128, 0));
     QCOMPARE(u.PNazwa->font().pointSize(), 44);
