@@ -15,6 +15,7 @@
 #include "zagadki/rekord.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -103,6 +104,12 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
         para.first->onClick.attach(QStringLiteral("Rozpocznij"),
                                    [this, z](QObject*) { Rozpocznij(z); });
     }
+    // The round's length, a parent's choice.
+    for (const int n : zagadki::DlugosciRundy)
+        u.CBDlugoscRundy->addItem(QString::number(n), n);
+    u.CBDlugoscRundy->setCurrentIndex(u.CBDlugoscRundy->findData(m_liczbaZadan));
+    connect(u.CBDlugoscRundy, &QComboBox::activated, this,
+            [this](int i) { UstawLiczbeZadan(m_ui->CBDlugoscRundy->itemData(i).toInt()); });
     u.BInneDziecko->onClick.attach(QStringLiteral("BInneDzieckoClick"),
                                    [this](QObject*) { pokazDzieci(); });
     u.BWroc->onClick.attach(QStringLiteral("BWrocClick"), [this](QObject*) { BWrocClick(); });
@@ -290,6 +297,9 @@ void TFZagadki::Rozpocznij(Zagadka zagadka) {
 
 void TFZagadki::UstawLiczbeZadan(int liczba) {
     m_liczbaZadan = std::clamp(liczba, 1, 100);
+    const int i = m_ui->CBDlugoscRundy->findData(m_liczbaZadan);
+    if (i >= 0)
+        m_ui->CBDlugoscRundy->setCurrentIndex(i);
 }
 
 // --- The tasks ---

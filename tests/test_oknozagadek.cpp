@@ -398,8 +398,15 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
 }
 
 void TestZagadki::roundEndsWithStarsAndAgain() {
-    zacznij(Zagadka::KtoryWyraz, 5);
+    zacznij(Zagadka::KtoryWyraz, 10);
     auto& u = m_okno->ui();
+    // The parent chooses the round's length: 5, 10 or 20 tasks.
+    m_okno->BWrocClick();
+    QCOMPARE(u.CBDlugoscRundy->count(), 3);
+    QCOMPARE(u.CBDlugoscRundy->currentText(), QStringLiteral("10"));
+    u.CBDlugoscRundy->setCurrentIndex(0);
+    emit u.CBDlugoscRundy->activated(0);
+    m_okno->Rozpocznij(Zagadka::KtoryWyraz);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(u.LPostep->text(), QString("%1 / 5").arg(i + 1));
         if (i == 2)
