@@ -181,9 +181,13 @@ void TFZagadki::Otworz(const QString& katalogZasobow) {
     const std::pair<Button*, Zagadka> przyciski[] = {{m_ui->BKtoryObrazek, Zagadka::KtoryObrazek},
                                                      {m_ui->BUlozWyraz, Zagadka::UlozWyraz},
                                                      {m_ui->BKtoryWyraz, Zagadka::KtoryWyraz}};
+    // The picture carries the puzzle's name under it; the button keeps the
+    // name for the screen reader.
     for (const auto& para : przyciski) {
+        para.first->setText(QString());
+        para.first->setAccessibleName(zagadki::NazwaZagadki(para.second));
         para.first->setIcon(QIcon(QPixmap::fromImage(ikona(para.second))));
-        para.first->setIconSize(QSize(250, 230));
+        para.first->setIconSize(QSize(260, 300));
     }
     // Results that cannot be kept are said once, and the puzzles still run.
     notatka(m_rekord->notatka());
@@ -888,9 +892,18 @@ void TFZagadki::zastosujWyglad() {
 // --- The pictures on the three buttons ---
 
 QImage TFZagadki::ikona(Zagadka zagadka) const {
-    QImage obraz(250, 230, QImage::Format_ARGB32_Premultiplied);
+    QImage obraz(260, 300, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::transparent);
     QPainter p(&obraz);
+    {
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(26);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 250, 260, 50), Qt::AlignCenter, zagadki::NazwaZagadki(zagadka));
+    }
+    p.translate(5, 10);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Pictures of the bank itself, so that the child knows them.
