@@ -4,6 +4,7 @@
 
 #include "ui_upostepy.h"
 
+#include <QAbstractTableModel>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -17,10 +18,52 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStackedBarSeries>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QValueAxis>
 #include <algorithm>
+
+// The word table over the view's results: a row's texts are made only when
+// the table shows it, so that thousands of words open at once.
+class ModelWynikow final : public QAbstractTableModel {
+public:
+    ModelWynikow(const QList<zagadki::WynikWyrazu>& wyniki, QObject* rodzic)
+        : QAbstractTableModel(rodzic)
+        , m_wyniki(wyniki)
+        , m_kolumny(zagadki::KolumnyWynikow()) {}
+
+    // Changes the results under the table.
+    template <typename Zmiana> void zmien(Zmiana zmiana) {
+        beginResetModel();
+        zmiana();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& rodzic = {}) const override {
+        return rodzic.isValid() ? 0 : int(m_wyniki.size());
+    }
+    int columnCount(const QModelIndex& rodzic = {}) const override {
+        return rodzic.isValid() ? 0 : int(m_kolumny.size());
+    }
+    QVariant data(const QModelIndex& i, int rola) const override {
+        if (!i.isValid() || i.row() >= m_wyniki.size())
+            return {};
+        if (rola == Qt::DisplayRole)
+            return zagadki::PolaWyniku(m_wyniki[i.row()]).value(i.column());
+        if (rola == Qt::ToolTipRole && i.column() == 0)
+            return m_wyniki[i.row()].wyraz;
+        if (rola == Qt::TextAlignmentRole && i.column() > 0)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override {
+        if (o == Qt::Horizontal && rola == Qt::DisplayRole)
+            return m_kolumny.value(sekcja);
+        return QAbstractTableModel::headerData(sekcja, o, rola);
+    }
+
+private:
+    const QList<zagadki::WynikWyrazu>& m_wyniki;
+    const QStringList m_kolumny;
+};
 
 namespace {
 
@@ -70,9 +113,10 @@ TFPostepy::TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QS
     m_ui->LNotatka->setText(m_rekord.powodNiezapisywania());
     m_ui->LNotatka->setVisible(!m_rekord.zapisuje());
 
-    m_model = new QStandardItemModel(0, int(zagadki::KolumnyWynikow().size()), this);
-    m_model->setHorizontalHeaderLabels(zagadki::KolumnyWynikow());
+    m_model = new ModelWynikow(m_wyniki, this);
     m_ui->TWyrazy->setModel(m_model);
+    // Every row is as high as the first: no row is measured.
+    m_ui->TWyrazy->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_ui->TWyrazy->verticalHeader()->hide();
     m_ui->TWyrazy->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_ui->TWyrazy->horizontalHeader()->setStretchLastSection(true);
@@ -118,21 +162,11 @@ void TFPostepy::PokazDziecko(const QString& dziecko) {
 void TFPostepy::Odswiez() {
     const QString kto = dziecko();
     m_dni = kto.isEmpty() ? QList<zagadki::Dzien>() : m_rekord.dni(kto, m_bank, LiczbaDni);
-    m_wyniki = kto.isEmpty() ? QList<zagadki::WynikWyrazu>() : m_rekord.wynikiWyrazow(kto, m_bank);
+    m_model->zmien([&] {
+        m_wyniki =
+            kto.isEmpty() ? QList<zagadki::WynikWyrazu>() : m_rekord.wynikiWyrazow(kto, m_bank);
+    });
 
-    m_model->removeRows(0, m_model->rowCount());
-    m_model->setRowCount(int(m_wyniki.size()));
-    for (int w = 0; w < m_wyniki.size(); ++w) {
-        const QStringList pola = zagadki::PolaWyniku(m_wyniki[w]);
-        for (int k = 0; k < pola.size(); ++k) {
-            auto* pole = new QStandardItem(pola[k]);
-            if (k > 0)
-                pole->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            else
-                pole->setToolTip(m_wyniki[w].wyraz);
-            m_model->setItem(w, k, pole);
-        }
-    }
     m_ui->LWyrazy->setText(
         m_wyniki.isEmpty()
             ? QStringLiteral("Wyrazy: jeszcze żadnej odpowiedzi w tym banku")
@@ -242,11 +276,15 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
     p.drawText(wiersz, Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Zadania w ostatnich %1 dniach").arg(LiczbaDni));
 
-    const QRectF wykres(strona.left(), wiersz.bottom() + 0.5 * j, strona.width(), 34 * j);
+    // The chart keeps the shape it has on screen, at most a third of the page high.
+    const QSizeF naEkranie = m_wykres ? m_wykres->size() : QSizeF(4, 1);
+    const qreal wysokoscWykresu =
+        std::min(34 * j, strona.width() * naEkranie.height() / std::max(1.0, naEkranie.width()));
+    const QRectF wykres(strona.left(), wiersz.bottom() + 0.5 * j, strona.width(), wysokoscWykresu);
     RysujWykres(p, wykres);
 
     // The table: the hardest words that fit on the page.
-    const QList<qreal> szerokosci{0.38, 0.12, 0.2, 0.2, 0.1};
+    const QList<qreal> szerokosci{0.32, 0.1, 0.24, 0.24, 0.1};
     const qreal wysokosc = 2.1 * j;
     qreal y = wykres.bottom() + 2 * j;
     p.setFont(pogrubiony);

@@ -15,7 +15,7 @@ class TFPostepy;
 class QChart;
 class QGraphicsScene;
 class QPainter;
-class QStandardItemModel;
+class ModelWynikow;
 
 // The parent's view "Postępy": per child, the days practised in the last 30
 // days as a bar chart and the words of the bank hardest first; clearing one
@@ -72,7 +72,7 @@ private:
     QString m_bank;
     QList<zagadki::Dzien> m_dni;
     QList<zagadki::WynikWyrazu> m_wyniki;
-    QStandardItemModel* m_model = nullptr;
+    ModelWynikow* m_model = nullptr;
     QGraphicsScene* m_scena = nullptr;
     QChart* m_wykres = nullptr;
 };

@@ -14,9 +14,11 @@
 #include "sygnaly.h"
 #include "ubank.h"
 #include "wyrazy.h"
+#include "zagadki/rekord.h"
 #include "zasoby.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -49,6 +51,9 @@ const char* const Pomoc =
     "                                brakujące nagrania\n"
     "  divide WYRAZ...               podpowiada podział każdego wyrazu na sylaby,\n"
     "                                po jednym w wierszu\n"
+    "  postepy FOLDER [--csv]        wypisuje postępy dzieci w zagadkach na tym banku:\n"
+    "                                wyrazy od najtrudniejszych (z --csv: wszystkie\n"
+    "                                odpowiedzi w formacie CSV)\n"
     "  help                          ta pomoc\n"
     "  --version                     wersja programu\n"
     "\n"
@@ -207,7 +212,55 @@ int podziel(const QStringList& wyrazy) {
 
 struct Opcje {
     bool bezMowy = false;
+    bool csv = false;
 };
+
+// The puzzles' results on the bank, from the user's record: each child's
+// words hardest first, or every answer as CSV. A missing record is not made.
+int postepy(const QString& katalog, const Opcje& o) {
+    const QString plik = zagadki::Rekord::DomyslnaSciezka();
+    const QString bank = zagadki::KanonicznyBank(katalog);
+    if (!QFileInfo::exists(plik)) {
+        if (o.csv) {
+            QFile wyjscie;
+            if (!wyjscie.open(stdout, QIODevice::WriteOnly) || !zagadki::ZapiszCsv(wyjscie, {}))
+                return blad(QStringLiteral("Nie można wypisać odpowiedzi."));
+            return 0;
+        }
+        wypisz(QStringLiteral("Nikt jeszcze nie rozwiązywał zagadek na tym komputerze (nie ma "
+                              "pliku %1).")
+                   .arg(QDir::toNativeSeparators(plik)));
+        return 0;
+    }
+    zagadki::Rekord rekord(plik);
+    const QString notatka = rekord.notatka();
+    if (!notatka.isEmpty())
+        blad(notatka);
+    if (o.csv) {
+        std::fflush(stdout);
+        QFile wyjscie;
+        if (!wyjscie.open(stdout, QIODevice::WriteOnly) ||
+            !zagadki::ZapiszCsv(wyjscie, rekord.odpowiedzi({}, bank)))
+            return blad(QStringLiteral("Nie można wypisać odpowiedzi."));
+        return 0;
+    }
+    bool byly = false;
+    for (const QString& dziecko : rekord.dzieci()) {
+        const QList<zagadki::WynikWyrazu> wyniki = rekord.wynikiWyrazow(dziecko, bank);
+        if (wyniki.isEmpty())
+            continue;
+        if (byly)
+            wypisz(QString());
+        byly = true;
+        wypisz(QStringLiteral("Dziecko: %1").arg(dziecko));
+        for (const QString& wiersz : zagadki::TabelaWynikow(wyniki))
+            wypisz(wiersz);
+    }
+    if (!byly)
+        wypisz(QStringLiteral("Na banku %1 nikt jeszcze nie rozwiązywał zagadek.")
+                   .arg(QDir::toNativeSeparators(bank)));
+    return 0;
+}
 
 // One command of the command line: its name, how many arguments follow it,
 // whether it makes its bank folder (every other command needs an existing
@@ -247,6 +300,8 @@ const Polecenie Polecenia[] = {
      }},
     {"speak-missing", 1, false, "speak-missing FOLDER",
      [](const QStringList& a, const Opcje&) { return uzupelnij(a[0], bank::WymowaDemo()); }},
+    {"postepy", 1, false, "postepy FOLDER [--csv]",
+     [](const QStringList& a, const Opcje& o) { return postepy(a[0], o); }},
     {"build", 2, true, "build LISTA FOLDER",
      [](const QStringList& a, const Opcje&) { return zbuduj(a[0], a[1]); }},
 };
@@ -329,8 +384,9 @@ std::optional<int> wykonaj(const QStringList& a) {
                    : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
                                       .arg(QLatin1String(Program)));
     if (const Polecenie* p = znajdz(pierwszy)) {
-        // Only "--no-speech" is an option; anything else, a word with a
-        // leading hyphen too, is an argument ("--" ends the options).
+        // Only "--no-speech" (and "--csv" of postepy) is an option; anything
+        // else, a word with a leading hyphen too, is an argument ("--" ends
+        // the options).
         Opcje opcje;
         QStringList argumenty;
         bool koniecOpcji = false;
@@ -339,6 +395,9 @@ std::optional<int> wykonaj(const QStringList& a) {
                 koniecOpcji = true;
             else if (!koniecOpcji && s == QStringLiteral("--no-speech"))
                 opcje.bezMowy = true;
+            else if (!koniecOpcji && s == QStringLiteral("--csv") &&
+                     qstrcmp(p->nazwa, "postepy") == 0)
+                opcje.csv = true;
             else
                 argumenty << s;
         }

@@ -44,15 +44,30 @@ const char* const Schemat[] = {
     " proba INTEGER NOT NULL,"
     " czas_ms INTEGER NOT NULL,"
     " kiedy TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS odpowiedzi_wyrazy ON odpowiedzi (dziecko, bank, wyraz)",
-    "CREATE INDEX IF NOT EXISTS odpowiedzi_dni ON odpowiedzi (dziecko, kiedy)",
+    "CREATE INDEX IF NOT EXISTS odpowiedzi_banki ON odpowiedzi (dziecko, bank)",
+    // The parent's view reads a child's days from this index alone, without
+    // visiting the rows.
+    "CREATE INDEX IF NOT EXISTS odpowiedzi_dni ON odpowiedzi (dziecko, kiedy, bank, proba, "
+    "dobrze)",
     "CREATE TABLE IF NOT EXISTS pudelka ("
     " dziecko TEXT NOT NULL,"
     " bank TEXT NOT NULL,"
-    " zagadka TEXT NOT NULL,"
     " wyraz TEXT NOT NULL,"
+    " zagadka TEXT NOT NULL,"
     " pudelko INTEGER NOT NULL,"
-    " PRIMARY KEY (dziecko, bank, zagadka, wyraz)) WITHOUT ROWID",
+    " PRIMARY KEY (dziecko, bank, wyraz, zagadka)) WITHOUT ROWID",
+    // Each word's sums over odpowiedzi, kept with every answer, so that the
+    // parent's view reads one row a word instead of every answer.
+    "CREATE TABLE IF NOT EXISTS wyniki_wyrazow ("
+    " dziecko TEXT NOT NULL,"
+    " bank TEXT NOT NULL,"
+    " wyraz TEXT NOT NULL,"
+    " proby INTEGER NOT NULL,"
+    " zadania INTEGER NOT NULL,"
+    " dobrze_za_pierwszym INTEGER NOT NULL,"
+    " ostatnio TEXT NOT NULL,"
+    " pudelko INTEGER NOT NULL,"
+    " PRIMARY KEY (dziecko, bank, wyraz)) WITHOUT ROWID",
 };
 
 // SQLite's result codes, as Qt gives them in nativeErrorCode().
@@ -85,8 +100,14 @@ QString Tekst(const QDateTime& czas) {
     return czas.toString(FormatCzasu);
 }
 
+// Read by hand: the parent's view reads thousands, and the general parser
+// with a format is slow.
 QDateTime Czas(const QString& tekst) {
-    return QDateTime::fromString(tekst, FormatCzasu);
+    if (tekst.size() != 23)
+        return QDateTime::fromString(tekst, FormatCzasu);
+    const auto liczba = [&](int od, int ile) { return QStringView(tekst).mid(od, ile).toInt(); };
+    return QDateTime(QDate(liczba(0, 4), liczba(5, 2), liczba(8, 2)),
+                     QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2), liczba(20, 3)));
 }
 
 // A write between BEGIN IMMEDIATE and COMMIT: the write lock is taken at the
@@ -391,6 +412,27 @@ bool Rekord::zapisz(const Odpowiedz& o) {
         if (!Wykonaj(q, blad))
             return false;
 
+        const bool pierwsza = o.proba == 1;
+        q.prepare(QStringLiteral(
+            "INSERT INTO wyniki_wyrazow (dziecko, bank, wyraz, proby, zadania, "
+            "dobrze_za_pierwszym, ostatnio, pudelko) VALUES (?, ?, ?, 1, ?, ?, ?, "
+            "(SELECT MIN(pudelko) FROM pudelka WHERE dziecko = ? AND bank = ? AND wyraz = ?)) "
+            "ON CONFLICT (dziecko, bank, wyraz) DO UPDATE SET proby = proby + 1, "
+            "zadania = zadania + excluded.zadania, "
+            "dobrze_za_pierwszym = dobrze_za_pierwszym + excluded.dobrze_za_pierwszym, "
+            "ostatnio = max(ostatnio, excluded.ostatnio), pudelko = excluded.pudelko"));
+        q.addBindValue(dziecko);
+        q.addBindValue(o.bank);
+        q.addBindValue(o.wyraz);
+        q.addBindValue(pierwsza ? 1 : 0);
+        q.addBindValue(pierwsza && o.dobrze ? 1 : 0);
+        q.addBindValue(kiedy);
+        q.addBindValue(dziecko);
+        q.addBindValue(o.bank);
+        q.addBindValue(o.wyraz);
+        if (!Wykonaj(q, blad))
+            return false;
+
         q.prepare(QStringLiteral("INSERT OR IGNORE INTO dzieci (imie, dodano) VALUES (?, ?)"));
         q.addBindValue(dziecko);
         q.addBindValue(kiedy);
@@ -510,9 +552,8 @@ QList<WynikWyrazu> Rekord::wynikiWyrazow(const QString& dziecko, const QString& 
     QList<WynikWyrazu> wynik;
     QSqlQuery q(baza());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT wyraz, COUNT(*), SUM(proba = 1), SUM(proba = 1 AND dobrze), "
-                             "MAX(kiedy) FROM odpowiedzi WHERE dziecko = ? AND bank = ? "
-                             "GROUP BY wyraz"));
+    q.prepare(QStringLiteral("SELECT wyraz, proby, zadania, dobrze_za_pierwszym, ostatnio, "
+                             "pudelko FROM wyniki_wyrazow WHERE dziecko = ? AND bank = ?"));
     q.addBindValue(dziecko);
     q.addBindValue(bank);
     if (!q.exec())
@@ -524,21 +565,9 @@ QList<WynikWyrazu> Rekord::wynikiWyrazow(const QString& dziecko, const QString& 
         w.zadania = q.value(2).toInt();
         w.dobrzeZaPierwszym = q.value(3).toInt();
         w.ostatnio = Czas(q.value(4).toString());
-        w.pudelko = 1;
+        w.pudelko = q.value(5).toInt();
         wynik.append(w);
     }
-    q.finish();
-
-    QHash<QString, int> pudelka;
-    q.prepare(QStringLiteral("SELECT wyraz, MIN(pudelko) FROM pudelka WHERE dziecko = ? AND "
-                             "bank = ? GROUP BY wyraz"));
-    q.addBindValue(dziecko);
-    q.addBindValue(bank);
-    if (q.exec())
-        while (q.next())
-            pudelka.insert(q.value(0).toString(), q.value(1).toInt());
-    for (WynikWyrazu& w : wynik)
-        w.pudelko = pudelka.value(w.wyraz, 1);
 
     // Hardest first: the lowest share right the first time (compared without
     // division), then the most tries, then the name.
@@ -558,7 +587,8 @@ bool Rekord::wyczysc(const QString& dziecko) {
     QSqlDatabase b = baza();
     return ZapiszWTransakcji(b, [&](QSqlError& blad) {
         QSqlQuery q(b);
-        for (const QString& tabela : {QStringLiteral("odpowiedzi"), QStringLiteral("pudelka")}) {
+        for (const QString& tabela : {QStringLiteral("odpowiedzi"), QStringLiteral("pudelka"),
+                                      QStringLiteral("wyniki_wyrazow")}) {
             q.prepare(QStringLiteral("DELETE FROM %1 WHERE dziecko = ?").arg(tabela));
             q.addBindValue(dziecko);
             if (!Wykonaj(q, blad))

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "support.h"
+#include "ui_upostepy.h"
+#include "upostepy.h"
+#include "zagadki/rekord.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zagadki;
+
+namespace {
+
+// The view with the save dialog answered by the test.
+class Postepy : public TFPostepy {
+public:
+    using TFPostepy::TFPostepy;
+    QString odpowiedz;
+    QStringList pytania;
+
+protected:
+    QString PytajOPlik(const QString& tytul, const QString& nazwa, const QString&) override {
+        pytania << tytul << nazwa;
+        return odpowiedz;
+    }
+};
+
+void Zapisz(Rekord& r, const QString& dziecko, const QString& bank, const QString& wyraz,
+            bool dobrze, int proba, const QDateTime& kiedy, Zagadka z = Zagadka::KtoryObrazek) {
+    Odpowiedz o;
+    o.dziecko = dziecko;
+    o.bank = bank;
+    o.zagadka = z;
+    o.wyraz = wyraz;
+    o.dobrze = dobrze;
+    o.proba = proba;
+    o.czasMs = 800;
+    o.kiedy = kiedy;
+    QVERIFY(r.zapisz(o));
+}
+
+// Ala: ry-ba missed twice today, then right; kot right today and yesterday;
+// pies missed then right two days ago. Ola: one answer.
+void Wypelnij(Rekord& r, const QString& bank) {
+    const QDateTime teraz = QDateTime::currentDateTime();
+    Zapisz(r, "Ala", bank, "kot.jpg", true, 1, teraz.addDays(-1));
+    Zapisz(r, "Ala", bank, "kot.jpg", true, 1, teraz, Zagadka::KtoryWyraz);
+    Zapisz(r, "Ala", bank, "pies.jpg", false, 1, teraz.addDays(-2));
+    Zapisz(r, "Ala", bank, "pies.jpg", true, 2, teraz.addDays(-2));
+    Zapisz(r, "Ala", bank, "ry-ba.jpg", false, 1, teraz);
+    Zapisz(r, "Ala", bank, "ry-ba.jpg", false, 2, teraz);
+    Zapisz(r, "Ala", bank, "ry-ba.jpg", true, 3, teraz);
+    Zapisz(r, "Ala", "/inny/bank", "dom.jpg", true, 1, teraz);
+    Zapisz(r, "Ola", bank, "dom.jpg", true, 1, teraz);
+}
+
+QStringList Kolumna(const QAbstractItemModel& m, int k) {
+    QStringList wynik;
+    for (int w = 0; w < m.rowCount(); ++w)
+        wynik << m.index(w, k).data().toString();
+    return wynik;
+}
+
+QByteArray Bajty(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Wynik {
+    int kod;
+    QString wyjscie;
+    QString bledy;
+};
+
+Wynik Narzedzie(const QStringList& argumenty, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(MIROVAL_BANK_TOOL), argumenty);
+    if (!p.waitForFinished(60000))
+        return {-1, {}, {}};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestPostepy : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showsChildHardestFirst();
+    void clearAsksFirst();
+    void reportIsOnePdfPage();
+    void reportAndCsvCancelledOrFailed();
+    void csvOfTheChild();
+    void commandLine_data();
+    void commandLine();
+    void commandLineWithoutRecord();
+
+private:
+    TestPlatform m_platform;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Rekord> m_rekord;
+    QString m_bank;
+};
+
+void TestPostepy::init() {
+    m_platform.messages.shown.clear();
+    m_platform.messages.questions.clear();
+    m_platform.messages.answers.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_bank = m_dir->filePath("bank");
+    QDir().mkpath(m_bank + "/Zasoby");
+    m_bank = KanonicznyBank(m_bank);
+    m_rekord = std::make_unique<Rekord>(m_dir->filePath("dane/mirovalplus/postepy.sqlite"));
+    QVERIFY(m_rekord->zapisuje());
+    QVERIFY(m_rekord->dodajDziecko("Ela")); // a child with no answers yet
+    Wypelnij(*m_rekord, m_bank);
+}
+
+void TestPostepy::cleanup() {
+    m_rekord.reset();
+    m_dir.reset();
+}
+
+void TestPostepy::showsChildHardestFirst() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    auto& ui = okno.ui();
+    QCOMPARE(ui.CBDziecko->count(), 3);
+    QCOMPARE(ui.CBDziecko->currentText(), QString("Ala"));
+    QVERIFY(ui.LNotatka->isHidden());
+    const QAbstractItemModel& m = *ui.TWyrazy->model();
+    QCOMPARE(m.headerData(2, Qt::Horizontal).toString(), QString("Dobrze za 1. razem"));
+    QCOMPARE(Kolumna(m, 0), (QStringList{"ryba", "pies", "kot"}));
+    QCOMPARE(Kolumna(m, 1), (QStringList{"3", "2", "2"}));
+    QCOMPARE(Kolumna(m, 2), (QStringList{"0 z 1", "0 z 1", "2 z 2"}));
+    QCOMPARE(Kolumna(m, 4), (QStringList{"1", "1", "2"}));
+    QCOMPARE(okno.dni().size(), 30);
+    QCOMPARE(okno.dni().last().zadania, 2);           // kot and ry-ba today
+    QCOMPARE(okno.dni().last().dobrzeZaPierwszym, 1); // kot
+    QCOMPARE(okno.dni()[27].zadania, 1);              // pies, its second try no task
+
+    ui.CBDziecko->setCurrentText("Ola");
+    QCOMPARE(Kolumna(m, 0), QStringList{"dom"});
+    ui.CBDziecko->setCurrentText("Ela");
+    QCOMPARE(m.rowCount(), 0);
+    QVERIFY(ui.BRaport->isEnabled());
+}
+
+void TestPostepy::clearAsksFirst() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    m_platform.messages.answers = {false};
+    okno.ui().BWyczysc->click();
+    QCOMPARE(m_platform.messages.questions.size(), 1);
+    QVERIFY(m_platform.messages.questions[0].text.contains("Ala"));
+    QCOMPARE(m_platform.messages.questions[0].caption, QString("Wyczyść postępy"));
+    QCOMPARE(okno.ui().TWyrazy->model()->rowCount(), 3);
+    QCOMPARE(m_rekord->odpowiedzi("Ala").size(), 8);
+
+    m_platform.messages.answers = {true};
+    okno.ui().BWyczysc->click();
+    QCOMPARE(m_platform.messages.questions.size(), 2);
+    QCOMPARE(okno.ui().TWyrazy->model()->rowCount(), 0);
+    QVERIFY(m_rekord->odpowiedzi("Ala").isEmpty());
+    QCOMPARE(m_rekord->odpowiedzi("Ola").size(), 1);
+    QCOMPARE(okno.dni().last().zadania, 0);
+    QVERIFY(m_rekord->dzieci().contains("Ala"));
+}
+
+void TestPostepy::reportIsOnePdfPage() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    okno.odpowiedz = m_dir->filePath("raport"); // the extension is added
+    okno.ui().BRaport->click();
+    QCOMPARE(okno.pytania.value(0), QString("Zapisz raport"));
+    QVERIFY(okno.pytania.value(1).endsWith("Postępy - Ala.pdf"));
+    const QByteArray pdf = Bajty(m_dir->filePath("raport.pdf"));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.size() > 2000);
+    QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>") +
+                 pdf.count("/Type /Page "),
+             1);
+    QVERIFY(okno.ui().LStan->text().contains("raport.pdf"));
+    QVERIFY(m_platform.messages.shown.isEmpty());
+
+    // The page the PDF gets: the chart's two colours and the words are on it.
+    QImage strona(620, 877, QImage::Format_RGB32);
+    strona.fill(Qt::white);
+    {
+        QPainter p(&strona);
+        okno.RysujRaport(p, QRectF(20, 20, 580, 837));
+    }
+    int zielone = 0, pomaranczowe = 0;
+    for (int y = 0; y < strona.height(); ++y)
+        for (int x = 0; x < strona.width(); ++x) {
+            const QRgb c = strona.pixel(x, y);
+            zielone += c == qRgb(0x2e, 0x9e, 0x4f);
+            pomaranczowe += c == qRgb(0xf0, 0x9a, 0x2b);
+        }
+    QVERIFY2(zielone > 20 && pomaranczowe > 20,
+             qPrintable(QString("%1 %2").arg(zielone).arg(pomaranczowe)));
+}
+
+void TestPostepy::reportAndCsvCancelledOrFailed() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    okno.odpowiedz.clear();
+    okno.ui().BRaport->click();
+    okno.ui().BCsv->click();
+    QVERIFY(m_platform.messages.shown.isEmpty());
+    QVERIFY(okno.ui().LStan->text().isEmpty());
+
+    okno.odpowiedz = m_dir->filePath("nie/ma/takiego/folderu/raport.pdf");
+    okno.ui().BRaport->click();
+    okno.odpowiedz = m_dir->filePath("nie/ma/takiego/folderu/odpowiedzi.csv");
+    okno.ui().BCsv->click();
+    QCOMPARE(m_platform.messages.shown.size(), 2);
+    QVERIFY(m_platform.messages.shown[0].text.startsWith("Nie udało się zapisać raportu"));
+    QVERIFY(m_platform.messages.shown[1].text.startsWith("Nie udało się zapisać odpowiedzi"));
+    QVERIFY(okno.ui().LStan->text().isEmpty());
+}
+
+void TestPostepy::csvOfTheChild() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    okno.odpowiedz = m_dir->filePath("odp.csv");
+    okno.ui().BCsv->click();
+    const QByteArray csv = Bajty(okno.odpowiedz);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList wiersze = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(wiersze.size(), 8); // the header and Ala's seven answers on this bank
+    QCOMPARE(wiersze[0], QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy"));
+    QVERIFY(wiersze[1].startsWith("Ala," + m_bank + ",ktory-obrazek,kot.jpg,1,1,800,"));
+    QVERIFY(wiersze[6].startsWith("Ala," + m_bank + ",ktory-obrazek,ry-ba.jpg,0,2,800,"));
+    QVERIFY(wiersze[7].startsWith("Ala," + m_bank + ",ktory-obrazek,ry-ba.jpg,1,3,800,"));
+}
+
+void TestPostepy::commandLine_data() {
+    QTest::addColumn<bool>("ekran");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<bool>("kropki");
+    QTest::newRow("no display, table") << false << false << false;
+    QTest::newRow("no display, csv") << false << true << false;
+    QTest::newRow("display, table") << true << false << false;
+    QTest::newRow("display, csv, the folder named another way") << true << true << true;
+}
+
+void TestPostepy::commandLine() {
+    QFETCH(bool, ekran);
+    QFETCH(bool, csv);
+    QFETCH(bool, kropki);
+    // The tool reads the record where the program keeps it.
+    m_rekord = std::make_unique<Rekord>(m_dir->filePath("xdg/mirovalplus/postepy.sqlite"));
+    Wypelnij(*m_rekord, m_bank);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", m_dir->filePath("xdg"));
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    if (ekran)
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    QStringList argumenty{"postepy", kropki ? m_bank + "/Zasoby/../." : m_bank};
+    if (csv)
+        argumenty << "--csv";
+    const Wynik w = Narzedzie(argumenty, env);
+    QCOMPARE(w.kod, 0);
+    QVERIFY2(w.bledy.isEmpty(), qPrintable(w.bledy));
+    const QStringList wiersze = w.wyjscie.split(QRegularExpression("\r?\n"));
+    if (csv) {
+        QCOMPARE(wiersze.value(0),
+                 QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy"));
+        QCOMPARE(wiersze.size(), 1 + 8 + 1); // Ala's seven and Ola's one; the last line ends
+        QVERIFY(wiersze.value(8).startsWith("Ola," + m_bank + ",ktory-obrazek,dom.jpg,1,1,"));
+        return;
+    }
+    const QString dzis = QDate::currentDate().toString("dd.MM.yyyy");
+    QCOMPARE(wiersze.value(0), QString("Dziecko: Ala"));
+    QVERIFY(wiersze.value(1).startsWith("Wyraz"));
+    QVERIFY(wiersze.value(1).contains("Próby") && wiersze.value(1).endsWith("Pudełko"));
+    QVERIFY2(QRegularExpression("^ryba +3 +0 z 1 +" + dzis + " \\d\\d:\\d\\d +1$")
+                 .match(wiersze.value(2))
+                 .hasMatch(),
+             qPrintable(w.wyjscie));
+    QVERIFY(wiersze.value(3).startsWith("pies "));
+    QVERIFY(QRegularExpression("^kot +2 +2 z 2 .* 2$").match(wiersze.value(4)).hasMatch());
+    QCOMPARE(wiersze.value(5), QString());
+    QCOMPARE(wiersze.value(6), QString("Dziecko: Ola"));
+    QVERIFY(wiersze.value(8).startsWith("dom "));
+    QVERIFY(!w.wyjscie.contains("Ela"));
+}
+
+void TestPostepy::commandLineWithoutRecord() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", m_dir->filePath("pusto"));
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    const Wynik w = Narzedzie({"postepy", m_bank}, env);
+    QCOMPARE(w.kod, 0);
+    QVERIFY(w.wyjscie.startsWith("Nikt jeszcze nie rozwiązywał zagadek"));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("pusto")));
+    // Not a bank: named, and exit code 1.
+    const Wynik zly = Narzedzie({"postepy", m_dir->filePath("nie-ma")}, env);
+    QCOMPARE(zly.kod, 1);
+    QVERIFY(zly.bledy.contains("nie-ma"));
+}
+
+QTEST_MAIN(TestPostepy)
+#include "test_postepy.moc"
