@@ -36,10 +36,10 @@ Program::~Program() {
 }
 
 bool Program::start(bool zagadki) {
-    FOperacje = new TFOperacje(m_platform);
+    FOperacje = new TFOperacje(m_platform, m_ustawienia);
     if (m_platform.process.ended())
         return false;
-    FParametry = new TFParametry(m_platform, FOperacje->listaObrazkow(), FOperacje);
+    FParametry = new TFParametry(m_platform, m_ustawienia, FOperacje->listaObrazkow(), FOperacje);
     FOprogramie = new TFOprogramie(m_platform, FOperacje);
     FOperacje->ustawOkna(FParametry, FOprogramie);
 

@@ -4,10 +4,12 @@
 
 #include "platform/gui/realservices.h"
 #include "platform/gui/services.h"
+#include "ustawienia.h"
 
 // The program's start: the three windows created in their order, the main
-// one shown. The windows live as long as this object, and while it lives a
-// failure that no handler caught is shown in the standard error box.
+// one shown. The windows and the settings they share live as long as this
+// object, and while it lives a failure that no handler caught is shown in the
+// standard error box.
 class Program {
 public:
     explicit Program(Platform platform);
@@ -19,8 +21,12 @@ public:
     // With zagadki the puzzle window opens at once over the main window.
     bool start(bool zagadki = false);
 
+    // The settings every window reads and follows.
+    UstawieniaProgramu& ustawienia() { return m_ustawienia; }
+
 private:
     Platform m_platform;
+    UstawieniaProgramu m_ustawienia;
 };
 
 // The program as the user runs it, on the real services.

@@ -14,7 +14,6 @@
 #include "u_pudlo.h"
 #include "ui_uoperacje.h"
 #include "ui_uoprogramie.h"
-#include "ui_uparametry.h"
 #include "ulista.h"
 #include "uoprogramie.h"
 #include "uparametry.h"
@@ -41,9 +40,10 @@ bool JestWpisPasujacy(const QString& folder, const QString& maska) {
 
 } // namespace
 
-TFOperacje::TFOperacje(Platform platform, QWidget* parent)
+TFOperacje::TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidget* parent)
     : QMainWindow(parent)
     , m_platform(platform)
+    , m_ustawienia(ustawienia)
     , m_ui(std::make_unique<Ui::TFOperacje>()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
@@ -67,7 +67,7 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
         });
     m_pokaz = std::make_unique<Pokaz>(m_platform, *m_wiersz, *m_sylabizacja, *this,
                                       Pokaz::Okno{
-                                          [this] { m_parametry->PonowRozmiarLiter(); },
+                                          [this] { PonowRozmiarLiter(); },
                                           [this] { OdlaczZdarzenia(); },
                                           [this] { UstawKursorCzekania(); },
                                           [this] { PNazwaClick(); },
@@ -93,6 +93,7 @@ TFOperacje::TFOperacje(Platform platform, QWidget* parent)
     connect(m_ui->Zagadki, &QAction::triggered, this,
             [this] { m_zagadkiClick.fire(m_ui->Zagadki); });
     podlaczZdarzeniaOkna();
+    connect(&m_ustawienia, &UstawieniaProgramu::zmienione, this, &TFOperacje::UstawieniaZmienione);
 
     FormCreate();
 }
@@ -200,13 +201,12 @@ void TFOperacje::FormShow() {
                           static_cast<QWidget*>(m_parametry)})
         okno->setWindowIcon(ikona);
 
-    auto& p = m_parametry->ui();
-    m_parametry->RBSmallClick(p.RBMedium);
-    m_parametry->RBDefaultClick(p.RBDefault);
-    m_parametry->RBMaroonClick(p.RBMaroon);
+    // The letters of the settings, before any word is on screen.
+    PonowRozmiarLiter();
+    UstawKolorLiter(m_ustawienia.wartosc().kolorLiter());
 
     setWindowTitle(QStringLiteral("MirovalPlus"));
-    p.CBLista->setChecked(true);
+    m_ustawienia.zmien([](Ustawienia& w) { w.lista = true; });
     m_ui->BDalej->performClick();
 }
 
@@ -314,8 +314,8 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     const QString rdzen = RdzenNazwy();
     WyswietlWyraz(rdzen);
     WypelnijSylaby(rdzen, m_wiersz->liczba(), 1);
-    auto& ustawienia = m_parametry->ui();
-    if (ustawienia.CBMoveKursorNaWyraz->isChecked())
+    const Ustawienia& ustawienia = m_ustawienia.wartosc();
+    if (ustawienia.lapkaNaWyraz)
         PrzeniesLapkeNaWyraz();
 
     const QString nagranie = sciezkaWyrazu();
@@ -325,7 +325,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     if (JestDzwiekWyrazu)
         KopiujPlik(nagranie, KatalogZasobow + NazwaPlikuKopii);
 
-    if (ustawienia.CBGlos->isChecked()) {
+    if (ustawienia.glos) {
         // The buttons stay locked while the word is spoken: 420 ms a syllable,
         // after the delay before the speech starts.
         Timer1.setInterval(liczbaSylab() * 420);
@@ -347,12 +347,12 @@ void TFOperacje::BDalejClick() {
     if (lista->liczba() == 0)
         return;
     MoznaWstecz = true;
-    const auto& ustawienia = m_parametry->ui();
-    if (ustawienia.RBRandom->isChecked()) {
+    const Ustawienia::Kolejnosc kolejnosc = m_ustawienia.wartosc().kolejnosc;
+    if (kolejnosc == Ustawienia::Kolejnosc::Losowo) {
         ListaWyrazow->Dalej();
         ListaWyrazow->WyswietlBiezacy();
     }
-    if (ustawienia.RBAlph->isChecked())
+    if (kolejnosc == Ustawienia::Kolejnosc::Alfabetycznie)
         KrokAlfabetyczny(1);
 }
 
@@ -361,13 +361,13 @@ void TFOperacje::BWsteczClick() {
     FileListBox* lista = m_ui->FileListBox1;
     if (lista->liczba() == 0)
         return;
-    const auto& ustawienia = m_parametry->ui();
-    if (ustawienia.RBRandom->isChecked()) {
+    const Ustawienia::Kolejnosc kolejnosc = m_ustawienia.wartosc().kolejnosc;
+    if (kolejnosc == Ustawienia::Kolejnosc::Losowo) {
         ListaWyrazow->Wstecz();
         ListaWyrazow->WyswietlBiezacy();
         MoznaWstecz = false;
     }
-    if (ustawienia.RBAlph->isChecked()) {
+    if (kolejnosc == Ustawienia::Kolejnosc::Alfabetycznie) {
         KrokAlfabetyczny(0);
         MoznaWstecz = true;
     }
@@ -436,38 +436,17 @@ void TFOperacje::ZagadkiClick() {
     if (!m_zagadki) {
         m_zagadki = new TFZagadki(m_platform, nullptr, this);
         m_zagadki->setWindowIcon(windowIcon());
+        // The puzzle window follows the letters, the tiles and the hand of this one.
+        m_zagadki->UstawZrodloUstawien([this] { return m_ustawienia.wartosc(); });
+        connect(&m_ustawienia, &UstawieniaProgramu::zmienione, m_zagadki,
+                &TFZagadki::UstawieniaZmienione);
     }
     // The word waiting to be spoken here would speak over the puzzles.
     TimerOpozniacz.setEnabled(false);
-    m_zagadki->UstawZrodloUstawien([this] { return ustawienia(); });
+    m_zagadki->UstawieniaZmienione();
     m_zagadki->Otworz(Sciezka(m_ui->FileListBox1->directory(), QString()));
     m_zagadki->move(x() + (width() - m_zagadki->width()) / 2, y() + 10);
     m_zagadki->open();
-}
-
-Ustawienia TFOperacje::ustawienia() const {
-    // Read from the settings window's choices until they are held as a value.
-    Ustawienia u = Ustawienia::Domyslne();
-    if (!m_parametry)
-        return u;
-    const auto& p = m_parametry->ui();
-    u.bezRozsuwania = p.CBNoExpand->isChecked();
-    u.lapkaNaWyraz = p.CBMoveKursorNaWyraz->isChecked();
-    u.lapkaNaSylabe = p.CBMoveKursorNa1Syl->isChecked();
-    using K = Ustawienia::Kolor;
-    u.kolor = p.RBBlack->isChecked()   ? K::Czarny
-              : p.RBGreen->isChecked() ? K::Zielony
-              : p.RBRed->isChecked()   ? K::Czerwony
-                                       : K::Kasztanowy;
-    using C = Ustawienia::Czcionka;
-    u.czcionka = p.RBArial->isChecked()           ? C::Arial
-                 : p.RBArialBlack->isChecked()    ? C::ArialBlack
-                 : p.RBCenturyGothic->isChecked() ? C::CenturyGothic
-                 : p.RBVerdana->isChecked()       ? C::Verdana
-                                                  : C::Domyslna;
-    using W = Ustawienia::Wielkosc;
-    u.wielkosc = p.RBSmall->isChecked() ? W::Male : p.RBBig->isChecked() ? W::Duze : W::Srednie;
-    return u;
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
@@ -509,9 +488,7 @@ void TFOperacje::podlaczZdarzeniaOkna() {
                                 [this](QObject*) { BAnimacjaClick(); });
     u.FileListBox1->onClick.attach(QStringLiteral("FileListBox1Click"),
                                    [this](QObject*) { FileListBox1Click(); });
-    // The settings window, which holds the choice, does not exist yet while
-    // this window is being made: then the stored choice, spreading, holds.
-    UstawObslugeNacisniec(m_parametry && m_parametry->ui().CBNoExpand->isChecked());
+    UstawObslugeNacisniec(m_ustawienia.wartosc().bezRozsuwania);
 }
 
 void TFOperacje::UstawObslugeNacisniec(bool bezRozsuwania) {
@@ -561,7 +538,7 @@ void TFOperacje::TimerSylabyTimer() {
         return;
     if (!animacjaTrwa())
         PodlaczZdarzenia();
-    if (m_wiersz->ruch().krok() > 0 && m_parametry->ui().CBMoveKursorNa1Syl->isChecked())
+    if (m_wiersz->ruch().krok() > 0 && m_ustawienia.wartosc().lapkaNaSylabe)
         PrzeniesLapkeNaSylabe();
 }
 
@@ -577,8 +554,8 @@ void TFOperacje::PNazwaClick() {
     // Merging is for words of two syllables or more.
     if (!animacjaTrwa() && liczbaSylab() > 1)
         m_ui->BScalaj->setEnabled(true);
-    const auto& ustawienia = m_parametry->ui();
-    if (ustawienia.CBMoveKursorNa1Syl->isChecked() && ustawienia.CBNoExpand->isChecked())
+    const Ustawienia& ustawienia = m_ustawienia.wartosc();
+    if (ustawienia.lapkaNaSylabe && ustawienia.bezRozsuwania)
         PrzeniesLapkeNaSylabe();
 }
 
@@ -791,53 +768,33 @@ FileListBox& TFOperacje::listaObrazkow() {
 void TFOperacje::ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie) {
     m_parametry = parametry;
     m_oprogramie = oprogramie;
-    connect(parametry, &TFParametry::ustawienieZmienione, this, &TFOperacje::UstawienieZmienione);
     connect(parametry, &TFParametry::katalogWybrany, this, &TFOperacje::KatalogZmieniony);
     connect(parametry, &TFParametry::katalogPrzyjety, this, &TFOperacje::BDalejClick);
-    connect(parametry, &TFParametry::kolorZmieniony, this, &TFOperacje::KolorZmieniony);
-    connect(parametry, &TFParametry::krojZmieniony, this, [this](const QString& nazwa) {
-        pokazWyrazCaly();
-        UstawCzcionke(m_ui->PNazwa->font().pointSize(), nazwa);
-    });
-    connect(parametry, &TFParametry::rozmiarZmieniony, this, [this](int rozmiar) {
-        pokazWyrazCaly();
-        UstawCzcionke(rozmiar, m_ui->PNazwa->font().family());
-    });
-    // The puzzle window follows the letters and the tiles of this one.
-    const auto wygladZagadekZmieniony = [this] {
-        if (m_zagadki)
-            m_zagadki->UstawZrodloUstawien([this] { return ustawienia(); });
-    };
-    connect(parametry, &TFParametry::ustawienieZmienione, this, wygladZagadekZmieniony);
-    connect(parametry, &TFParametry::kolorZmieniony, this, wygladZagadekZmieniony);
-    connect(parametry, &TFParametry::krojZmieniony, this, wygladZagadekZmieniony);
-    connect(parametry, &TFParametry::rozmiarZmieniony, this, wygladZagadekZmieniony);
 }
 
-void TFOperacje::UstawienieZmienione(TFParametry::Ustawienie ustawienie) {
+void TFOperacje::UstawieniaZmienione(const Ustawienia& w, Ustawienia::Pola co) {
+    using Pole = Ustawienia::Pole;
     auto& u = *m_ui;
-    const auto& p = m_parametry->ui();
-    switch (ustawienie) {
-    case TFParametry::Ustawienie::Wielokrot:
-        u.BGrajAgain->setVisible(p.CBWielokrot->isChecked());
-        break;
-    case TFParametry::Ustawienie::Lista:
-        u.FileListBox1->setVisible(p.CBLista->isChecked());
-        u.LLiczba->setVisible(p.CBLista->isChecked());
-        break;
-    case TFParametry::Ustawienie::BezObrazkow:
-        u.Image1->setVisible(!p.CBNoPictures->isChecked());
-        break;
-    case TFParametry::Ustawienie::Animacja:
-        u.BAnimacja->setVisible(p.CBAnimacja->isChecked());
-        break;
-    case TFParametry::Ustawienie::Sylabuj:
-        u.BSylabuj->setVisible(p.CBSylabuj->isChecked());
-        break;
-    case TFParametry::Ustawienie::BezRozsuwania:
-        UstawObslugeNacisniec(p.CBNoExpand->isChecked());
-        break;
+    if (co.testFlag(Pole::Wielokrot))
+        u.BGrajAgain->setVisible(w.wielokrot);
+    if (co.testFlag(Pole::Lista)) {
+        u.FileListBox1->setVisible(w.lista);
+        u.LLiczba->setVisible(w.lista);
     }
+    if (co.testFlag(Pole::BezObrazkow))
+        u.Image1->setVisible(!w.bezObrazkow);
+    if (co.testFlag(Pole::Animacja))
+        u.BAnimacja->setVisible(w.animacja);
+    if (co.testFlag(Pole::Sylabuj))
+        u.BSylabuj->setVisible(w.sylabuj);
+    if (co.testFlag(Pole::Kolor))
+        UstawKolorLiter(w.kolorLiter());
+    if (co.testFlag(Pole::BezRozsuwania))
+        UstawObslugeNacisniec(w.bezRozsuwania);
+    // A new family or size of the letters, or the tiles' other press
+    // handler: the word is shown whole and its row laid out afresh.
+    if (co & (Pole::Czcionka | Pole::Wielkosc | Pole::BezRozsuwania))
+        PonowRozmiarLiter();
 }
 
 void TFOperacje::KatalogZmieniony(int liczbaObrazkow) {
@@ -850,7 +807,8 @@ void TFOperacje::KatalogZmieniony(int liczbaObrazkow) {
     u.FileListBox1->setEnabled(wlaczone);
 }
 
-void TFOperacje::KolorZmieniony(const QColor& kolor) {
+void TFOperacje::UstawKolorLiter(const Ustawienia::Rgb& rgb) {
+    const QColor kolor(rgb.czerwony, rgb.zielony, rgb.niebieski);
     auto& u = *m_ui;
     u.PNazwa->setFontColor(kolor);
     QPalette pal = u.TBProbnik->palette();
@@ -858,6 +816,12 @@ void TFOperacje::KolorZmieniony(const QColor& kolor) {
     u.TBProbnik->setPalette(pal);
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
         PanelSylaby(i)->setFontColor(kolor);
+}
+
+void TFOperacje::PonowRozmiarLiter() {
+    const Ustawienia& w = m_ustawienia.wartosc();
+    pokazWyrazCaly();
+    UstawCzcionke(w.punkty(), w.nazwaCzcionki());
 }
 
 void TFOperacje::pokazWyrazCaly() {

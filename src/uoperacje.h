@@ -7,6 +7,7 @@
 #include "platform/gui/services.h"
 #include "ruchsylab.h"
 #include "uparametry.h"
+#include "ustawienia.h"
 #include "uzagadki.h"
 #include "wiersz.h"
 
@@ -40,16 +41,19 @@ class TFOperacje : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window from its description and runs FormCreate, which may
-    // end the program (the caller checks the platform's process control).
-    explicit TFOperacje(Platform platform, QWidget* parent = nullptr);
+    // end the program (the caller checks the platform's process control). The
+    // window reads the settings from ustawienia and follows their changes.
+    TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidget* parent = nullptr);
     ~TFOperacje() override;
 
     Ui::TFOperacje& ui() { return *m_ui; }
+    // The settings, for the windows this one opens.
+    UstawieniaProgramu& ustawienia() { return m_ustawienia; }
     // The word list, whose folder the settings window chooses.
     FileListBox& listaObrazkow();
     // The settings and the about window, made after this one: the window
-    // reads the settings, opens both from its menu, and follows the signals
-    // of the settings window from now on.
+    // opens both from its menu, checks the names through the settings window
+    // and follows its folder choice from now on.
     void ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie);
 
     void FormShow();
@@ -72,6 +76,9 @@ public:
     // The letters of the word and the tiles, and the row, word and buttons
     // laid out for them.
     void UstawCzcionke(int rozmiar, const QString& nazwa);
+    // The letters' family and size of the settings applied again: the word is
+    // shown whole and its row laid out afresh.
+    void PonowRozmiarLiter();
 
     // Presenting a word and stepping between words.
     void WyswietlajObrazek(const QString& nazwaPliku);
@@ -131,8 +138,6 @@ public:
     // The puzzle window, opened on this window's bank; this window stays as
     // it is behind it.
     void ZagadkiClick();
-    // The settings this window follows, as a value, for the puzzle window.
-    Ustawienia ustawienia() const;
     TFZagadki* oknoZagadek() const { return m_zagadki; }
 
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }
@@ -165,10 +170,10 @@ private:
     // Plays a recording at once through the player, when the file is there.
     bool zagrajJesliJest(const QString& sciezka);
     QString sciezkaWyrazu() const;
-    // What a change of a setting shows on this window.
-    void UstawienieZmienione(TFParametry::Ustawienie ustawienie);
+    // What a change of the settings shows on this window.
+    void UstawieniaZmienione(const Ustawienia& w, Ustawienia::Pola co);
     void KatalogZmieniony(int liczbaObrazkow);
-    void KolorZmieniony(const QColor& kolor);
+    void UstawKolorLiter(const Ustawienia::Rgb& kolor);
     void pokazWyrazCaly(); // shows the whole word in place of the tile row
     // The tile motion's timer, which the row owns.
     Timer& TimerSylaby();
@@ -178,6 +183,7 @@ private:
     void KrokAlfabetyczny(qint32 kierunek);
 
     Platform m_platform;
+    UstawieniaProgramu& m_ustawienia;
     std::unique_ptr<Ui::TFOperacje> m_ui;
     TFParametry* m_parametry = nullptr;
     TFOprogramie* m_oprogramie = nullptr;

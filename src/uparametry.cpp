@@ -8,14 +8,39 @@
 #include "ui_uparametry.h"
 #include "wyrazy.h"
 
-#include <QDir>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <array>
 
 namespace {
 
 const QString BrakObrazkow =
     QStringLiteral("Brak obrazków typu JPG w wybranym katalogu. Wybierz inny katalog !");
+
+// The radio buttons of each choice, in the order of the choice's values.
+std::array<QRadioButton*, 2> Kolejnosci(const Ui::TFParametry& u) {
+    return {u.RBRandom, u.RBAlph};
+}
+std::array<QRadioButton*, 4> Kolory(const Ui::TFParametry& u) {
+    return {u.RBBlack, u.RBMaroon, u.RBGreen, u.RBRed};
+}
+std::array<QRadioButton*, 5> Czcionki(const Ui::TFParametry& u) {
+    return {u.RBDefault, u.RBArial, u.RBArialBlack, u.RBCenturyGothic, u.RBVerdana};
+}
+std::array<QRadioButton*, 3> Wielkosci(const Ui::TFParametry& u) {
+    return {u.RBSmall, u.RBMedium, u.RBBig};
+}
+
+// The choice that the radio button stands for; inaczej for any other sender.
+template <typename Wybor, std::size_t N>
+Wybor WyborPrzycisku(const std::array<QRadioButton*, N>& przyciski, const QObject* sender,
+                     Wybor inaczej) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (przyciski[i] == sender)
+            return Wybor(i);
+    return inaczej;
+}
 
 template <typename Fn> void PrzyZaznaczeniu(QAbstractButton* b, Fn fn) {
     // A radio button's click handler runs whenever it becomes the chosen one,
@@ -28,9 +53,11 @@ template <typename Fn> void PrzyZaznaczeniu(QAbstractButton* b, Fn fn) {
 
 } // namespace
 
-TFParametry::TFParametry(Platform platform, FileListBox& listaObrazkow, QWidget* parent)
+TFParametry::TFParametry(Platform platform, UstawieniaProgramu& ustawienia,
+                         FileListBox& listaObrazkow, QWidget* parent)
     : QDialog(parent)
     , m_platform(platform)
+    , m_ustawienia(ustawienia)
     , m_ui(std::make_unique<Ui::TFParametry>())
     , m_lista(listaObrazkow) {
     m_ui->setupUi(this);
@@ -53,13 +80,38 @@ TFParametry::TFParametry(Platform platform, FileListBox& listaObrazkow, QWidget*
     connect(u.CBAnimacja, &QCheckBox::toggled, this, &TFParametry::CBAnimacjaChange);
     connect(u.CBSylabuj, &QCheckBox::toggled, this, &TFParametry::CBSylabujChange);
     connect(u.CBNoExpand, &QCheckBox::toggled, this, &TFParametry::CBNoExpandChange);
-    for (QAbstractButton* b : {u.RBBlack, u.RBMaroon, u.RBGreen, u.RBRed})
+    // The options that nothing shows at once go into the settings too, where
+    // the windows read them when they need them.
+    const std::pair<QCheckBox*, bool Ustawienia::*> opcje[] = {
+        {u.CBGlos, &Ustawienia::glos},
+        {u.CBMoveKursorNaWyraz, &Ustawienia::lapkaNaWyraz},
+        {u.CBMoveKursorNa1Syl, &Ustawienia::lapkaNaSylabe},
+    };
+    for (const auto& [pole, opcja] : opcje) {
+        // A plain copy for the lambda: clang does not capture structured bindings.
+        const auto zapisz = opcja;
+        connect(pole, &QCheckBox::toggled, this, [this, zapisz](bool stan) {
+            m_ustawienia.zmien([&](Ustawienia& w) { w.*zapisz = stan; });
+        });
+    }
+    for (QRadioButton* b : Kolejnosci(u))
+        PrzyZaznaczeniu(b, [this](QObject* s) {
+            const auto kolejnosc =
+                WyborPrzycisku(Kolejnosci(*m_ui), s, Ustawienia::Kolejnosc::Losowo);
+            m_ustawienia.zmien([kolejnosc](Ustawienia& w) { w.kolejnosc = kolejnosc; });
+        });
+    for (QRadioButton* b : Kolory(u))
         PrzyZaznaczeniu(b, [this](QObject* s) { RBMaroonClick(s); });
-    for (QAbstractButton* b :
-         {u.RBDefault, u.RBArial, u.RBArialBlack, u.RBCenturyGothic, u.RBVerdana})
+    for (QRadioButton* b : Czcionki(u))
         PrzyZaznaczeniu(b, [this](QObject* s) { RBDefaultClick(s); });
-    for (QAbstractButton* b : {u.RBSmall, u.RBMedium, u.RBBig})
+    for (QRadioButton* b : Wielkosci(u))
         PrzyZaznaczeniu(b, [this](QObject* s) { RBSmallClick(s); });
+
+    // The controls and the sample show the settings as they are, and follow
+    // them; the folder field is set by FormCreate.
+    PokazUstawienia(m_ustawienia.wartosc(),
+                    Ustawienia::Wszystkie() & ~Ustawienia::Pola(Ustawienia::Pole::Katalog));
+    connect(&m_ustawienia, &UstawieniaProgramu::zmienione, this, &TFParametry::PokazUstawienia);
 
     // A path typed key by key passes through names of no folder: the list
     // follows every key, but the message waits until the typing stops.
@@ -73,7 +125,7 @@ TFParametry::TFParametry(Platform platform, FileListBox& listaObrazkow, QWidget*
 TFParametry::~TFParametry() = default;
 
 QString TFParametry::DomyslnyKatalog() {
-    return QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("Zasoby")));
+    return Ustawienia::DomyslnyKatalog();
 }
 
 void TFParametry::FormCreate() {
@@ -113,8 +165,10 @@ bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
 
 void TFParametry::DEKatalogChange() {
     KatalogZmieniony = true;
-    m_lista.setDirectory(m_ui->DEKatalog->text());
+    const QString katalog = m_ui->DEKatalog->text();
+    m_lista.setDirectory(katalog);
     LiczbaObrazkow = m_lista.count();
+    m_ustawienia.zmien([&katalog](Ustawienia& w) { w.katalog = katalog; });
     emit katalogWybrany(LiczbaObrazkow);
     if (m_ui->DEKatalog->typed()) {
         m_koniecPisania.start(); // again from the start at every key
@@ -170,78 +224,95 @@ void TFParametry::BDomyslneClick() {
     u.RBMedium->setChecked(true);
 }
 
+void TFParametry::ZapiszOpcje(bool Ustawienia::*opcja, const QAbstractButton* pole) {
+    const bool stan = pole->isChecked();
+    m_ustawienia.zmien([opcja, stan](Ustawienia& w) { w.*opcja = stan; });
+}
+
 void TFParametry::CBWielokrotChange() {
-    emit ustawienieZmienione(Ustawienie::Wielokrot);
+    ZapiszOpcje(&Ustawienia::wielokrot, m_ui->CBWielokrot);
 }
 
 void TFParametry::CBListaChange() {
-    emit ustawienieZmienione(Ustawienie::Lista);
+    ZapiszOpcje(&Ustawienia::lista, m_ui->CBLista);
 }
 
 void TFParametry::CBNoPicturesChange() {
-    emit ustawienieZmienione(Ustawienie::BezObrazkow);
+    ZapiszOpcje(&Ustawienia::bezObrazkow, m_ui->CBNoPictures);
 }
 
 void TFParametry::CBAnimacjaChange() {
-    emit ustawienieZmienione(Ustawienie::Animacja);
+    ZapiszOpcje(&Ustawienia::animacja, m_ui->CBAnimacja);
 }
 
 void TFParametry::CBSylabujChange() {
-    emit ustawienieZmienione(Ustawienie::Sylabuj);
+    ZapiszOpcje(&Ustawienia::sylabuj, m_ui->CBSylabuj);
 }
 
 void TFParametry::CBNoExpandChange() {
-    emit ustawienieZmienione(Ustawienie::BezRozsuwania);
-    // The word is shown whole again, its row laid out afresh.
-    PonowRozmiarLiter();
-}
-
-void TFParametry::PonowRozmiarLiter() {
-    auto& u = *m_ui;
-    for (QRadioButton* rozmiar : {u.RBMedium, u.RBBig, u.RBSmall})
-        if (rozmiar->isChecked()) {
-            RBSmallClick(rozmiar);
-            break;
-        }
+    ZapiszOpcje(&Ustawienia::bezRozsuwania, m_ui->CBNoExpand);
 }
 
 void TFParametry::RBMaroonClick(QObject* sender) {
-    auto& u = *m_ui;
-    QColor kolor(0, 0, 0);
-    if (sender == u.RBMaroon)
-        kolor = QColor(128, 0, 0);
-    else if (sender == u.RBGreen)
-        kolor = QColor(0, 128, 0);
-    else if (sender == u.RBRed)
-        kolor = QColor(255, 0, 0);
-    emit kolorZmieniony(kolor);
-    QPalette pal = u.LLitera->palette();
-    pal.setColor(QPalette::WindowText, kolor);
-    u.LLitera->setPalette(pal);
+    const auto kolor = WyborPrzycisku(Kolory(*m_ui), sender, Ustawienia::Kolor::Czarny);
+    m_ustawienia.zmien([kolor](Ustawienia& w) { w.kolor = kolor; });
 }
 
 void TFParametry::RBDefaultClick(QObject* sender) {
-    auto& u = *m_ui;
-    QString nazwa = QStringLiteral("default");
-    if (sender == u.RBArial)
-        nazwa = QStringLiteral("Arial");
-    else if (sender == u.RBArialBlack)
-        nazwa = QStringLiteral("Arial Black");
-    else if (sender == u.RBCenturyGothic)
-        nazwa = QStringLiteral("Century Gothic");
-    else if (sender == u.RBVerdana)
-        nazwa = QStringLiteral("Verdana");
-    QFont f = u.LLitera->font();
-    f.setFamily(nazwa);
-    u.LLitera->setFont(f);
-    emit krojZmieniony(nazwa);
+    const auto czcionka = WyborPrzycisku(Czcionki(*m_ui), sender, Ustawienia::Czcionka::Domyslna);
+    m_ustawienia.zmien([czcionka](Ustawienia& w) { w.czcionka = czcionka; });
 }
 
 void TFParametry::RBSmallClick(QObject* sender) {
+    const auto wielkosc = WyborPrzycisku(Wielkosci(*m_ui), sender, Ustawienia::Wielkosc::Srednie);
+    m_ustawienia.zmien([wielkosc](Ustawienia& w) { w.wielkosc = wielkosc; });
+}
+
+void TFParametry::PokazUstawienia(const Ustawienia& w, Ustawienia::Pola co) {
+    using Pole = Ustawienia::Pole;
     auto& u = *m_ui;
-    const int rozmiar = sender == u.RBSmall ? 28 : sender == u.RBBig ? 44 : 34;
-    QFont f = u.LLitera->font();
-    f.setPointSize(rozmiar);
-    u.LLitera->setFont(f);
-    emit rozmiarZmieniony(rozmiar);
+    const auto zaznacz = [](QAbstractButton* b, bool stan) {
+        const QSignalBlocker cicho(b);
+        b->setChecked(stan);
+    };
+    const std::pair<Pole, std::pair<QCheckBox*, bool>> opcje[] = {
+        {Pole::Glos, {u.CBGlos, w.glos}},
+        {Pole::Wielokrot, {u.CBWielokrot, w.wielokrot}},
+        {Pole::Lista, {u.CBLista, w.lista}},
+        {Pole::BezObrazkow, {u.CBNoPictures, w.bezObrazkow}},
+        {Pole::Animacja, {u.CBAnimacja, w.animacja}},
+        {Pole::Sylabuj, {u.CBSylabuj, w.sylabuj}},
+        {Pole::LapkaNaWyraz, {u.CBMoveKursorNaWyraz, w.lapkaNaWyraz}},
+        {Pole::LapkaNaSylabe, {u.CBMoveKursorNa1Syl, w.lapkaNaSylabe}},
+        {Pole::BezRozsuwania, {u.CBNoExpand, w.bezRozsuwania}},
+    };
+    for (const auto& [pole, opcja] : opcje)
+        if (co.testFlag(pole))
+            zaznacz(opcja.first, opcja.second);
+    if (co.testFlag(Pole::Kolejnosc))
+        zaznacz(Kolejnosci(u)[std::size_t(w.kolejnosc)], true);
+    if (co.testFlag(Pole::Kolor))
+        zaznacz(Kolory(u)[std::size_t(w.kolor)], true);
+    if (co.testFlag(Pole::Czcionka))
+        zaznacz(Czcionki(u)[std::size_t(w.czcionka)], true);
+    if (co.testFlag(Pole::Wielkosc))
+        zaznacz(Wielkosci(u)[std::size_t(w.wielkosc)], true);
+
+    // The sample shows the letters in the chosen colour, family and size.
+    if (co.testFlag(Pole::Kolor)) {
+        const Ustawienia::Rgb k = w.kolorLiter();
+        QPalette pal = u.LLitera->palette();
+        pal.setColor(QPalette::WindowText, QColor(k.czerwony, k.zielony, k.niebieski));
+        u.LLitera->setPalette(pal);
+    }
+    if (co & (Pole::Czcionka | Pole::Wielkosc)) {
+        QFont f = u.LLitera->font();
+        f.setFamily(w.nazwaCzcionki());
+        f.setPointSize(w.punkty());
+        u.LLitera->setFont(f);
+    }
+    // A folder set elsewhere is chosen here as a typed or chosen one is: the
+    // list follows it and its names are checked.
+    if (co.testFlag(Pole::Katalog) && u.DEKatalog->text() != w.katalog)
+        u.DEKatalog->setText(w.katalog);
 }

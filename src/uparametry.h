@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/gui/services.h"
+#include "ustawienia.h"
 
-#include <QColor>
 #include <QDialog>
 #include <QTimer>
 #include <memory>
@@ -13,22 +13,20 @@ namespace Ui {
 class TFParametry;
 }
 class FileListBox;
+class QAbstractButton;
 
-// The settings window. Its controls are the settings: the main window reads
-// them when it needs them, and is told by the signals below when one changes
-// that it shows at once; it lays out its own controls then. The settings
-// window points the word list at the chosen folder and checks its names.
+// The settings window: its controls edit the program's settings value
+// (ustawienia.h), and follow it when it changes. Every window reads the value
+// and is told of its changes by its owner, never by these controls. The window
+// also points the word list at the chosen folder and checks its names.
 class TFParametry : public QDialog {
     Q_OBJECT
 public:
-    // The settings shown at once on the main window.
-    enum class Ustawienie { Wielokrot, Lista, BezObrazkow, Animacja, Sylabuj, BezRozsuwania };
-    Q_ENUM(Ustawienie)
-
     // Builds the window and runs FormCreate, which counts the pictures of
     // the word list (pointed at the working directory's "Zasoby") once. The
     // window opens beside its parent.
-    TFParametry(Platform platform, FileListBox& listaObrazkow, QWidget* parent = nullptr);
+    TFParametry(Platform platform, UstawieniaProgramu& ustawienia, FileListBox& listaObrazkow,
+                QWidget* parent = nullptr);
     ~TFParametry() override;
 
     Ui::TFParametry& ui() { return *m_ui; }
@@ -41,13 +39,11 @@ public:
     void BOKClick();
     void BDomyslneClick();
 
-    // Appearance of the word and the tiles.
+    // Appearance of the word and the tiles: the choice of the sender, one of
+    // the group's radio buttons, goes into the settings.
     void RBMaroonClick(QObject* sender);
     void RBDefaultClick(QObject* sender);
     void RBSmallClick(QObject* sender);
-    // Applies the selected letter size again: the word is shown whole and
-    // the row laid out afresh.
-    void PonowRozmiarLiter();
 
     void CBWielokrotChange();
     void CBListaChange();
@@ -70,15 +66,10 @@ public:
     bool czekaNaKoniecPisania() const { return m_koniecPisania.isActive(); }
 
 signals:
-    void ustawienieZmienione(TFParametry::Ustawienie ustawienie);
     // The folder in the word list changed; it has this many pictures.
     void katalogWybrany(int liczbaObrazkow);
     // OK took a new folder whose names are right: the next word is shown.
     void katalogPrzyjety();
-    void kolorZmieniony(const QColor& kolor);
-    // The letters' family or size: the word is shown whole, the row laid out afresh.
-    void krojZmieniony(const QString& nazwa);
-    void rozmiarZmieniony(int rozmiar);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,8 +81,14 @@ private:
     // The last step of a folder change: tells about a folder without
     // pictures, or checks the names (which tells about a bad one).
     void SprawdzKatalog(bool zKomunikatemBraku);
+    // The controls brought to the settings named in co, without running their
+    // handlers: the settings were changed already.
+    void PokazUstawienia(const Ustawienia& w, Ustawienia::Pola co);
+    // The check box's state goes into the settings as the option.
+    void ZapiszOpcje(bool Ustawienia::*opcja, const QAbstractButton* pole);
 
     Platform m_platform;
+    UstawieniaProgramu& m_ustawienia;
     std::unique_ptr<Ui::TFParametry> m_ui;
     FileListBox& m_lista;
 

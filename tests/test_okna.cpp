@@ -14,6 +14,7 @@
 #include "uoperacje.h"
 #include "uoprogramie.h"
 #include "uparametry.h"
+#include "ustawienia.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -44,6 +45,8 @@ private slots:
     void alphabeticalOrderStartsAtFirstPicture();
     void defaultsRestoreOnlyTheirControls();
     void sampleFollowsEveryChoice();
+    void mainWindowFollowsTheValue_data();
+    void mainWindowFollowsTheValue();
     void longRowKeptOnScreen();
     void fontStandIns();
 
@@ -293,6 +296,75 @@ void TestOkna::sampleFollowsEveryChoice() {
         QVERIFY2(sampleMatches(), qPrintable(b->objectName()));
     }
     QCOMPARE(u.LLitera->text(), QStringLiteral("jabłko"));
+}
+
+void TestOkna::mainWindowFollowsTheValue_data() {
+    QTest::addColumn<bool>("settingsWindowListens");
+    QTest::newRow("settings window follows too") << true;
+    QTest::newRow("settings window deaf") << false;
+}
+
+// A change of the settings value made elsewhere: the main window shows and
+// uses the new value, also when the settings window's controls never hear of
+// it, and the controls follow when they listen.
+void TestOkna::mainWindowFollowsTheValue() {
+    QFETCH(bool, settingsWindowListens);
+    UstawieniaProgramu& ustawienia = m_session->program->ustawienia();
+    if (!settingsWindowListens)
+        QVERIFY(disconnect(&ustawienia, nullptr, FParametry, nullptr));
+    for (const char* nagranie : {"Zasoby/koło.wav", "Zasoby/poduszka.wav"})
+        m_session->bank.addFile(QString::fromUtf8(nagranie), "RIFF");
+    auto& o = FOperacje->ui();
+    auto& u = FParametry->ui();
+    FOperacje->BDalejClick();
+    FOperacje->Timer1Timer();
+    FOperacje->TimerOpozniaczTimer();
+
+    ustawienia.zmien([](Ustawienia& w) {
+        w.glos = false;
+        w.wielokrot = false;
+        w.lista = false;
+        w.bezObrazkow = true;
+        w.animacja = false;
+        w.sylabuj = false;
+        w.bezRozsuwania = true;
+        w.kolejnosc = Ustawienia::Kolejnosc::Alfabetycznie;
+        w.kolor = Ustawienia::Kolor::Zielony;
+        w.czcionka = Ustawienia::Czcionka::Verdana;
+        w.wielkosc = Ustawienia::Wielkosc::Duze;
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{o.BGrajAgain, o.FileListBox1, o.LLiczba,
+                                                      o.Image1, o.BAnimacja, o.BSylabuj})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QCOMPARE(o.PNazwa->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(o.PNazwa->font().pointSize(), 44);
+    QCOMPARE(o.P01->font().pointSize(), 44);
+    QCOMPARE(o.PNazwa->fontColor(), QColor(0, 128, 0));
+    QCOMPARE(o.P01->fontColor(), QColor(0, 128, 0));
+    QCOMPARE(o.P01->onMouseDown.name(), QStringLiteral("SylabaMouseDown"));
+
+    // Alphabetical order: a step back leaves the way back open, and nothing
+    // is spoken or locked when the word comes.
+    FOperacje->BWsteczClick();
+    QVERIFY(FOperacje->moznaWstecz());
+    QVERIFY(o.BDalej->isEnabled());
+    QVERIFY(!FOperacje->timer("Timer1").enabled());
+    QVERIFY(!FOperacje->timer("TimerOpozniacz").enabled());
+
+    const QList<bool> kontrolki{
+        u.CBGlos->isChecked(),       u.CBWielokrot->isChecked(), u.CBLista->isChecked(),
+        u.CBNoPictures->isChecked(), u.CBAnimacja->isChecked(),  u.CBSylabuj->isChecked(),
+        u.CBNoExpand->isChecked(),   u.RBAlph->isChecked(),      u.RBGreen->isChecked(),
+        u.RBVerdana->isChecked(),    u.RBBig->isChecked()};
+    if (settingsWindowListens) {
+        QCOMPARE(kontrolki, (QList<bool>{false, false, false, true, false, false, true, true, true,
+                                         true, true}));
+        QCOMPARE(u.LLitera->font().pointSize(), 44);
+        QCOMPARE(u.LLitera->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    } else {
+        QCOMPARE(kontrolki, (QList<bool>{true, true, true, false, true, true, false, false, false,
+                                         false, false}));
+    }
 }
 
 void TestOkna::longRowKeptOnScreen() {
