@@ -3,21 +3,28 @@
 
 // A long run on a bank: steps forward, back and from the list, in turn, and
 // on every word the tiles opened, spread and merged back into the spoken
-// word, as a child at the screen would do for a whole school year. Prints
-// the resident memory at the start and at the end and the slowest step.
+// word, as a child at the screen would do for a whole school year; every
+// 50th step a round of one of the puzzles, a wrong answer and the right one
+// in each task. Prints the resident memory at the start and at the end and
+// the slowest step.
 //
 //   bench_soak <bank folder> [steps, 10000 unless given]
 
 #include "okna.h"
 #include "platform/gui/application.h"
 #include "platform/gui/filelistbox.h"
+#include "platform/gui/panel.h"
 #include "program.h"
 #include "ui_uoperacje.h"
+#include "ui_uzagadki.h"
 #include "uoperacje.h"
+#include "uzagadki.h"
+#include "wyrazy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <unistd.h>
 
@@ -69,6 +76,52 @@ void step(int n) {
     QCoreApplication::processEvents(); // paint, as the event loop would
 }
 
+// A round of a puzzle, the child's answers given at once and every pause
+// run to its end: in each task a wrong answer first, then the right one.
+void puzzleRound(int n) {
+    using Zagadka = TFZagadki::Zagadka;
+    const Zagadka zagadki[] = {Zagadka::KtoryObrazek, Zagadka::UlozWyraz, Zagadka::KtoryWyraz};
+    FOperacje->ZagadkiClick();
+    TFZagadki* z = FOperacje->oknoZagadek();
+    z->UstawLiczbeZadan(5);
+    z->WybierzDziecko(QStringLiteral("Ola"));
+    z->Rozpocznij(zagadki[(n / 50) % 3]);
+    const auto dokoncz = [z] {
+        for (int i = 0; i < 50 && z->timer("TKolejka").enabled(); ++i)
+            z->TKolejkaTimer();
+    };
+    for (int zadanie = 0;
+         zadanie < 100 && z->ui().SStrony->currentWidget() == z->ui().StronaZadania; ++zadanie) {
+        const int prawy = int(z->wybory().indexOf(z->rdzenZadania())) + 1;
+        const int zly = prawy == 1 ? 2 : 1;
+        if (z->zagadka() == Zagadka::UlozWyraz) {
+            const QStringList sylaby = wyrazy::Sylaby(z->rdzenZadania());
+            for (int k = 0; k < sylaby.size(); ++k) {
+                for (int i = 1; i <= sylaby.size(); ++i) {
+                    auto* p = z->findChild<Panel*>(QStringLiteral("PKlocek%1").arg(i));
+                    if (p->isVisible() && p->caption() == sylaby[k]) {
+                        z->KlocekClick(i);
+                        break;
+                    }
+                }
+                while (z->timer("TKlocek").enabled())
+                    z->TKlocekTimer();
+            }
+            while (z->timer("TimerSylaby").enabled())
+                z->TimerSylabyTimer();
+        } else if (z->zagadka() == Zagadka::KtoryObrazek) {
+            z->ObrazekClick(zly);
+            z->ObrazekClick(prawy);
+        } else {
+            z->WyrazClick(zly);
+            z->WyrazClick(prawy);
+        }
+        dokoncz();
+        QCoreApplication::processEvents();
+    }
+    z->close();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +136,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_soak: no folder %s\n", argv[1]);
         return 2;
     }
+    // The puzzles' record goes to a folder of the run's own.
+    QTemporaryDir dane;
+    qputenv("XDG_DATA_HOME", dane.path().toUtf8());
     RealProgram program;
     if (!program.start())
         return 1;
@@ -98,6 +154,8 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         step(n);
+        if (n % 50 == 49)
+            puzzleRound(n);
         if (clock.nsecsElapsed() > slowestNs) {
             slowestNs = clock.nsecsElapsed();
             slowestStep = n;
@@ -106,8 +164,9 @@ int main(int argc, char** argv) {
     }
     const double seconds = double(total.nsecsElapsed()) / 1e9;
     const char* kinds[] = {"forward", "back", "from the list"};
-    std::printf("Soak: %d steps on %s, tiles opened, spread and merged on every word\n", steps,
-                argv[1]);
+    std::printf("Soak: %d steps on %s, tiles opened, spread and merged on every word, a puzzle "
+                "round every 50 steps\n",
+                steps, argv[1]);
     std::printf("  resident memory at the start   %8.1f MiB\n", startMiB);
     std::printf("  resident memory at the end     %8.1f MiB  (%+.1f MiB)\n", residentMiB(),
                 residentMiB() - startMiB);

@@ -7,16 +7,20 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    // The program's one option of its own, answered before any display is
-    // looked for.
-    for (int i = 1; i < argc; ++i)
+    // The program's options of its own: the version, answered before any
+    // display is looked for, and the start straight into the puzzles.
+    bool zagadki = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("MirovalPlus %s\n", MIROVALPLUS_VERSION);
             return 0;
         }
+        if (std::strcmp(argv[i], "--zagadki") == 0)
+            zagadki = true;
+    }
     Application app(argc, argv);
     RealProgram program;
-    if (!program.start())
+    if (!program.start(zagadki))
         return program.exitCode();
     return app.exec();
 }

@@ -35,7 +35,7 @@ Program::~Program() {
     FOprogramie = nullptr;
 }
 
-bool Program::start() {
+bool Program::start(bool zagadki) {
     FOperacje = new TFOperacje(m_platform, m_ustawienia);
     if (m_platform.process.ended())
         return false;
@@ -51,6 +51,8 @@ bool Program::start() {
     if (m_platform.process.ended())
         return false;
     FOperacje->show();
+    if (zagadki)
+        FOperacje->ZagadkiClick();
     return true;
 }
 
@@ -59,8 +61,8 @@ RealProgram::RealProgram(const QString& soundLibrary)
     , m_platform(m_real.platform())
     , m_program(m_platform) {}
 
-bool RealProgram::start() {
-    if (!m_program.start())
+bool RealProgram::start(bool zagadki) {
+    if (!m_program.start(zagadki))
         return false;
     // The first sound comes with the first word, well after the window is up.
     AfterFirstPaint::arrange(FOperacje, [this] { m_real.openSound(); });

@@ -18,7 +18,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     // Runs the start-up; false when one of its checks ended the program.
-    bool start();
+    // With zagadki the puzzle window opens at once over the main window.
+    bool start(bool zagadki = false);
 
     // The settings every window reads and follows.
     UstawieniaProgramu& ustawienia() { return m_ustawienia; }
@@ -36,7 +37,7 @@ public:
 
     // Runs the start-up; false when one of its checks ended the program. The
     // sound device opens once the main window is on screen.
-    bool start();
+    bool start(bool zagadki = false);
     int exitCode() const { return m_platform.process.exitCode(); }
 
 private:

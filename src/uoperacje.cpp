@@ -99,6 +99,8 @@ TFOperacje::TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidge
             [this] { m_parametryClick.fire(m_ui->Parametry); });
     connect(m_ui->OProgramie, &QAction::triggered, this,
             [this] { m_oProgramieClick.fire(m_ui->OProgramie); });
+    connect(m_ui->Zagadki, &QAction::triggered, this,
+            [this] { m_zagadkiClick.fire(m_ui->Zagadki); });
     podlaczZdarzeniaOkna();
     connect(&m_ustawienia, &UstawieniaProgramu::zmienione, this, &TFOperacje::UstawieniaZmienione);
 
@@ -430,7 +432,26 @@ void TFOperacje::OProgramieClick() {
 }
 
 const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
+    if (pozycja == m_ui->Zagadki)
+        return m_zagadkiClick;
     return pozycja == m_ui->Parametry ? m_parametryClick : m_oProgramieClick;
+}
+
+void TFOperacje::ZagadkiClick() {
+    if (!m_zagadki) {
+        m_zagadki = new TFZagadki(m_platform, nullptr, this);
+        m_zagadki->setWindowIcon(windowIcon());
+        // The puzzle window follows the letters, the tiles and the hand of this one.
+        m_zagadki->UstawZrodloUstawien([this] { return m_ustawienia.wartosc(); });
+        connect(&m_ustawienia, &UstawieniaProgramu::zmienione, m_zagadki,
+                &TFZagadki::UstawieniaZmienione);
+    }
+    // The word waiting to be spoken here would speak over the puzzles.
+    TimerOpozniacz.setEnabled(false);
+    m_zagadki->UstawieniaZmienione();
+    m_zagadki->Otworz(Sciezka(m_ui->FileListBox1->directory(), QString()));
+    m_zagadki->move(x() + (width() - m_zagadki->width()) / 2, y() + 10);
+    m_zagadki->open();
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
@@ -462,6 +483,7 @@ QList<Zamrozenie::Obsluga> TFOperacje::obslugi() {
          [this](QObject*) { OProgramieClick(); });
     klik(u.PNazwa->onClick, QStringLiteral("PNazwaClick"), [this](QObject*) { PNazwaClick(); });
     klik(u.BScalaj->onClick, QStringLiteral("BScalajClick"), [this](QObject*) { BScalajClick(); });
+    klik(m_zagadkiClick, QStringLiteral("ZagadkiClick"), [this](QObject*) { ZagadkiClick(); });
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
         klik(PanelSylaby(i)->onClick, QStringLiteral("P01Click"),
              [this](QObject* s) { P01Click(s); });

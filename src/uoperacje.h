@@ -8,6 +8,7 @@
 #include "ruchsylab.h"
 #include "uparametry.h"
 #include "ustawienia.h"
+#include "uzagadki.h"
 #include "wiersz.h"
 #include "zamrozenie.h"
 
@@ -25,6 +26,7 @@ class Pokaz;
 class QAction;
 class Sylabizacja;
 class TFOprogramie;
+class TFZagadki;
 class TLista;
 class TMediaPlayerSki;
 class WierszSylab;
@@ -133,6 +135,11 @@ public:
 
     void WylaczPodpowiedzi();
 
+    // The puzzle window, opened on this window's bank; this window stays as
+    // it is behind it.
+    void ZagadkiClick();
+    TFZagadki* oknoZagadek() const { return m_zagadki; }
+
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
     QString katalogZasobow() const { return KatalogZasobow; }
@@ -190,11 +197,13 @@ private:
     std::unique_ptr<Ui::TFOperacje> m_ui;
     TFParametry* m_parametry = nullptr;
     TFOprogramie* m_oprogramie = nullptr;
+    TFZagadki* m_zagadki = nullptr;
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;
     Handler m_parametryClick;
     Handler m_oProgramieClick;
+    Handler m_zagadkiClick;
     std::unique_ptr<WierszSylab> m_wiersz;
     std::unique_ptr<Sylabizacja> m_sylabizacja;
     std::unique_ptr<Pokaz> m_pokaz;

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include "platform/core/timer.h"
+#include "platform/gui/services.h"
+#include "przebiegrundy.h"
+#include "ustawienia.h"
+#include "zagadki/wybor.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TFZagadki;
+}
+class Panel;
+class PictureBox;
+class TMediaPlayerSki;
+class WierszSylab;
+namespace zagadki {
+class Rekord;
+}
+
+// The puzzle window: the child's name chosen from big buttons, three
+// puzzles chosen with three big picture buttons, a round of tasks and its
+// stars. It reads the bank the main window shows, speaks through the sound
+// service and keeps every answer in the record. Which word a task asks and
+// what stands beside it come from the puzzles' word choice (zagadki/wybor.h).
+class TFZagadki : public QDialog {
+    Q_OBJECT
+public:
+    using Zagadka = zagadki::Zagadka;
+
+    // The pause after a right answer before the next task.
+    static constexpr int PrzerwaMs = 900;
+    // How long "Postępy" is held before it opens.
+    static constexpr int PrzytrzymanieMs = 2000;
+    // The ticks of a tile's slide into its slot, on the tile motion's 20 ms timer.
+    static constexpr int TaktyKlocka = 15;
+
+    // Without a record of its own making, the window opens the one in the
+    // user's data folder.
+    explicit TFZagadki(Platform platform, zagadki::Rekord* rekord = nullptr,
+                       QWidget* parent = nullptr);
+    ~TFZagadki() override;
+
+    Ui::TFZagadki& ui() { return *m_ui; }
+
+    // Reads the words of the bank whose pictures are in the folder (ending
+    // with a separator) and starts at the choice of the child.
+    void Otworz(const QString& katalogZasobow);
+    // Where the settings are read from: the letters, the tiles and the hand
+    // follow the main window's. Read again at every task and when told that
+    // they changed.
+    void UstawZrodloUstawien(std::function<Ustawienia()> zrodlo);
+    void UstawieniaZmienione();
+    void UstawLiczbeZadan(int liczba);
+    // The clock the answers' times are taken from, in milliseconds.
+    void UstawZegar(std::function<qint64()> zegar) { m_zegar = std::move(zegar); }
+    // The words are drawn from this seed from the next opening on.
+    void UstawLosowanie(quint64 ziarno) { m_ziarno = ziarno; }
+    // What opens the parent's view; the program's own by default.
+    void UstawPokazPostepow(std::function<void(const QString& bank, const QString& dziecko)> f) {
+        m_pokazPostepy = std::move(f);
+    }
+
+    // The child's choice.
+    void WybierzDziecko(const QString& imie);
+    void BDodajDzieckoClick();
+    // A round of the puzzle; nothing when the bank cannot give one.
+    void Rozpocznij(Zagadka zagadka);
+    bool mozna(Zagadka zagadka) const;
+
+    // The child's answers and clicks.
+    void ObrazekClick(int i); // 1 to 4
+    void WyrazClick(int i);   // 1 to 3
+    void KlocekClick(int i);  // 1 to 10
+    void PNazwaClick();
+    void SylabaClick(QObject* sender);
+    void PWidokMouseDown(QObject* sender);
+    void BJeszczeRazClick();
+    void BKoniecClick();
+    void BWrocClick();
+
+    // The timers: the pauses between sounds and tasks, a tile's slide, the
+    // row's motion, and the hold of "Postępy".
+    void TKolejkaTimer();
+    void TKlocekTimer();
+    void TimerSylabyTimer();
+    void TPostepyTimer();
+    Timer& timer(const char* name);
+
+    // What a test looks at.
+    const PrzebiegRundy& runda() const { return m_runda; }
+    Zagadka zagadka() const { return m_zagadka; }
+    QString dziecko() const { return m_dziecko; }
+    // The word asked, as its picture's root ("po-dusz-ka").
+    QString rdzenZadania() const { return m_rdzen; }
+    zagadki::Poziom poziom() const { return m_poziom; }
+    // The roots shown as choices, in their order on the screen.
+    const QStringList& wybory() const { return m_wybory; }
+    // The order the tiles of "Ułóż wyraz" lie in: syllable numbers from 0.
+    const QList<int>& ulozenie() const { return m_ulozenie; }
+    int ulozone() const { return m_ulozone; }
+    bool zajete() const { return m_zajete; }
+    qint16 liczbaSylab() const;
+    int liczbaWyrazow() const;
+    zagadki::Rekord& rekord() { return *m_rekord; }
+
+signals:
+    // "Postępy" has been held long enough: the parent's view opens.
+    void postepyOtwarte(const QString& dziecko);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void pokazDzieci();
+    void pokazWybor();
+    void nastepneZadanie();
+    void pokazKoniec();
+    void zadanieKtoryObrazek();
+    void zadanieUlozWyraz();
+    void zadanieKtoryWyraz();
+    void ukryjZadanie();
+    void ustawWiersz(const QString& rdzen);
+    void odpowiedz(bool dobrze);
+    void notatka(const QString& tekst);
+    // The roots of the choices: the word and the others, as many as asked.
+    QStringList wyboryZadania(int ile);
+    // The right answer: the word spoken, the glad sound, the next task.
+    void dobrze(bool slowoJuzPowiedziane = false);
+    void zle();
+    void wyszarz(QWidget* w);
+    void scalWiersz();
+    void lapkaNa(QWidget* w);
+    // Plays a recording of the bank at once; its length in ms, 0 when none.
+    int zagraj(const QString& sciezka);
+    int zagrajWyraz();
+    int zagrajBrzmienie(bool dobrze);
+    // A step that runs after the pause, after the steps already waiting.
+    void potem(int ms, std::function<void()> krok);
+    void zatrzymajKolejke();
+    QString sciezkaWyrazu(const QString& rdzen) const;
+    QImage ikona(Zagadka zagadka) const;
+    Panel* klocek(int i) const;
+    PictureBox* obrazek(int i) const;
+    Panel* wyraz(int i) const;
+    void zastosujWyglad();
+    QColor kolorLiter() const;
+
+    Platform m_platform;
+    std::unique_ptr<Ui::TFZagadki> m_ui;
+    std::unique_ptr<zagadki::Rekord> m_wlasnyRekord;
+    zagadki::Rekord* m_rekord = nullptr;
+    std::unique_ptr<zagadki::Wybor> m_wybor;
+    quint64 m_ziarno;
+    std::function<void(const QString&, const QString&)> m_pokazPostepy;
+    std::unique_ptr<WierszSylab> m_wiersz;
+    Timer m_opozniacz{750, this};
+    std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
+    Timer TKolejka{1000, this};
+    Timer TKlocek{20, this};
+    Timer TPostepy{PrzytrzymanieMs, this};
+    std::deque<std::pair<int, std::function<void()>>> m_kolejka;
+    QTemporaryDir m_brzmienia;
+    std::function<qint64()> m_zegar;
+    QElapsedTimer m_czas;
+    qint64 m_poczatekZadania = 0; // or of the last wrong try
+
+    std::function<Ustawienia()> m_zrodloUstawien;
+    Ustawienia m_ustawienia = Ustawienia::Domyslne();
+    QString m_katalog;
+    QString m_bank; // the bank as the record names it
+    QString m_dziecko;
+    Zagadka m_zagadka = Zagadka::KtoryObrazek;
+    int m_liczbaZadan = zagadki::DomyslnaDlugoscRundy;
+    PrzebiegRundy m_runda;
+    QStringList m_wRundzie; // the pictures asked in this round
+    QString m_rdzen;
+    zagadki::Poziom m_poziom = zagadki::Poziom::Pierwszy;
+    QStringList m_wybory;
+    QList<int> m_ulozenie;
+    int m_ulozone = 0;
+    bool m_zajete = false;
+    bool m_sylabyZsuniete = true;
+    // The tile on its way to its slot.
+    int m_lecacy = 0;
+    int m_taktKlocka = 0;
+    QPoint m_skad;
+    QPoint m_dokad;
+};

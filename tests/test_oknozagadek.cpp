@@ -1,0 +1,599 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "brzmienia.h"
+#include "nagrania.h"
+#include "okna.h"
+#include "platform/gui/button.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/picturebox.h"
+#include "przebiegrundy.h"
+#include "support.h"
+#include "ui_uoperacje.h"
+#include "ui_uparametry.h"
+#include "ui_uzagadki.h"
+#include "uoperacje.h"
+#include "uparametry.h"
+#include "uzagadki.h"
+#include "zagadki/rekord.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Zagadka = TFZagadki::Zagadka;
+
+const QStringList SlowaBanku = {"ko-tek", "ba-nan", "po-dusz-ka", "ry-ba", "sok"};
+
+} // namespace
+
+// The puzzle window on a small bank, driven through its handlers: what is
+// heard, what greys out, how a round ends and what is kept.
+class TestZagadki : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void courseOfRound_data();
+    void courseOfRound();
+    void gladAndSoftSoundsArePlayable();
+
+    void openedFromMenuOverTheMainWindow();
+    void whichPictureNeverSaysTheWordBeforeTheAnswer();
+    void whichWordNeverSaysTheWordBeforeTheAnswer();
+    void wrongChoiceGreysOutAndIsKept();
+    void laidWordSlidesTilesAndClosesIntoTheWord();
+    void roundEndsWithStarsAndAgain();
+    void smallBankOffersNothing_data();
+    void smallBankOffersNothing();
+    void recordFailureSaidOnce();
+    void childrenChosenAndAdded();
+    void progressOpensOnlyWhenHeld();
+    void followsTheLettersOfTheMainWindow();
+
+private:
+    TFZagadki& okno() { return *FOperacje->oknoZagadek(); }
+    // Opens the puzzle window, chooses the child and starts the puzzle.
+    void zacznij(Zagadka z, int liczbaZadan = 10);
+    // Runs what waits after an answer: sounds and the next task.
+    void dokoncz();
+    QByteArray nagranie(const QString& wyraz) const {
+        return readFile(m_session->bank.zasoby() + "/" + wyraz + ".wav");
+    }
+    // Whether the word's own recording was among the plays from the index on.
+    bool slychacWyraz(const QString& wyraz, int odIndeksu = 0) const;
+    int prawidlowy() const { return int(m_okno->wybory().indexOf(m_okno->rdzenZadania())) + 1; }
+    int zly() const {
+        for (int i = 0; i < m_okno->wybory().size(); ++i)
+            if (m_okno->wybory()[i] != m_okno->rdzenZadania())
+                return i + 1;
+        return -1;
+    }
+    const QList<RecordingSound::Play>& grane() const { return m_session->platform.sound.plays; }
+
+    std::unique_ptr<QTemporaryDir> m_dane; // the user's data folder, where the record lives
+    std::unique_ptr<Session> m_session;
+    TFZagadki* m_okno = nullptr;
+};
+
+void TestZagadki::init() {
+    m_dane = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", m_dane->path().toUtf8());
+    QStringList obrazki;
+    for (const QString& s : SlowaBanku)
+        obrazki << s + ".jpg";
+    m_session = std::make_unique<Session>(obrazki);
+    m_session->bank.addFolder("Sylaby");
+    int ziarno = 1;
+    for (const QString& s : SlowaBanku) {
+        QString wyraz = s;
+        wyraz.remove('-');
+        m_session->bank.addFile("Zasoby/" + wyraz + ".wav", wavFile(samplePattern(4410, ziarno++)));
+        for (const QString& sylaba : s.split('-'))
+            m_session->bank.addFile("Sylaby/" + sylaba + ".wav",
+                                    wavFile(samplePattern(2205, 100 + ziarno++)));
+    }
+    QVERIFY(m_session->start());
+    FOperacje->Timer1Timer();
+}
+
+void TestZagadki::cleanup() {
+    m_okno = nullptr;
+    m_session.reset();
+    m_dane.reset();
+}
+
+void TestZagadki::zacznij(Zagadka z, int liczbaZadan) {
+    FOperacje->ZagadkiClick();
+    m_okno = FOperacje->oknoZagadek();
+    QVERIFY(m_okno);
+    m_okno->UstawLiczbeZadan(liczbaZadan);
+    m_okno->WybierzDziecko("Ola");
+    m_okno->Rozpocznij(z);
+    QCOMPARE(m_okno->ui().SStrony->currentWidget(), m_okno->ui().StronaZadania);
+}
+
+void TestZagadki::dokoncz() {
+    for (int i = 0; i < 20 && m_okno->timer("TKolejka").enabled(); ++i)
+        m_okno->TKolejkaTimer();
+}
+
+bool TestZagadki::slychacWyraz(const QString& wyraz, int odIndeksu) const {
+    const QByteArray dane = nagranie(wyraz);
+    for (int i = odIndeksu; i < grane().size(); ++i)
+        if (grane()[i].content == dane)
+            return true;
+    return false;
+}
+
+void TestZagadki::courseOfRound_data() {
+    QTest::addColumn<QList<int>>("bledy"); // wrong answers before the right one, task by task
+    QTest::addColumn<int>("gwiazdki");
+    QTest::newRow("all right at once") << QList<int>{0, 0, 0, 0, 0} << 5;
+    QTest::newRow("one wrong first") << QList<int>{1, 0, 0, 0, 0} << 4;
+    QTest::newRow("two wrongs in one task") << QList<int>{0, 2, 0, 0, 0} << 4;
+    QTest::newRow("all with a wrong") << QList<int>{1, 1, 1, 1, 3} << 0;
+}
+
+void TestZagadki::courseOfRound() {
+    QFETCH(QList<int>, bledy);
+    QFETCH(int, gwiazdki);
+    PrzebiegRundy r;
+    r.Start(int(bledy.size()));
+    for (int bl : bledy) {
+        QVERIFY(!r.koniec());
+        for (int k = 1; k <= bl; ++k)
+            QCOMPARE(r.Odpowiedz(false), k);
+        QCOMPARE(r.Odpowiedz(true), bl + 1);
+        r.Dalej();
+    }
+    QVERIFY(r.koniec());
+    QCOMPARE(r.gwiazdki(), gwiazdki);
+}
+
+void TestZagadki::gladAndSoftSoundsArePlayable() {
+    for (const Brzmienie b : {Brzmienie::Dobrze, Brzmienie::Zle}) {
+        const QByteArray wav = WavBrzmienia(b);
+        QVERIFY(NagranieGrywalne(wav));
+        // Short: a fraction of a second.
+        QVERIFY(DlugoscNagraniaMs(wav) >= 150);
+        QVERIFY(DlugoscNagraniaMs(wav) <= 600);
+    }
+    QVERIFY(WavBrzmienia(Brzmienie::Dobrze) != WavBrzmienia(Brzmienie::Zle));
+    // A second of 16-bit mono at 22 050 Hz.
+    QCOMPARE(DlugoscNagraniaMs(wavFile(samplePattern(44100), 44100, 1)), 2000);
+}
+
+void TestZagadki::openedFromMenuOverTheMainWindow() {
+    auto& ui = FOperacje->ui();
+    QCOMPARE(ui.MainMenu1->actions().last(), ui.Zagadki);
+    QCOMPARE(ui.Zagadki->text(), QStringLiteral("zagadki"));
+    const QString slowo = ui.PNazwa->caption();
+    const int sylaby = FOperacje->liczbaSylab();
+    // The word of the main window waits to be spoken; the puzzles must not hear it.
+    QVERIFY(FOperacje->timer("TimerOpozniacz").enabled());
+    FOperacje->obslugaMenu(ui.Zagadki).fire(ui.Zagadki);
+    TFZagadki* z = FOperacje->oknoZagadek();
+    QVERIFY(z && z->isVisible());
+    QCOMPARE(z->windowTitle(), QStringLiteral("MirovalPlus – zagadki"));
+    QVERIFY(!FOperacje->timer("TimerOpozniacz").enabled());
+    QCOMPARE(z->liczbaWyrazow(), SlowaBanku.size());
+    QCOMPARE(z->ui().SStrony->currentWidget(), z->ui().StronaDzieci);
+    z->close();
+    QVERIFY(!z->isVisible());
+    QCOMPARE(ui.PNazwa->caption(), slowo);
+    QCOMPARE(FOperacje->liczbaSylab(), sylaby);
+    // While a tile motion runs, the menu entry does nothing, as the others.
+    FOperacje->OdlaczZdarzenia();
+    QVERIFY(!FOperacje->obslugaMenu(ui.Zagadki).attached());
+    FOperacje->PodlaczZdarzenia();
+    QVERIFY(FOperacje->obslugaMenu(ui.Zagadki).attached());
+}
+
+void TestZagadki::whichPictureNeverSaysTheWordBeforeTheAnswer() {
+    zacznij(Zagadka::KtoryObrazek);
+    auto& u = m_okno->ui();
+    for (int zadanie = 0; zadanie < 4; ++zadanie) {
+        const QString rdzen = m_okno->rdzenZadania();
+        const QString slowo = QString(rdzen).remove('-');
+        const int przed = int(grane().size());
+        QVERIFY(u.PNazwa->isVisible());
+        QCOMPARE(u.PNazwa->caption(), slowo);
+        QVERIFY(m_okno->wybory().size() == 3 || m_okno->wybory().size() == 4);
+        // Reading help: the tiles, each syllable heard, but never the word.
+        m_okno->PNazwaClick();
+        QVERIFY(u.PWidok->isVisible());
+        for (int i = 1; i <= m_okno->liczbaSylab(); ++i)
+            m_okno->SylabaClick(
+                m_okno->findChild<Panel*>(QString("P%1").arg(i, 2, 10, QChar('0'))));
+        const int sylaby = m_okno->liczbaSylab();
+        QCOMPARE(int(grane().size()) - przed, sylaby > 1 ? sylaby : 0);
+        m_okno->ObrazekClick(zly());
+        QVERIFY(!slychacWyraz(slowo, przed));
+        const int przedOdpowiedzia = int(grane().size());
+        m_okno->ObrazekClick(prawidlowy());
+        QVERIFY(m_okno->zajete());
+        QCOMPARE(grane().at(przedOdpowiedzia).content, nagranie(slowo));
+        dokoncz();
+        QVERIFY(grane().last().path.endsWith("dobrze.wav") ||
+                grane().at(grane().size() - 1).path.endsWith("dobrze.wav"));
+        QCOMPARE(m_okno->runda().numer(), zadanie + 1);
+        QVERIFY(m_okno->rdzenZadania() != rdzen);
+    }
+    // New words have three pictures; a word read right twice before, four.
+    QCOMPARE(m_okno->wybory().size(), 3);
+    m_okno->BWrocClick();
+    for (const QString& s : SlowaBanku)
+        for (int i = 0; i < 2; ++i) {
+            zagadki::Odpowiedz o;
+            o.dziecko = "Ola";
+            o.bank = zagadki::KanonicznyBank(m_session->bank.zasoby());
+            o.zagadka = Zagadka::KtoryObrazek;
+            o.wyraz = s + ".jpg";
+            o.dobrze = true;
+            QVERIFY(m_okno->rekord().zapisz(o));
+        }
+    m_okno->Rozpocznij(Zagadka::KtoryObrazek);
+    QCOMPARE(m_okno->poziom(), zagadki::Poziom::Drugi);
+    QCOMPARE(m_okno->wybory().size(), 4);
+    QVERIFY(m_okno->wybory().contains(m_okno->rdzenZadania()));
+}
+
+void TestZagadki::whichWordNeverSaysTheWordBeforeTheAnswer() {
+    zacznij(Zagadka::KtoryWyraz);
+    auto& u = m_okno->ui();
+    QVERIFY(u.Image1->isVisible());
+    QVERIFY(!u.Image1->picture().isNull());
+    QCOMPARE(m_okno->wybory().size(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        auto* p = m_okno->findChild<Panel*>(QString("PWyraz%1").arg(i));
+        QVERIFY(p->isVisible());
+        QCOMPARE(p->caption(), QString(m_okno->wybory()[i - 1]).remove('-'));
+    }
+    // Nothing at all is said while the child reads.
+    QVERIFY(grane().isEmpty());
+    const QString slowo = QString(m_okno->rdzenZadania()).remove('-');
+    m_okno->WyrazClick(zly());
+    QCOMPARE(grane().size(), 1);
+    QVERIFY(grane()[0].path.endsWith("zle.wav"));
+    m_okno->WyrazClick(prawidlowy());
+    QCOMPARE(grane().size(), 2);
+    QCOMPARE(grane()[1].content, nagranie(slowo));
+    dokoncz();
+    QVERIFY(grane()[2].path.endsWith("dobrze.wav"));
+    QCOMPARE(m_okno->runda().numer(), 1);
+}
+
+void TestZagadki::wrongChoiceGreysOutAndIsKept() {
+    zacznij(Zagadka::KtoryObrazek);
+    TFZagadki* z = m_okno;
+    zagadki::Rekord& rekord = z->rekord();
+    QVERIFY(rekord.zapisuje());
+    int zapisane = 0;
+    for (const Zagadka zagadka : {Zagadka::KtoryObrazek, Zagadka::KtoryWyraz}) {
+        z->Rozpocznij(zagadka);
+        const bool obrazki = zagadka == Zagadka::KtoryObrazek;
+        const int zle = zly();
+        QWidget* w =
+            obrazki
+                ? static_cast<QWidget*>(z->findChild<PictureBox*>(QString("IObrazek%1").arg(zle)))
+                : z->findChild<Panel*>(QString("PWyraz%1").arg(zle));
+        obrazki ? z->ObrazekClick(zle) : z->WyrazClick(zle);
+        QVERIFY(!w->isEnabled());
+        QVERIFY(w->property("wyszarzony").toBool());
+        if (obrazki) {
+            const QImage o = static_cast<PictureBox*>(w)->picture();
+            const QRgb px = o.pixel(o.width() / 2, o.height() / 2);
+            QCOMPARE(qRed(px), qGreen(px));
+            QCOMPARE(qGreen(px), qBlue(px));
+        } else {
+            QCOMPARE(static_cast<Panel*>(w)->fontColor(), QColor(170, 170, 170));
+        }
+        // A second click on the greyed choice is no answer.
+        const int grano = int(grane().size());
+        obrazki ? z->ObrazekClick(zle) : z->WyrazClick(zle);
+        QCOMPARE(grane().size(), grano);
+        obrazki ? z->ObrazekClick(prawidlowy()) : z->WyrazClick(prawidlowy());
+        // Every answer kept as it was given.
+        const QList<zagadki::Odpowiedz> odp = rekord.odpowiedzi("Ola");
+        QCOMPARE(odp.size(), zapisane + 2);
+        const auto& a = odp[zapisane];
+        const auto& b = odp[zapisane + 1];
+        zapisane += 2;
+        QCOMPARE(a.dziecko, QStringLiteral("Ola"));
+        QCOMPARE(a.wyraz, z->rdzenZadania() + ".jpg");
+        QCOMPARE(a.bank, QFileInfo(m_session->bank.path()).canonicalFilePath());
+        QCOMPARE(a.zagadka, zagadka);
+        QVERIFY(!a.dobrze);
+        QCOMPARE(a.proba, 1);
+        QVERIFY(b.dobrze);
+        QCOMPARE(b.proba, 2);
+        QVERIFY(b.czasMs >= 0);
+        dokoncz();
+        QCOMPARE(z->runda().odRazu(), QList<bool>{false});
+    }
+}
+
+void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
+    zacznij(Zagadka::UlozWyraz);
+    for (int zadanie = 0; zadanie < 3; ++zadanie) {
+        auto& u = m_okno->ui();
+        const QString rdzen = m_okno->rdzenZadania();
+        const QStringList sylaby = rdzen.split('-');
+        const QString slowo = QString(rdzen).remove('-');
+        // Never a word of one syllable; the picture shown and the word said.
+        QVERIFY(sylaby.size() >= 2);
+        QVERIFY(u.Image1->isVisible());
+        QVERIFY(slychacWyraz(slowo, int(grane().size()) - 1));
+        // The tiles lie shuffled, never in the right order.
+        QStringList lezace;
+        for (int i = 1; i <= sylaby.size(); ++i)
+            lezace << m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i))->caption();
+        QVERIFY(lezace != sylaby);
+        QCOMPARE(QStringList(lezace).size(), sylaby.size());
+        // The slots are empty.
+        QVERIFY(u.PWidok->isVisible());
+        QVERIFY(u.P01->caption().isEmpty());
+
+        for (int k = 0; k < sylaby.size(); ++k) {
+            const int dobry = int(lezace.indexOf(sylaby[k])) + 1;
+            int zlyKlocek = 0;
+            for (int i = 1; i <= lezace.size(); ++i)
+                if (lezace[i - 1] != sylaby[k] &&
+                    m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i))->isVisible())
+                    zlyKlocek = i;
+            if (zlyKlocek) {
+                const int grano = int(grane().size());
+                m_okno->KlocekClick(zlyKlocek);
+                QVERIFY(grane().last().path.endsWith("zle.wav"));
+                QCOMPARE(grane().size(), grano + 1);
+                QVERIFY(
+                    m_okno->findChild<Panel*>(QString("PKlocek%1").arg(zlyKlocek))->isVisible());
+                QCOMPARE(m_okno->ulozone(), k);
+            }
+            Panel* klocek = m_okno->findChild<Panel*>(QString("PKlocek%1").arg(dobry));
+            const QPoint start = klocek->pos();
+            m_okno->KlocekClick(dobry);
+            QCOMPARE(grane().last().content,
+                     readFile(m_session->bank.path() + "/Sylaby/" + sylaby[k] + ".wav"));
+            // It slides tick by tick on the motion's timer.
+            QVERIFY(m_okno->timer("TKlocek").enabled());
+            m_okno->TKlocekTimer();
+            QVERIFY(klocek->pos() != start);
+            int takty = 1;
+            while (m_okno->timer("TKlocek").enabled() && takty < 100) {
+                m_okno->TKlocekTimer();
+                ++takty;
+            }
+            QCOMPARE(takty, TFZagadki::TaktyKlocka);
+            lezace[dobry - 1] = QString();
+            QCOMPARE(m_okno->ulozone(), k + 1);
+            QCOMPARE(
+                m_okno->findChild<Panel*>(QString("P%1").arg(k + 1, 2, 10, QChar('0')))->caption(),
+                sylaby[k]);
+        }
+        // The whole row slides together and closes into the word, spoken half a
+        // second later.
+        QVERIFY(m_okno->zajete());
+        const int takty = [&] {
+            int t = 0;
+            while (m_okno->timer("TimerSylaby").enabled() && t < 200) {
+                m_okno->TimerSylabyTimer();
+                ++t;
+            }
+            return t;
+        }();
+        QVERIFY(takty > 1);
+        QVERIFY(!u.PWidok->isVisible());
+        QVERIFY(u.PNazwa->isVisible());
+        QCOMPARE(u.PNazwa->caption(), slowo);
+        QCOMPARE(m_okno->timer("TKolejka").interval(), 500);
+        const int grano = int(grane().size());
+        m_okno->TKolejkaTimer();
+        QCOMPARE(grane().at(grano).content, nagranie(slowo));
+        dokoncz();
+        QCOMPARE(m_okno->runda().numer(), zadanie + 1);
+    }
+}
+
+void TestZagadki::roundEndsWithStarsAndAgain() {
+    zacznij(Zagadka::KtoryWyraz, 10);
+    auto& u = m_okno->ui();
+    // The parent chooses the round's length: 5, 10 or 20 tasks.
+    m_okno->BWrocClick();
+    QCOMPARE(u.CBDlugoscRundy->count(), 3);
+    QCOMPARE(u.CBDlugoscRundy->currentText(), QStringLiteral("10"));
+    u.CBDlugoscRundy->setCurrentIndex(0);
+    emit u.CBDlugoscRundy->activated(0);
+    m_okno->Rozpocznij(Zagadka::KtoryWyraz);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(u.LPostep->text(), QString("%1 / 5").arg(i + 1));
+        if (i == 2)
+            m_okno->WyrazClick(zly());
+        m_okno->WyrazClick(prawidlowy());
+        dokoncz();
+    }
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaKonca);
+    QCOMPARE(u.LGwiazdki->property("gwiazdki").toInt(), 4);
+    QVERIFY(!u.LGwiazdki->pixmap().isNull());
+    QCOMPARE(u.BJeszczeRaz->text(), QStringLiteral("Jeszcze raz"));
+    QCOMPARE(u.BKoniec->text(), QStringLiteral("Koniec"));
+    u.BJeszczeRaz->performClick();
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaZadania);
+    QCOMPARE(m_okno->runda().numer(), 0);
+    QCOMPARE(m_okno->zagadka(), Zagadka::KtoryWyraz);
+    for (int i = 0; i < 5; ++i) {
+        m_okno->WyrazClick(prawidlowy());
+        dokoncz();
+    }
+    QCOMPARE(u.LGwiazdki->property("gwiazdki").toInt(), 5);
+    u.BKoniec->performClick();
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+}
+
+void TestZagadki::smallBankOffersNothing_data() {
+    QTest::addColumn<QStringList>("obrazki");
+    QTest::addColumn<bool>("obrazekIWyraz");
+    QTest::addColumn<bool>("uloz");
+    QTest::addColumn<bool>("uwaga");
+    QTest::newRow("three words") << QStringList{"ko-tek.jpg", "ba-nan.jpg", "ry-ba.jpg"} << false
+                                 << false << true;
+    QTest::newRow("four words, none to shuffle")
+        << QStringList{"kot.jpg", "sok.jpg", "dom.jpg", "ma-ma.jpg"} << true << false << true;
+    QTest::newRow("four words") << QStringList{"kot.jpg", "sok.jpg", "dom.jpg", "ko-tek.jpg"}
+                                << true << true << false;
+}
+
+void TestZagadki::smallBankOffersNothing() {
+    QFETCH(QStringList, obrazki);
+    QFETCH(bool, obrazekIWyraz);
+    QFETCH(bool, uloz);
+    QFETCH(bool, uwaga);
+    m_session.reset();
+    m_session = std::make_unique<Session>(obrazki);
+    QVERIFY(m_session->start());
+    FOperacje->ZagadkiClick();
+    m_okno = FOperacje->oknoZagadek();
+    m_okno->WybierzDziecko("Ola");
+    auto& u = m_okno->ui();
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+    QCOMPARE(u.BKtoryObrazek->isEnabled(), obrazekIWyraz);
+    QCOMPARE(u.BKtoryWyraz->isEnabled(), obrazekIWyraz);
+    QCOMPARE(u.BUlozWyraz->isEnabled(), uloz);
+    // What the bank lacks is said on the window.
+    QCOMPARE(!u.LUwaga->text().isEmpty(), uwaga);
+    // What cannot be done does not start, whatever asks for it.
+    for (const Zagadka z : {Zagadka::KtoryObrazek, Zagadka::UlozWyraz, Zagadka::KtoryWyraz}) {
+        m_okno->Rozpocznij(z);
+        if (!m_okno->mozna(z))
+            QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+        m_okno->BWrocClick();
+    }
+}
+
+void TestZagadki::recordFailureSaidOnce() {
+    // The record's folder cannot be made: a file stands where it would be.
+    m_session->bank.addFile("zajete");
+    zagadki::Rekord rekord(m_session->bank.path() + "/zajete/postepy.sqlite");
+    QVERIFY(!rekord.zapisuje());
+    TFZagadki z(m_session->platform.platform(), &rekord);
+    m_okno = &z;
+    z.Otworz(FOperacje->katalogZasobow());
+    auto& u = z.ui();
+    QVERIFY(!u.LNotatka->isHidden());
+    const QString tekst = u.LNotatka->text();
+    QVERIFY(!tekst.isEmpty());
+    z.WybierzDziecko("Ola");
+    z.Rozpocznij(Zagadka::KtoryWyraz);
+    for (int i = 0; i < 3; ++i) {
+        z.WyrazClick(zly());
+        z.WyrazClick(prawidlowy());
+        dokoncz();
+    }
+    // The puzzles went on, with nothing else said and no box in the way.
+    QCOMPARE(z.runda().numer(), 3);
+    QCOMPARE(u.LNotatka->text(), tekst);
+    QVERIFY(m_session->platform.messages.shown.isEmpty());
+}
+
+void TestZagadki::childrenChosenAndAdded() {
+    zagadki::Rekord rekord(m_dane->filePath("dzieci.sqlite"));
+    for (const char* imie : {"Zosia", "Ola", "Staś"})
+        QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
+    rekord.ustawOstatnieDziecko("Staś");
+    TFZagadki z(m_session->platform.platform(), &rekord);
+    z.Otworz(FOperacje->katalogZasobow());
+    auto& u = z.ui();
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
+    QList<QPushButton*> przyciski;
+    for (int i = 1; i <= 3; ++i)
+        przyciski << z.findChild<QPushButton*>(QString("BDziecko%1").arg(i));
+    QCOMPARE(przyciski[0]->text(), QStringLiteral("Ola"));
+    QCOMPARE(przyciski[1]->text(), QStringLiteral("Staś"));
+    // The last child is chosen already.
+    QVERIFY(przyciski[1]->isChecked());
+    QVERIFY(przyciski[1]->isDefault());
+    QVERIFY(!przyciski[0]->isChecked());
+    przyciski[2]->click();
+    QCOMPARE(z.dziecko(), QStringLiteral("Zosia"));
+    QCOMPARE(rekord.ostatnieDziecko(), QStringLiteral("Zosia"));
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+    QVERIFY(u.LDziecko->text().contains("Zosia"));
+    // Another child is added by name; an empty name adds nobody.
+    u.BInneDziecko->performClick();
+    u.EImie->setText("   ");
+    u.BDodajDziecko->performClick();
+    QCOMPARE(rekord.dzieci().size(), 3);
+    u.EImie->setText("  Jaś ");
+    u.BDodajDziecko->performClick();
+    QVERIFY(rekord.dzieci().contains("Jaś"));
+    QCOMPARE(z.dziecko(), QStringLiteral("Jaś"));
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+}
+
+void TestZagadki::progressOpensOnlyWhenHeld() {
+    zacznij(Zagadka::KtoryObrazek);
+    m_okno->BWrocClick();
+    auto& u = m_okno->ui();
+    QSignalSpy otwarte(m_okno, &TFZagadki::postepyOtwarte);
+    QStringList pokazane;
+    m_okno->UstawPokazPostepow(
+        [&](const QString& bank, const QString& dziecko) { pokazane << bank << dziecko; });
+    Timer& t = m_okno->timer("TPostepy");
+    QCOMPARE(t.interval(), 2000);
+    // A click lets go at once: nothing opens.
+    QTest::mouseClick(u.BPostepy, Qt::LeftButton);
+    QVERIFY(!t.enabled());
+    QCOMPARE(otwarte.size(), 0);
+    // Held: the count runs, and its end opens the view.
+    QTest::mousePress(u.BPostepy, Qt::LeftButton);
+    QVERIFY(t.enabled());
+    m_okno->TPostepyTimer();
+    QCOMPARE(otwarte.size(), 1);
+    QCOMPARE(otwarte[0][0].toString(), QStringLiteral("Ola"));
+    QCOMPARE(pokazane, QStringList({QFileInfo(m_session->bank.path()).canonicalFilePath(), "Ola"}));
+    QTest::mouseRelease(u.BPostepy, Qt::LeftButton);
+    QVERIFY(!t.enabled());
+}
+
+void TestZagadki::followsTheLettersOfTheMainWindow() {
+    auto& p = FParametry->ui();
+    p.CBMoveKursorNaWyraz->setChecked(true);
+    zacznij(Zagadka::KtoryObrazek);
+    auto& u = m_okno->ui();
+    // The hand goes to the first picture.
+    auto* pierwszy = m_okno->findChild<PictureBox*>("IObrazek1");
+    QVERIFY(!m_session->platform.pointer.moves.isEmpty());
+    QCOMPARE(m_session->platform.pointer.moves.last(),
+             pierwszy->mapToGlobal(QPoint(pierwszy->width() / 2, pierwszy->height() / 2)));
+    QCOMPARE(u.PNazwa->fontColor(), QColor(128, 0, 0));
+    QCOMPARE(u.PNazwa->font().pointSize(), 34);
+    const int szerokosc = u.PNazwa->width();
+    p.RBGreen->setChecked(true);
+    p.RBBig->setChecked(true);
+    QCOMPARE(u.PNazwa->fontColor(), QColor(0, 128, 0));
+    QCOMPARE(u.P01->fontColor(), QColor(0, 128, 0));
+    QCOMPARE(u.PNazwa->font().pointSize(), 44);
+    QCOMPARE(u.P01->font().pointSize(), 44);
+    // The word on screen is measured again in its new letters.
+    QVERIFY(u.PNazwa->width() > szerokosc);
+    QCOMPARE(u.PNazwa->font(), FOperacje->ui().PNazwa->font());
+    // Without spreading, a press on a tile only lights it.
+    p.CBNoExpand->setChecked(true);
+    m_okno->PNazwaClick();
+    const int lewy = u.P01->x();
+    m_okno->PWidokMouseDown(u.P01);
+    QVERIFY(!m_okno->timer("TimerSylaby").enabled());
+    QCOMPARE(u.P01->tag(), 1);
+    QCOMPARE(u.P01->x(), lewy);
+    // Without the option the hand stays where it is.
+    p.CBMoveKursorNaWyraz->setChecked(false);
+    const int ruchy = int(m_session->platform.pointer.moves.size());
+    m_okno->ObrazekClick(prawidlowy());
+    dokoncz();
+    QCOMPARE(m_session->platform.pointer.moves.size(), ruchy);
+}
+
+QTEST_MAIN(TestZagadki)
+#include "test_oknozagadek.moc"
