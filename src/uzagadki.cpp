@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -69,13 +70,13 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
     auto& u = *m_ui;
     m_wiersz = std::make_unique<WierszSylab>(
         *u.StronaZadania,
-        WierszSylab::Kontrolki{{u.P01, u.P02, u.P03, u.P04, u.P05, u.P06, u.P07, u.P08, u.P09,
-                                u.P10, u.P11},
-                               u.PWidok,
-                               u.PGumka1,
-                               u.Pgumka2,
-                               u.PNazwa,
-                               u.TBProbnik},
+        WierszSylab::Kontrolki{
+            {u.P01, u.P02, u.P03, u.P04, u.P05, u.P06, u.P07, u.P08, u.P09, u.P10, u.P11},
+            u.PWidok,
+            u.PGumka1,
+            u.Pgumka2,
+            u.PNazwa,
+            u.TBProbnik},
         [this] { TimerSylabyTimer(); });
     m_wiersz->timer().setParent(this);
     m_odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, m_opozniacz);
@@ -153,9 +154,15 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
 TFZagadki::~TFZagadki() = default;
 
 Timer& TFZagadki::timer(const char* name) {
-    Timer* t = findChild<Timer*>(QString::fromLatin1(name));
-    Q_ASSERT(t);
-    return *t;
+    // The window's timers by the names tests and the soak know them by.
+    const std::pair<const char*, Timer*> timery[] = {{"TimerSylaby", &m_wiersz->timer()},
+                                                     {"TKolejka", &TKolejka},
+                                                     {"TKlocek", &TKlocek},
+                                                     {"TPostepy", &TPostepy}};
+    for (const auto& [nazwa, t] : timery)
+        if (qstrcmp(nazwa, name) == 0)
+            return *t;
+    throw std::out_of_range(std::string("no timer ") + name);
 }
 
 Panel* TFZagadki::klocek(int i) const {

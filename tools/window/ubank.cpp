@@ -601,8 +601,7 @@ void TFBank::BDodajClick() {
         wpisany = podzial;
     }
     QString blad;
-    const QString obrazek =
-        bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), wpisany, &blad);
+    const QString obrazek = bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), wpisany, &blad);
     if (obrazek.isEmpty()) {
         Stan(blad.simplified());
         return;
