@@ -528,33 +528,26 @@ QStringList TFZagadki::wyboryZadania(int ile) {
 }
 
 void TFZagadki::ObrazekClick(int i) {
-    if (m_zajete || m_zagadka != Zagadka::KtoryObrazek || i < 1 || i > int(m_wybory.size()))
-        return;
-    PictureBox* o = obrazek(i);
-    if (o->property("wyszarzony").toBool())
-        return;
-    const bool trafione = m_wybory[i - 1] == m_rdzen;
-    odpowiedz(trafione);
-    if (trafione) {
-        dobrze();
-    } else {
-        wyszarz(o);
-        zle();
-    }
+    if (i >= 1 && i <= int(m_wybory.size()))
+        Wybrano(Zagadka::KtoryObrazek, i, obrazek(i));
 }
 
 void TFZagadki::WyrazClick(int i) {
-    if (m_zajete || m_zagadka != Zagadka::KtoryWyraz || i < 1 || i > int(m_wybory.size()))
-        return;
-    Panel* p = wyraz(i);
-    if (p->property("wyszarzony").toBool())
+    if (i >= 1 && i <= int(m_wybory.size()))
+        Wybrano(Zagadka::KtoryWyraz, i, wyraz(i));
+}
+
+// A picture or a word chosen: the right one ends the task, a wrong one greys
+// out and stays, and the child tries again.
+void TFZagadki::Wybrano(Zagadka zagadka, int i, QWidget* wybor) {
+    if (m_zajete || m_zagadka != zagadka || wybor->property("wyszarzony").toBool())
         return;
     const bool trafione = m_wybory[i - 1] == m_rdzen;
     odpowiedz(trafione);
     if (trafione) {
         dobrze();
     } else {
-        wyszarz(p);
+        wyszarz(wybor);
         zle();
     }
 }

@@ -139,6 +139,7 @@ private:
     void dobrze(bool slowoJuzPowiedziane = false);
     void zle();
     void wyszarz(QWidget* w);
+    void Wybrano(Zagadka zagadka, int i, QWidget* wybor);
     void scalWiersz();
     void lapkaNa(QWidget* w);
     // Plays a recording of the bank at once; its length in ms, 0 when none.
