@@ -18,14 +18,13 @@ Pokaz::Pokaz(Platform platform, WierszSylab& wiersz, Sylabizacja& sylabizacja, Q
     , m_t3(1500, &rodzic)
     , m_t4(50, &rodzic)
     , m_t5(1000, &rodzic) {
-    m_t0.onTimer.attach(QStringLiteral("TAnimacja0Timer"), [this](QObject*) { TAnimacja0Timer(); });
-    m_t1.onTimer.attach(QStringLiteral("TAnimacja1Timer"), [this](QObject*) { TAnimacja1Timer(); });
-    m_t2.onTimer.attach(QStringLiteral("TAnimacja2Timer"), [this](QObject*) { TAnimacja2Timer(); });
-    m_t2a.onTimer.attach(QStringLiteral("TAnimacja2aTimer"),
-                         [this](QObject*) { TAnimacja2aTimer(); });
-    m_t3.onTimer.attach(QStringLiteral("TAnimacja3Timer"), [this](QObject*) { TAnimacja3Timer(); });
-    m_t4.onTimer.attach(QStringLiteral("TAnimacja4Timer"), [this](QObject*) { TAnimacja4Timer(); });
-    m_t5.onTimer.attach(QStringLiteral("TAnimacja5Timer"), [this](QObject*) { TAnimacja5Timer(); });
+    m_t0.onTimer.attach(QStringLiteral("TAnimacja0Timer"), [this](QObject*) { Krok0(); });
+    m_t1.onTimer.attach(QStringLiteral("TAnimacja1Timer"), [this](QObject*) { Krok1(); });
+    m_t2.onTimer.attach(QStringLiteral("TAnimacja2Timer"), [this](QObject*) { Krok2(); });
+    m_t2a.onTimer.attach(QStringLiteral("TAnimacja2aTimer"), [this](QObject*) { Krok2a(); });
+    m_t3.onTimer.attach(QStringLiteral("TAnimacja3Timer"), [this](QObject*) { Krok3(); });
+    m_t4.onTimer.attach(QStringLiteral("TAnimacja4Timer"), [this](QObject*) { Krok4(); });
+    m_t5.onTimer.attach(QStringLiteral("TAnimacja5Timer"), [this](QObject*) { Krok5(); });
 }
 
 void Pokaz::Start() {
@@ -36,10 +35,10 @@ void Pokaz::Start() {
     m_platform.pause(100);
     // The demonstration always starts from the whole word, the tiles laid out
     // together again at the letter size in use and none of them lit.
-    m_okno.pokazWyrazCaly();
+    m_okno.wyrazCaly();
     m_platform.pause(100);
     m_platform.sound.beep();
-    m_okno.zamroz();
+    m_okno.wstrzymaj();
     m_platform.pause(300);
     m_trwa = true;
     m_okno.kursorCzekania();
@@ -47,13 +46,13 @@ void Pokaz::Start() {
     m_t0.setEnabled(true);
 }
 
-void Pokaz::TAnimacja0Timer() {
+void Pokaz::Krok0() {
     m_t0.setEnabled(false);
     m_okno.pokazWiersz();
     m_t1.setEnabled(true);
 }
 
-void Pokaz::TAnimacja1Timer() {
+void Pokaz::Krok1() {
     m_t1.setEnabled(false);
     // The start clears the end flags of any earlier motion, so the two polls
     // below wait for this spread and the slide-together after it, whichever
@@ -64,7 +63,7 @@ void Pokaz::TAnimacja1Timer() {
     m_t4.setEnabled(true);
 }
 
-void Pokaz::TAnimacja2Timer() {
+void Pokaz::Krok2() {
     if (!m_wiersz.ruch().ruchZakonczony())
         return;
     m_t2.setEnabled(false);
@@ -73,28 +72,28 @@ void Pokaz::TAnimacja2Timer() {
     m_t2a.setEnabled(true);
 }
 
-void Pokaz::TAnimacja2aTimer() {
+void Pokaz::Krok2a() {
     if (m_sylabizacja.trwa())
         return;
     m_t2a.setEnabled(false);
     m_t3.setEnabled(true);
 }
 
-void Pokaz::TAnimacja3Timer() {
+void Pokaz::Krok3() {
     m_t3.setEnabled(false);
     // The spread of the step before saved the row, so this always starts.
     if (m_wiersz.ruch().StartZsuwania())
         m_wiersz.timer().setEnabled(true);
 }
 
-void Pokaz::TAnimacja4Timer() {
+void Pokaz::Krok4() {
     if (!m_wiersz.ruch().zsuwanieZakonczone())
         return;
     m_t4.setEnabled(false);
     m_t5.setEnabled(true);
 }
 
-void Pokaz::TAnimacja5Timer() {
+void Pokaz::Krok5() {
     m_t5.setEnabled(false);
     m_okno.zakoncz();
     m_trwa = false;

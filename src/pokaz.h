@@ -20,8 +20,8 @@ class Pokaz {
 public:
     // What the demonstration asks of the window.
     struct Okno {
-        std::function<void()> pokazWyrazCaly; // the whole word, the row laid out afresh
-        std::function<void()> zamroz;         // handlers detached until zakoncz
+        std::function<void()> wyrazCaly; // the whole word, the row laid out afresh
+        std::function<void()> wstrzymaj; // handlers detached until zakoncz
         std::function<void()> kursorCzekania;
         std::function<void()> pokazWiersz; // the word opened into its tiles
         std::function<void()> zakoncz;     // handlers back, merged, spoken, pointers back
@@ -32,13 +32,13 @@ public:
           Okno wolania);
 
     void Start();
-    void TAnimacja0Timer();
-    void TAnimacja1Timer();
-    void TAnimacja2Timer();
-    void TAnimacja2aTimer();
-    void TAnimacja3Timer();
-    void TAnimacja4Timer();
-    void TAnimacja5Timer();
+    void Krok0();
+    void Krok1();
+    void Krok2();
+    void Krok2a();
+    void Krok3();
+    void Krok4();
+    void Krok5();
 
     bool trwa() const { return m_trwa; }
     Timer& TAnimacja0() { return m_t0; }

@@ -760,31 +760,31 @@ void TFOperacje::BAnimacjaClick() {
 }
 
 void TFOperacje::TAnimacja0Timer() {
-    m_pokaz->TAnimacja0Timer();
+    m_pokaz->Krok0();
 }
 
 void TFOperacje::TAnimacja1Timer() {
-    m_pokaz->TAnimacja1Timer();
+    m_pokaz->Krok1();
 }
 
 void TFOperacje::TAnimacja2Timer() {
-    m_pokaz->TAnimacja2Timer();
+    m_pokaz->Krok2();
 }
 
 void TFOperacje::TAnimacja2aTimer() {
-    m_pokaz->TAnimacja2aTimer();
+    m_pokaz->Krok2a();
 }
 
 void TFOperacje::TAnimacja3Timer() {
-    m_pokaz->TAnimacja3Timer();
+    m_pokaz->Krok3();
 }
 
 void TFOperacje::TAnimacja4Timer() {
-    m_pokaz->TAnimacja4Timer();
+    m_pokaz->Krok4();
 }
 
 void TFOperacje::TAnimacja5Timer() {
-    m_pokaz->TAnimacja5Timer();
+    m_pokaz->Krok5();
 }
 
 void TFOperacje::koniecPokazu() {
