@@ -442,8 +442,25 @@ void TestBank::addedWordMakesACompleteBank() {
     QVERIFY(!blad.isEmpty());
     QCOMPARE(DodajWyraz(k, plik, QStringLiteral("ża--ba"), &blad), QString());
     QVERIFY(blad.contains(QStringLiteral("dwa łączniki obok siebie")));
+    // The same word under another division, in the library and from `add`.
+    for (const QString& inny : {QStringLiteral("żab-a"), QStringLiteral("Żaba")}) {
+        QCOMPARE(DodajWyraz(k, plik, inny, &blad), QString());
+        QVERIFY2(blad.contains(QStringLiteral("ża-ba.jpg")), qPrintable(blad));
+        const Wynik cli = Narzedzie({QStringLiteral("add"), QStringLiteral("--no-speech"),
+                                     QStringLiteral("--whole"), k, plik, inny});
+        QCOMPARE(cli.kod, 1);
+    }
     QCOMPARE(Czytaj(k + QStringLiteral("/Zasoby/ża-ba.jpg")), przed);
     QCOMPARE(QDir(k + QStringLiteral("/Zasoby")).count(), 4u); // ., .., picture, word
+
+    // Put there by hand, the word twice is named by the check.
+    QVERIFY(QFile::copy(k + QStringLiteral("/Zasoby/ża-ba.jpg"),
+                        k + QStringLiteral("/Zasoby/żab-a.jpg")));
+    QStringList dwaRazy;
+    for (const Problem& p : Sprawdz(k).problemy)
+        if (p.opis.contains(QStringLiteral("ten sam wyraz")))
+            dwaRazy << p.plik;
+    QCOMPARE(dwaRazy, QStringList{QStringLiteral("Zasoby/ża-ba.jpg, Zasoby/żab-a.jpg")});
 }
 
 void TestBank::speakMissingFillsExactlyWhatWasMissing() {
@@ -595,6 +612,20 @@ void TestBank::commandLineNeedsNoDisplay_data() {
     QTest::newRow("added") << QStringList{QStringLiteral("add"), QStringLiteral("--no-speech"),
                                           bank, obrazek, QStringLiteral("ko-tek")}
                            << 0 << QStringLiteral("Zasoby/ko-tek.jpg") << QString();
+    QTest::newRow("undivided word of several syllables")
+        << QStringList{QStringLiteral("add"), QStringLiteral("--no-speech"), bank, obrazek,
+                       QStringLiteral("kotek")}
+        << 1 << QString() << QStringLiteral("Podział na sylaby: ko-tek");
+    QTest::newRow("undivided on purpose") << QStringList{QStringLiteral("add"),
+                                                         QStringLiteral("--no-speech"),
+                                                         QStringLiteral("--whole"),
+                                                         bank,
+                                                         obrazek,
+                                                         QStringLiteral("kotek")}
+                                          << 0 << QStringLiteral("Zasoby/kotek.jpg") << QString();
+    QTest::newRow("nothing to speak")
+        << QStringList{QStringLiteral("speak-missing"), bank} << 0
+        << QStringLiteral("Nie brakuje żadnego nagrania") << QString();
     QTest::newRow("window without a display")
         << QStringList() << 1 << QString() << QStringLiteral("potrzebuje ekranu");
 }

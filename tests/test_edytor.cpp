@@ -248,9 +248,12 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
     Bank(k, {QStringLiteral("kog-ut"), QStringLiteral("ko-za"), QStringLiteral("ko-ta"),
              QStringLiteral("kot-a")});
     const auto przed = Migawka(k);
+    const QString sylabizacja = QStringLiteral("Sylabizacja/ko-gut.wav");
     {
         Zmiany zmiany(k);
         QString blad;
+        QCOMPARE(zmiany.nagraniaStaregoWyrazu(QStringLiteral("kog-ut"), QStringLiteral("ko-gut")),
+                 QStringList());
         QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kog-ut"), QStringLiteral("ko-gut"), &blad),
                  qPrintable(blad));
         auto po = Migawka(k);
@@ -258,8 +261,7 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
         // keeps its name; "Sylaby/gut.wav" is not invented.
         QCOMPARE(po.take(QStringLiteral("Zasoby/ko-gut.jpg")),
                  przed[QStringLiteral("Zasoby/kog-ut.jpg")]);
-        QCOMPARE(po.take(QStringLiteral("Sylabizacja/ko-gut.wav")),
-                 przed[QStringLiteral("Sylabizacja/kog-ut.wav")]);
+        QCOMPARE(po.take(sylabizacja), przed[QStringLiteral("Sylabizacja/kog-ut.wav")]);
         QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylaby/gut.wav")));
         auto bez = przed;
         bez.remove(QStringLiteral("Zasoby/kog-ut.jpg"));
@@ -267,18 +269,43 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
         QCOMPARE(po, bez);
         QCOMPARE(zmiany.opisCofniecia(),
                  QStringLiteral("Cofnij zmianę nazwy „kog-ut” na „ko-gut”"));
+        // It still says the old division until a new take replaces it; undoing
+        // the take brings the mark back.
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QStringLiteral("kog-ut"));
+        QVERIFY(zmiany.zapiszNagranie(sylabizacja, ZapiszWav(Probki(50, 7)), &blad));
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QString());
+        QVERIFY(zmiany.cofnij(&blad));
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QStringLiteral("kog-ut"));
 
-        // A new word: the shared word recording is copied, not taken away.
-        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("Ko-ty"), &blad),
+        // Capitals only: both recordings follow, and nothing is marked.
+        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("ko-za"), QStringLiteral("Ko-za"), &blad),
                  qPrintable(blad));
-        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/Koty.wav")),
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/Koza.wav")),
+                 przed[QStringLiteral("Zasoby/koza.wav")]);
+        QCOMPARE(Migawka(k).value(QStringLiteral("Sylabizacja/Ko-za.wav")),
+                 przed[QStringLiteral("Sylabizacja/ko-za.wav")]);
+        QCOMPARE(zmiany.staryPodzial(QStringLiteral("Sylabizacja/Ko-za.wav")), QString());
+
+        // Other letters: the old word's own recordings are put aside, the one
+        // another picture uses stays, and the new word's are missing.
+        QCOMPARE(zmiany.nagraniaStaregoWyrazu(QStringLiteral("kot-a"), QStringLiteral("ko-ty")),
+                 QStringList{QStringLiteral("Sylabizacja/kot-a.wav")});
+        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("ko-ty"), &blad),
+                 qPrintable(blad));
+        for (const char* brak :
+             {"Zasoby/koty.wav", "Sylabizacja/ko-ty.wav", "Sylabizacja/kot-a.wav"})
+            QVERIFY2(!QFileInfo::exists(k + u'/' + QString::fromUtf8(brak)), brak);
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/kota.wav")),
                  przed[QStringLiteral("Zasoby/kota.wav")]);
-        QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/kota.wav")));
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/ko-ty.jpg")),
+                 przed[QStringLiteral("Zasoby/kot-a.jpg")]);
 
         // Refused, and nothing moves: a name the bank has in other letter
-        // case, a name against the rules, the same name, a word not there.
+        // case, the same word under another division, a name against the
+        // rules, the same name, a word not there.
         const auto teraz = Migawka(k);
         for (const auto& [stary, nowy] : {std::pair{"ko-gut", "KO-ZA"},
+                                          {"ko-gut", "kot-a"},
                                           {"ko-gut", "ko--gut"},
                                           {"ko-gut", "ko-gut"},
                                           {"ko-gut", ""},
@@ -289,10 +316,11 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
             QCOMPARE(Migawka(k), teraz);
         }
 
-        QVERIFY(zmiany.cofnij(&blad));
-        QVERIFY(zmiany.cofnij(&blad));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(zmiany.cofnij(&blad));
         QVERIFY(!zmiany.moznaCofnac());
         QVERIFY(!zmiany.cofnij(&blad));
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QString());
     }
     // Closing the editor takes the undo folder away.
     QCOMPARE(Migawka(k), przed);
@@ -463,10 +491,9 @@ void TestEdytor::renameNeverOpensAPipeOrADevice() {
         },
         20);
     QCOMPARE(kod, 0);
-    // The rename is whole: the picture and the word in syllables moved, the
-    // pipe or link stayed where it was and was copied nowhere.
+    // The rename is whole: the picture moved, the pipe or link stayed where
+    // it was and was copied nowhere.
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/Ko-ty.jpg")));
-    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylabizacja/Ko-ty.wav")));
     QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/Koty.wav")));
     struct stat st {};
     QCOMPARE(::lstat(QFile::encodeName(wspolne).constData(), &st), 0);

@@ -77,6 +77,7 @@ class Okno : public TFBank {
 public:
     QStringList obrazki, teksty;
     QList<bool> odpowiedzi;
+    QList<int> wybory; // the button chosen; none left is "Anuluj"
     QStringList pytania;
     std::function<void()> przyPytaniu;
 
@@ -94,6 +95,10 @@ protected:
         if (przyPytaniu)
             przyPytaniu();
         return !odpowiedzi.isEmpty() && odpowiedzi.takeFirst();
+    }
+    int PytajOWybor(const QString&, const QString& pytanie, const QStringList&) override {
+        pytania << pytanie;
+        return wybory.isEmpty() ? -1 : wybory.takeFirst();
     }
 };
 
@@ -132,6 +137,8 @@ private slots:
     void fillInShowsProgressAndCancelsCleanly();
     void suggestedDivisionGoesIntoTheField();
     void wordChangesAskOnceAndUndo();
+    void renameLeavesNoRecordingOfAnotherWord();
+    void addAsksBeforeAWholeWordAndRefusesOneTwice();
     void droppedPictureIsPreviewed();
     void newTakeIsKeptOnlyWhenAccepted();
     void typedBankPathOpensOnlyABank();
@@ -263,6 +270,7 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
 
     // Answered: each change is made, the list follows, and undo takes each back.
     okno.teksty = {QStringLiteral("ko-zy")};
+    okno.wybory = {2};
     QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
     QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-zy")}));
     QCOMPARE(okno.findChild<QTreeWidget*>()->currentItem()->text(0), QStringLiteral("ko-zy"));
@@ -285,6 +293,93 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
     QVERIFY(!cofnij->isEnabled());
     QCOMPARE(Migawka(k), przed);
     QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+}
+
+void TestOknoBanku::renameLeavesNoRecordingOfAnotherWord() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("po-dusz-ka"), QStringLiteral("ko-ra")});
+    const auto przed = Migawka(k);
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* cofnij = Element<QPushButton>(okno, "BCofnij");
+    const auto zmien = [&](const QString& z, const QString& na) {
+        Wybierz(okno, z);
+        okno.teksty = {na};
+        okno.pytania.clear();
+        QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    };
+
+    // Other letters: the parent is asked first; "Anuluj" leaves the bank as it was.
+    zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("po-du-szecz-ka"));
+    QCOMPARE(okno.pytania.size(), 2);
+    QVERIFY(okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-dusz-ka.wav")));
+    QCOMPARE(Migawka(k), przed);
+    QVERIFY(!cofnij->isEnabled());
+
+    // "Zostaw brakujące": the new word has no recording of the old one.
+    okno.wybory = {2};
+    zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("po-du-szecz-ka"));
+    for (const char* brak : {"Zasoby/poduszka.wav", "Sylabizacja/po-dusz-ka.wav",
+                             "Zasoby/poduszeczka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
+        QVERIFY2(!QFileInfo::exists(k + u'/' + QString::fromUtf8(brak)), brak);
+    QVERIFY2(Stan(okno).contains(QStringLiteral("Brakuje nagrań")), qPrintable(Stan(okno)));
+    QVERIFY(
+        Element<QLabel>(okno, "LProblemy")->text().startsWith(QStringLiteral("Do poprawienia")));
+    QTest::mouseClick(cofnij, Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+
+    // Only the division: no question, the word in syllables is marked until undone.
+    zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("pod-usz-ka"));
+    QCOMPARE(okno.pytania.size(), 1);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/poduszka.wav")));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylabizacja/pod-usz-ka.wav")));
+    QVERIFY2(Stan(okno).contains(QStringLiteral("dawny podział „po-dusz-ka”")),
+             qPrintable(Stan(okno)));
+    QCOMPARE(Element<QLabel>(okno, "LStanNagrania4")->text(), QStringLiteral("dawny podział"));
+    QVERIFY(!Element<QListWidget>(okno, "LBProblemy")
+                 ->findItems(QStringLiteral("Sylabizacja/pod-usz-ka.wav"), Qt::MatchStartsWith)
+                 .isEmpty());
+    QTest::mouseClick(cofnij, Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+    QCOMPARE(Element<QLabel>(okno, "LProblemy")->text(),
+             QStringLiteral("Bank jest kompletny i gotowy do użycia."));
+}
+
+void TestOknoBanku::addAsksBeforeAWholeWordAndRefusesOneTwice() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QString png = tmp.filePath(QStringLiteral("nowy.png"));
+    QImage obraz(50, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::yellow);
+    QVERIFY(obraz.save(png));
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* pole = Element<QLineEdit>(okno, "EWyraz");
+    auto* dodaj = Element<QPushButton>(okno, "BDodaj");
+    QVERIFY(okno.WybierzObrazekNowego(png));
+
+    // The same word under another division cannot be added.
+    pole->setText(QStringLiteral("koza"));
+    QVERIFY(!dodaj->isEnabled());
+    QVERIFY(Element<QLabel>(okno, "LPowod")->text().contains(QStringLiteral("ko-za")));
+
+    // A whole word of several syllables: asked; cancelled, divided, or whole.
+    for (const auto& [wybor, wpisany, podzial] :
+         {std::tuple{-1, "koty", "ko-ty"}, {0, "koty", "ko-ty"}, {1, "kotki", "kot-ki"}}) {
+        QVERIFY(okno.WybierzObrazekNowego(png));
+        pole->setText(QString::fromUtf8(wpisany));
+        okno.wybory = {wybor};
+        okno.pytania.clear();
+        QTest::mouseClick(dodaj, Qt::LeftButton);
+        QCOMPARE(okno.pytania.size(), 1);
+        QVERIFY(okno.pytania[0].contains(QString::fromUtf8(podzial)));
+    }
+    QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("kotki"), QStringLiteral("ko-ty"),
+                                        QStringLiteral("ko-za")}));
 }
 
 void TestOknoBanku::droppedPictureIsPreviewed() {
@@ -394,6 +489,8 @@ void TestOknoBanku::typedBankPathOpensOnlyABank() {
         QTest::keyClick(pole, Qt::Key_Return);
         QVERIFY2(Stan(okno).contains(stan), qPrintable(Stan(okno)));
         QCOMPARE(Wyrazy(okno), wyrazy);
+        // The field names the bank shown.
+        QCOMPARE(pole->text(), wyrazy.size() == 1 ? a : b);
     }
 }
 

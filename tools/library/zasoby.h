@@ -83,6 +83,9 @@ QString PowodOdrzucenia(const QString& nazwa);
 // held at full size where the format allows), upright, on white. A picture
 // cut short (half copied) is refused.
 QImage WczytajObrazek(const QString& sciezka, QString* blad = nullptr);
+// Whether a file looks like a picture WczytajObrazek reads, by its first bytes
+// alone (nothing is decoded): what Qt knows, or a HEIC photo.
+bool WygladaNaObrazek(const QString& sciezka);
 // The file name patterns of every picture WczytajObrazek reads.
 QStringList WzorceObrazkow();
 
@@ -112,8 +115,14 @@ bool UtworzBank(const QString& katalog, QString* blad = nullptr);
 bool ZapiszPlik(const QString& katalog, const QString& sciezka, const QByteArray& dane,
                 QString* blad = nullptr);
 
+// The picture of the bank ("po-dusz-ka.jpg") that stands for the same word as
+// `rdzen` (the same letters, whatever their case and division) under another
+// name; `pominiety` (a picture's name) is not looked at. Empty when none.
+QString TenSamWyraz(const QString& katalog, const QString& rdzen, const QString& pominiety = {});
+
 // Adds a word: checks the typed word, reads the picture and saves it as
-// "Zasoby/<word>.jpg". Returns the picture's path relative to the bank.
+// "Zasoby/<word>.jpg". A word the bank already has under another division is
+// refused. Returns the picture's path relative to the bank.
 QString DodajWyraz(const QString& katalog, const QString& obrazek, const QString& wpisany,
                    QString* blad);
 

@@ -238,7 +238,7 @@ bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QStrin
     // What the change left, so that undo touches only that.
     for (Krok& k : kroki)
         k.odcisk = Odcisk(k.na);
-    m_zmiany.append({opis, kroki});
+    m_zmiany.append({opis, kroki, {}});
     zapiszDziennik();
     return true;
 }
@@ -255,6 +255,24 @@ void Zmiany::zapiszDziennik() const {
     ZapiszCalyPlik(m_kosz + u'/' + PlikDziennika, dane);
 }
 
+// Whether two names say the same word: the same letters, whatever their case.
+static bool TeSameLitery(const QString& a, const QString& b) {
+    return wyrazy::Wyraz(a).toLower() == wyrazy::Wyraz(b).toLower();
+}
+
+QStringList Zmiany::nagraniaStaregoWyrazu(const QString& rdzen, const QString& nowy) const {
+    if (TeSameLitery(rdzen, nowy))
+        return {};
+    const QSet<QString> inni = nagraniaInnych(obrazekWyrazu(rdzen));
+    QStringList stare;
+    for (const QString& a : WlasneNagrania(rdzen))
+        // Only a regular file is a recording; a pipe or a device under its
+        // name is never opened and stays where it is.
+        if (!inni.contains(a) && JestZwyklymPlikiem(sciezka(a)))
+            stare << a;
+    return stare;
+}
+
 bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* blad) {
     const QString nowy = wpisany.normalized(QString::NormalizationForm_C);
     if (const QString powod = OcenWpisanyWyraz(nowy); !powod.isEmpty())
@@ -268,15 +286,26 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
         if (nazwa != obrazek &&
             QString::compare(wyrazy::RdzenZNazwy(nazwa), nowy, Qt::CaseInsensitive) == 0)
             return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(nazwa));
+    if (const QString inny = TenSamWyraz(m_katalog, nowy, obrazek); !inny.isEmpty())
+        return Blad(blad, QStringLiteral("Bank ma już wyraz %1 podzielony inaczej: %2/%3.")
+                              .arg(Cudzyslow(wyrazy::Wyraz(nowy)), Zasoby, inny));
     if (!folderyWBanku(blad))
         return false;
 
     const QSet<QString> inni = nagraniaInnych(obrazek);
+    const QHash<QString, QString> znaczniki = m_staryPodzial;
+    const QStringList stareWyrazu = nagraniaStaregoWyrazu(rdzen, nowy);
     QList<Krok> kroki;
     bool udalo = przenies(sciezka(Zasoby + u'/' + obrazek),
                           sciezka(Zasoby + u'/' + nowy + QStringLiteral(".jpg")), kroki, blad);
+    // Recordings of another word are put aside, so that the child never
+    // hears the old word under the new one; undo brings them back.
+    for (qsizetype i = 0; udalo && i < stareWyrazu.size(); ++i)
+        udalo = doKosza(stareWyrazu[i], kroki, blad);
     const QStringList stare = WlasneNagrania(rdzen), nowe = WlasneNagrania(nowy);
-    for (qsizetype i = 0; udalo && i < qMin(stare.size(), nowe.size()); ++i) {
+    for (qsizetype i = 0; udalo && stareWyrazu.isEmpty() && TeSameLitery(rdzen, nowy) &&
+                          i < qMin(stare.size(), nowe.size());
+         ++i) {
         const QString &a = stare[i], &b = nowe[i];
         // Only a regular file is a recording; a pipe or a device under its
         // name is never opened and stays where it is.
@@ -291,11 +320,21 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
         } else {
             udalo = przenies(sciezka(a), sciezka(b), kroki, blad);
         }
+        // The word in syllables says the old division until it is recorded again.
+        if (udalo && b.startsWith(Sylabizacja + u'/') && rdzen.toLower() != nowy.toLower())
+            m_staryPodzial.insert(b, m_staryPodzial.value(a, rdzen));
     }
-    return zakoncz(
+    if (udalo)
+        m_staryPodzial.remove(stare.value(1));
+    const bool wynik = zakoncz(
         udalo,
         QStringLiteral("Cofnij zmianę nazwy %1 na %2").arg(Cudzyslow(rdzen), Cudzyslow(nowy)),
         kroki, blad);
+    if (wynik)
+        m_zmiany.last().staryPodzial = znaczniki;
+    else
+        m_staryPodzial = znaczniki;
+    return wynik;
 }
 
 bool Zmiany::zamienObrazek(const QString& rdzen, const QString& plikObrazka, QString* blad) {
@@ -361,9 +400,15 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
         return Blad(blad, QStringLiteral("Niedozwolona nazwa pliku: %1").arg(wBanku));
     if (!folderyWBanku(blad))
         return false;
+    const QHash<QString, QString> znaczniki = m_staryPodzial;
     QList<Krok> kroki;
     const bool udalo = zapisz(wBanku, wav, kroki, blad);
-    return zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki, blad);
+    if (!zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki, blad))
+        return false;
+    // A new take says the division the name has now.
+    m_zmiany.last().staryPodzial = znaczniki;
+    m_staryPodzial.remove(wBanku);
+    return true;
 }
 
 QString Zmiany::opisCofniecia() const {
@@ -412,6 +457,7 @@ bool Zmiany::cofnij(QString* blad) {
                          .arg(zostaly.join(QStringLiteral("; ")));
         return Blad(blad, tekst);
     }
+    m_staryPodzial = m_zmiany.last().staryPodzial;
     m_zmiany.removeLast();
     zapiszDziennik();
     return true;

@@ -16,6 +16,7 @@
 // be put back (PrzywrocPozostawione).
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -36,6 +37,7 @@ bool UsunPozostawione(const QString& katalog, const QString& folder, QString* bl
 class Zmiany {
 public:
     explicit Zmiany(const QString& katalog);
+    const QString& katalog() const { return m_katalog; }
     ~Zmiany();
     Zmiany(const Zmiany&) = delete;
     Zmiany& operator=(const Zmiany&) = delete;
@@ -43,11 +45,24 @@ public:
     // Each change either happens whole or leaves the bank as it was and says
     // why, in words for the parent.
 
-    // The picture becomes "Zasoby/<nowy>.jpg"; the word's own recordings (the
-    // word, the word in syllables) follow it when their names change. A
-    // recording another picture still uses is copied, not moved; one the new
-    // name already has is kept. Syllable recordings are left as they are.
+    // The picture becomes "Zasoby/<nowy>.jpg". When the word keeps its
+    // letters (only its division or capitals change), its own recordings (the
+    // word, the word in syllables) follow it when their names change: one
+    // another picture still uses is copied, not moved; one the new name
+    // already has is kept; the word in syllables of a new division is marked
+    // as speaking the old one (staryPodzial). When the letters change, the old
+    // recordings speak another word and do not follow: those no other picture
+    // uses go into the undo folder (nagraniaStaregoWyrazu) and the new word's
+    // stay missing. Syllable recordings are left as they are. A name the bank
+    // has, or the same word under another division, is refused.
     bool zmienNazwe(const QString& rdzen, const QString& nowy, QString* blad = nullptr);
+    // The recordings a rename to `nowy` takes away because they speak the old
+    // word (relative to the bank); empty when the letters stay.
+    QStringList nagraniaStaregoWyrazu(const QString& rdzen, const QString& nowy) const;
+    // For a recording (relative to the bank) that a rename carried to a new
+    // division: the division it still speaks ("po-dusz-ka"); empty otherwise.
+    // A new take of it, or undoing the rename, clears the mark.
+    QString staryPodzial(const QString& sciezka) const { return m_staryPodzial.value(sciezka); }
     // The picture read from any file Qt reads, saved under the word's name.
     bool zamienObrazek(const QString& rdzen, const QString& obrazek, QString* blad = nullptr);
     // Removes what plikiDoUsuniecia() names.
@@ -76,6 +91,7 @@ private:
     struct Zmiana {
         QString opis;
         QList<Krok> kroki;
+        QHash<QString, QString> staryPodzial; // the marks before the change
     };
 
     QString sciezka(const QString& wBanku) const;
@@ -95,6 +111,7 @@ private:
     int m_blokada = -1; // held open and locked while the folder is ours
     int m_licznik = 0;
     QList<Zmiana> m_zmiany;
+    QHash<QString, QString> m_staryPodzial;
 };
 
 } // namespace bank

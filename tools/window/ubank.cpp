@@ -4,6 +4,7 @@
 
 #include "platform/core/listaplikow.h"
 #include "platform/gui/windowdescription.h"
+#include "podzial.h"
 #include "skrot.h"
 #include "ui_ubank.h"
 #include "unagrywanie.h"
@@ -16,17 +17,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +159,7 @@ TFBank::TFBank(QWidget* parent)
     connect(m_ui->BUsun, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BUsunClick);
     connect(m_ui->BCofnij, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BCofnijClick);
     connect(m_zmiany, &bank::UZmiany::poZmianie, this, &TFBank::PoZmianie);
+    connect(m_zmiany, &bank::UZmiany::uzupelnij, m_uzupelnianie, &bank::UUzupelnianie::Uzupelnij);
     EWyrazChange();
 }
 
@@ -244,6 +249,15 @@ void TFBank::Odswiez() {
     const QTreeWidgetItem* biezacy = m_ui->LVWyrazy->currentItem();
     const QString wybrany = biezacy ? biezacy->text(0) : QString();
     m_stan = bank::Sprawdz(m_katalog);
+    // A recording carried to a new division still says the old one.
+    if (const bank::Zmiany* zmiany = m_zmiany->zmiany())
+        for (const bank::Wyraz& w : std::as_const(m_stan.wyrazy))
+            for (const bank::Plik& p : w.nagrania)
+                if (const QString stary = zmiany->staryPodzial(p.sciezka);
+                    !stary.isEmpty() && p.obecnosc == bank::Obecnosc::Jest)
+                    m_stan.problemy.append(
+                        {p.sciezka,
+                         QStringLiteral("mówi dawny podział „%1”; nagraj je ponownie").arg(stary)});
 
     const QSignalBlocker blokada(m_ui->LVWyrazy);
     m_ui->LVWyrazy->clear();
@@ -320,9 +334,19 @@ void TFBank::PokazWyraz() {
     int wiersz = 0;
     for (const bank::Plik& p : w.nagrania) {
         auto* opis = new QLabel(bank::OpisNagrania(p.sciezka));
-        auto* stan = new QLabel(OpisObecnosci(p.obecnosc));
+        const QString stary =
+            m_zmiany->zmiany() ? m_zmiany->zmiany()->staryPodzial(p.sciezka) : QString();
+        const bool dawny = !stary.isEmpty() && p.obecnosc == bank::Obecnosc::Jest;
+        auto* stan =
+            new QLabel(dawny ? QStringLiteral("dawny podział") : OpisObecnosci(p.obecnosc));
+        stan->setObjectName(QStringLiteral("LStanNagrania%1").arg(wiersz));
+        if (dawny)
+            stan->setToolTip(QStringLiteral("To nagranie mówi dawny podział „%1”. Nagraj je "
+                                            "ponownie.")
+                                 .arg(stary));
         QPalette paleta = stan->palette();
-        paleta.setColor(QPalette::WindowText, KolorObecnosci(p.obecnosc));
+        paleta.setColor(QPalette::WindowText,
+                        dawny ? QColor(190, 90, 0) : KolorObecnosci(p.obecnosc));
         stan->setPalette(paleta);
         opis->setWordWrap(true);
         auto* nagraj = new QPushButton(QStringLiteral("Nagraj"));
@@ -386,14 +410,38 @@ QString TFBank::PytajOObrazek(const QString& tytul) {
         QStringLiteral("Obrazki (%1)").arg(bank::WzorceObrazkow().join(u' ')));
 }
 
+// The word typed anew, with the division suggested under the field as for a
+// new word.
 QString TFBank::PytajOTekst(const QString& tytul, const QString& etykieta, const QString& tekst) {
-    QInputDialog okno(this);
+    QDialog okno(this);
     okno.setWindowTitle(tytul);
-    okno.setLabelText(etykieta);
-    okno.setTextValue(tekst);
-    okno.setOkButtonText(QStringLiteral("Zmień"));
-    okno.setCancelButtonText(QStringLiteral("Anuluj"));
-    return okno.exec() == QDialog::Accepted ? okno.textValue() : QString();
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* opis = new QLabel(etykieta);
+    opis->setWordWrap(true);
+    auto* pole = new QLineEdit(tekst);
+    pole->setObjectName(QStringLiteral("ENowaNazwa"));
+    uklad->addWidget(opis);
+    uklad->addWidget(pole);
+    uklad->addWidget(new bank::UPodpowiedzSylab(pole, &okno));
+    auto* przyciski = new QDialogButtonBox(&okno);
+    przyciski->addButton(QStringLiteral("Zmień"), QDialogButtonBox::AcceptRole);
+    przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    uklad->addWidget(przyciski);
+    connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+    connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    okno.setMinimumWidth(420);
+    return okno.exec() == QDialog::Accepted ? pole->text() : QString();
+}
+
+int TFBank::PytajOWybor(const QString& tytul, const QString& pytanie,
+                        const QStringList& odpowiedzi) {
+    QMessageBox pudelko(QMessageBox::Question, tytul, pytanie, QMessageBox::NoButton, this);
+    QList<QAbstractButton*> przyciski;
+    for (const QString& odpowiedz : odpowiedzi)
+        przyciski << pudelko.addButton(odpowiedz, QMessageBox::AcceptRole);
+    pudelko.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    pudelko.exec();
+    return int(przyciski.indexOf(pudelko.clickedButton()));
 }
 
 bool TFBank::Pytaj(const QString& tytul, const QString& pytanie) {
@@ -416,13 +464,16 @@ void TFBank::EKatalogEnter() {
     const QString nadal = m_katalog.isEmpty() ? QString()
                                               : QStringLiteral(" Otwarty jest nadal bank %1.")
                                                     .arg(QDir::toNativeSeparators(m_katalog));
+    // The field shows the bank that is open, not a folder that was refused.
     if (!info.isDir()) {
+        m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
         Stan(QStringLiteral("Nie ma takiego folderu: %1. Sprawdź, czy folder jest dobrze wpisany.")
                  .arg(wpisany) +
              nadal);
         return;
     }
     if (!QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir()) {
+        m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
         Stan(QStringLiteral("W folderze %1 nie ma folderu Zasoby: to nie jest bank wyrazów.")
                  .arg(wpisany) +
              nadal);
@@ -442,7 +493,15 @@ QString TFBank::WybranyRdzen() const {
 
 void TFBank::EWyrazChange() {
     const QString wyraz = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
-    const QString powod = bank::OcenWpisanyWyraz(wyraz);
+    QString powod = bank::OcenWpisanyWyraz(wyraz);
+    // The same word under another division would stand in the bank twice.
+    if (const QString inny = powod.isEmpty() && !m_katalog.isEmpty()
+                                 ? bank::TenSamWyraz(m_katalog, wyraz)
+                                 : QString();
+        !inny.isEmpty())
+        powod = QStringLiteral("Bank ma już ten wyraz: „%1”. Aby zmienić jego podział, wybierz go "
+                               "na liście i naciśnij „Zmień nazwę…”.")
+                    .arg(wyrazy::RdzenZNazwy(inny));
     // A hint while nothing is typed, green for a good name, red with the reason.
     QPalette paleta = palette();
     if (!m_ui->EWyraz->text().isEmpty())
@@ -464,9 +523,25 @@ void TFBank::EWyrazChange() {
 void TFBank::BDodajClick() {
     if (!m_ui->BDodaj->isEnabled())
         return;
+    // A word of several syllables typed whole would be one tile for the child.
+    QString wpisany = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
+    if (const QString podzial = bank::PodzielNaSylaby(wpisany);
+        !wpisany.contains(u'-') && podzial.contains(u'-')) {
+        const int wybor = PytajOWybor(
+            QStringLiteral("Dodaj wyraz"),
+            QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko zobaczy go "
+                           "jako jedną sylabę.\n\nPodział na sylaby: %2")
+                .arg(wpisany, podzial),
+            {QStringLiteral("Dodaj jako %1").arg(podzial), QStringLiteral("Dodaj bez podziału")});
+        if (wybor < 0) {
+            Stan(QStringLiteral("Nie dodano wyrazu „%1”.").arg(wpisany));
+            return;
+        }
+        if (wybor == 0)
+            wpisany = podzial;
+    }
     QString blad;
-    const QString obrazek =
-        bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), m_ui->EWyraz->text(), &blad);
+    const QString obrazek = bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), wpisany, &blad);
     if (obrazek.isEmpty()) {
         Stan(blad.simplified());
         return;

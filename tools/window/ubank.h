@@ -53,6 +53,8 @@ protected:
     QString PytajOTekst(const QString& tytul, const QString& etykieta,
                         const QString& tekst) override;
     bool Pytaj(const QString& tytul, const QString& pytanie) override;
+    int PytajOWybor(const QString& tytul, const QString& pytanie,
+                    const QStringList& odpowiedzi) override;
 
 private:
     void Odswiez();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace bank {
 
@@ -16,6 +17,10 @@ public:
     virtual QString PytajOTekst(const QString& tytul, const QString& etykieta,
                                 const QString& tekst) = 0;
     virtual bool Pytaj(const QString& tytul, const QString& pytanie) = 0;
+    // One of several answers, each a button; its place in the list, or -1
+    // for "Anuluj".
+    virtual int PytajOWybor(const QString& tytul, const QString& pytanie,
+                            const QStringList& odpowiedzi) = 0;
 
 protected:
     ~Pytania() = default;

@@ -14,10 +14,14 @@ UUzupelnianie::UUzupelnianie(QObject& okno, Ui::TFBank& ui,
     , m_stan(std::move(stan)) {}
 
 void UUzupelnianie::BUzupelnijClick() {
+    Uzupelnij({});
+}
+
+void UUzupelnianie::Uzupelnij(const QStringList& tylko) {
     if (m_uzupelniacz)
         return;
     emit zaczyna();
-    auto* uzupelniacz = new Uzupelniacz(m_katalog, WymowaDemo(), {}, this);
+    auto* uzupelniacz = new Uzupelniacz(m_katalog, WymowaDemo(), tylko, this);
     connect(uzupelniacz, &Uzupelniacz::postep, this, &UUzupelnianie::UzupelnianiePostep);
     connect(uzupelniacz, &Uzupelniacz::zakonczone, this, &UUzupelnianie::UzupelnianieKoniec);
     QString blad;

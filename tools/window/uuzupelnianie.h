@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace Ui {
@@ -26,6 +27,8 @@ public:
     bool trwa() const { return m_uzupelniacz != nullptr; }
 
     void BUzupelnijClick();
+    // Only these recordings (relative to the bank), those still missing.
+    void Uzupelnij(const QStringList& tylko);
     void BAnulujClick();
 
 signals:

@@ -4,9 +4,15 @@
 
 #include "podzial.h"
 #include "ui_ubank.h"
+#include "unagrywanie.h"
 #include "uobrazek.h"
 #include "upytania.h"
+#include "wyrazy.h"
+#include "zasoby.h"
 #include "zmiany.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace bank {
 
@@ -51,26 +57,68 @@ void UZmiany::BZmienNazweClick() {
     const QString rdzen = m_wybrany();
     if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed zmianą nazwy")))
         return;
-    // The word as it is divided now; a name without a division gets one suggested.
-    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : PodzielNaSylaby(rdzen);
+    // The word as it is divided now; the division is suggested under the
+    // field as for a new word.
     const QString nowy =
         m_pytania
             .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
                          QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
                                         "rozdzielonymi myślnikami (np. po-dusz-ka):")
                              .arg(rdzen),
-                         podpowiedz)
+                         rdzen)
             .trimmed()
             .normalized(QString::NormalizationForm_C);
     if (nowy.isEmpty() || nowy == rdzen)
         return;
+    // Another word: its recordings would say the old one. The parent chooses
+    // what happens to them before anything moves.
+    enum { Nagram, Syntezator, Zostaw };
+    int wybor = -1;
+    const bool inneLitery = wyrazy::Wyraz(rdzen).toLower() != wyrazy::Wyraz(nowy).toLower();
+    if (inneLitery && OcenWpisanyWyraz(nowy).isEmpty()) {
+        const QStringList stare = m_zmiany->nagraniaStaregoWyrazu(rdzen, nowy);
+        QString pytanie = QStringLiteral("„%1” to inny wyraz niż „%2”, więc nagrania starego "
+                                         "wyrazu nie przejdą na nową nazwę: dziecko "
+                                         "słyszałoby stary wyraz.")
+                              .arg(wyrazy::Wyraz(nowy), wyrazy::Wyraz(rdzen));
+        if (!stare.isEmpty())
+            pytanie += QStringLiteral(" Odłożone zostaną (można to cofnąć): %1.")
+                           .arg(stare.join(QStringLiteral(", ")));
+        pytanie += QStringLiteral("\n\nCo zrobić z nagraniami nowego wyrazu?");
+        wybor = m_pytania.PytajOWybor(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
+                                      {QStringLiteral("Nagram je sam"),
+                                       QStringLiteral("Nagraj syntezatorem"),
+                                       QStringLiteral("Zostaw brakujące")});
+        if (wybor < 0) {
+            m_stan(QStringLiteral("Nazwa wyrazu „%1” została bez zmian.").arg(rdzen));
+            return;
+        }
+    }
     QString blad;
-    const bool udalo = m_zmiany->zmienNazwe(rdzen, nowy, &blad);
-    emit poZmianie(
-        udalo,
-        udalo ? QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy)
-              : blad,
-        nowy);
+    if (!m_zmiany->zmienNazwe(rdzen, nowy, &blad)) {
+        emit poZmianie(false, blad, nowy);
+        return;
+    }
+    QString tekst =
+        QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy);
+    const QDir bank(m_zmiany->katalog());
+    QStringList brakujace;
+    for (const Plik& p : NagraniaWyrazu(nowy))
+        if (!QFileInfo::exists(bank.filePath(p.sciezka)))
+            brakujace << p.sciezka;
+    for (const Plik& p : NagraniaWyrazu(nowy))
+        if (const QString stary = m_zmiany->staryPodzial(p.sciezka); !stary.isEmpty())
+            tekst += QStringLiteral(" Nagranie „%1” mówi jeszcze dawny podział „%2”: nagraj je "
+                                    "ponownie.")
+                         .arg(OpisNagrania(p.sciezka), stary);
+    if (wybor == Nagram && !brakujace.isEmpty())
+        tekst += QStringLiteral(" Nagraj teraz to, czego brakuje: %1.")
+                     .arg(brakujace.join(QStringLiteral(", ")));
+    else if (wybor == Zostaw && !brakujace.isEmpty())
+        tekst += QStringLiteral(" Brakuje nagrań: %1.").arg(brakujace.join(QStringLiteral(", ")));
+    emit poZmianie(true, tekst, nowy);
+    if (wybor == Syntezator && !brakujace.isEmpty())
+        emit uzupelnij(brakujace);
 }
 
 void UZmiany::BZamienObrazekClick() {
