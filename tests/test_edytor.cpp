@@ -609,6 +609,12 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
     Zapisz(obrazek, Obraz({20, 20}, Qt::red, "PNG"));
     Zapisz(drugi, Obraz({20, 20}, Qt::red));
     Zapisz(tekst, "just text");
+    // An iPhone photo's first bytes: the reader of the editor takes it.
+    const QString heic = tmp.filePath(QStringLiteral("IMG_0001.HEIC"));
+    Zapisz(heic, QByteArray("\0\0\0\x18"
+                            "ftypheic",
+                            12) +
+                     QByteArray(100, '\0'));
     const auto dane = [](const QList<QUrl>& adresy) {
         auto* d = new QMimeData;
         d->setUrls(adresy);
@@ -623,6 +629,7 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
     samTekst->setText(obrazek);
     const QList<Przypadek> przypadki{
         {dane({u1}), obrazek},
+        {dane({QUrl::fromLocalFile(heic)}), heic},
         {dane({u1, QUrl::fromLocalFile(drugi)}), {}},
         {dane({QUrl(QStringLiteral("https://example.org/kot.jpg"))}), {}},
         {dane({QUrl::fromLocalFile(tekst)}), {}},
@@ -645,8 +652,9 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
         QApplication::sendEvent(&okno, &upuszczenie);
         QCOMPARE(upuszczenie.isAccepted(), !p.sciezka.isEmpty());
     }
-    QCOMPARE(upuszczone.size(), 1);
+    QCOMPARE(upuszczone.size(), 2);
     QCOMPARE(upuszczone[0][0].toString(), obrazek);
+    QCOMPARE(upuszczone[1][0].toString(), heic);
     for (const Przypadek& p : przypadki)
         delete p.dane;
 }

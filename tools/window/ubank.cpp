@@ -429,7 +429,9 @@ QString TFBank::PytajOTekst(const QString& tytul, const QString& etykieta, const
     uklad->addWidget(przyciski);
     connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
     connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
-    okno.setMinimumWidth(420);
+    // The wrapped question keeps all its lines.
+    okno.setMinimumWidth(460);
+    opis->setMinimumHeight(opis->heightForWidth(430));
     return okno.exec() == QDialog::Accepted ? pole->text() : QString();
 }
 
