@@ -254,6 +254,7 @@ private slots:
     void demoWordListCoversTheAlphabet();
     void commandLineNeedsNoDisplay_data();
     void commandLineNeedsNoDisplay();
+    void nameNotInUtf8IsRefusedNotReplaced();
     void capitalisedWordsShareSyllableRecordings();
     void picturesAreReadOrRefusedClearly_data();
     void picturesAreReadOrRefusedClearly();
@@ -628,6 +629,20 @@ void TestBank::commandLineNeedsNoDisplay_data() {
         << QStringLiteral("Nie brakuje żadnego nagrania") << QString();
     QTest::newRow("window without a display")
         << QStringList() << 1 << QString() << QStringLiteral("potrzebuje ekranu");
+}
+
+void TestBank::nameNotInUtf8IsRefusedNotReplaced() {
+    QTemporaryDir tmp;
+    // "bank" and a Latin-2 "ł" (0xB3), as an old disk names it.
+    QProcess proc;
+    proc.start(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" create \"$1$(printf '\\263')\""),
+                QStringLiteral(MIROVAL_BANK_TOOL), tmp.filePath(QStringLiteral("bank"))});
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(proc.readAllStandardError()).contains(QStringLiteral("UTF-8")));
+    // No folder under a name with a replacement character instead.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestBank::commandLineNeedsNoDisplay() {

@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -378,13 +377,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         argumenty << QString::fromLocal8Bit(argv[i]);
         // A name that is not UTF-8 cannot be given back to the system as it
-        // was: the folder is there, but no file in it could be opened.
-        if (QFile::encodeName(argumenty.last()) != QByteArray(argv[i]) &&
-            ::access(argv[i], F_OK) == 0)
+        // was: the editor would open, or make, another folder than the one meant.
+        if (QFile::encodeName(argumenty.last()) != QByteArray(argv[i]))
             return blad(QStringLiteral("Nazwa „%1” nie jest zapisana w UTF-8, więc edytor nie "
-                                       "może otworzyć plików w tym folderze. Zmień nazwę folderu "
-                                       "(na przykład poleceniem: convmv -f latin2 -t utf-8 "
-                                       "--notest NAZWA).")
+                                       "może jej użyć. Zmień nazwę folderu albo pliku (na "
+                                       "przykład poleceniem: convmv -f latin2 -t utf-8 --notest "
+                                       "NAZWA).")
                             .arg(argumenty.last()));
     }
     const bool wOknie =
