@@ -348,7 +348,13 @@ void TFBank::PokazWyraz() {
         paleta.setColor(QPalette::WindowText,
                         dawny ? QColor(190, 90, 0) : KolorObecnosci(p.obecnosc));
         stan->setPalette(paleta);
-        opis->setWordWrap(true);
+        // A long description goes on two lines, the word quoted on the second,
+        // and is never cut ("W sylabach „chrząszcz”"): its lines are set here,
+        // since the rows of the scrolled panel do not grow for wrapped text.
+        if (const qsizetype cudzyslow = opis->text().indexOf(u'„');
+            cudzyslow > 0 && m_ui->PNagrania->fontMetrics().horizontalAdvance(opis->text()) > 110)
+            opis->setText(opis->text().left(cudzyslow).trimmed() + u'\n' +
+                          opis->text().mid(cudzyslow));
         auto* nagraj = new QPushButton(QStringLiteral("Nagraj"));
         nagraj->setObjectName(QStringLiteral("BNagraj%1").arg(wiersz));
         auto* odtworz = new QPushButton(QStringLiteral("Odtwórz"));
