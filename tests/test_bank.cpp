@@ -205,6 +205,7 @@ private slots:
     void demoWordListCoversTheAlphabet();
     void commandLineNeedsNoDisplay_data();
     void commandLineNeedsNoDisplay();
+    void nameNotInUtf8IsRefusedNotReplaced();
     void capitalisedWordsShareSyllableRecordings();
     void picturesAreReadOrRefusedClearly_data();
     void picturesAreReadOrRefusedClearly();
@@ -394,12 +395,15 @@ void TestBank::addedWordMakesACompleteBank() {
     QVERIFY(!blad.isEmpty());
     QCOMPARE(DodajWyraz(k, plik, QStringLiteral("ża--ba"), &blad), QString());
     QVERIFY(blad.contains(QStringLiteral("dwa łączniki obok siebie")));
-    // The same word divided otherwise would share the word's recording: refused.
-    QCOMPARE(DodajWyraz(k, plik, QStringLiteral("Żab-a"), &blad), QString());
-    QVERIFY2(blad.contains(QStringLiteral("podzielony na sylaby tak: ża-ba")), qPrintable(blad));
-    const Wynik inaczej = Narzedzie({QStringLiteral("add"), k, plik, QStringLiteral("żab-a")});
-    QCOMPARE(inaczej.kod, 1);
-    QVERIFY2(inaczej.bledy.contains(QStringLiteral("ża-ba")), qPrintable(inaczej.bledy));
+    // The same word under another division, in the library and from `add`.
+    for (const QString& inny : {QStringLiteral("żab-a"), QStringLiteral("Żaba")}) {
+        QCOMPARE(DodajWyraz(k, plik, inny, &blad), QString());
+        QVERIFY2(blad.contains(QStringLiteral("ża-ba.jpg")), qPrintable(blad));
+        const Wynik cli = Narzedzie({QStringLiteral("add"), QStringLiteral("--no-speech"),
+                                     QStringLiteral("--whole"), k, plik, inny});
+        QCOMPARE(cli.kod, 1);
+        QVERIFY2(cli.bledy.contains(QStringLiteral("ża-ba.jpg")), qPrintable(cli.bledy));
+    }
     // A word of several syllables typed whole is not added as one tile; the
     // command says how to divide it.
     const Wynik caly = Narzedzie({QStringLiteral("add"), k, plik, QStringLiteral("kotek")});
@@ -407,6 +411,15 @@ void TestBank::addedWordMakesACompleteBank() {
     QVERIFY2(caly.bledy.contains(QStringLiteral("ko-tek")), qPrintable(caly.bledy));
     QCOMPARE(Czytaj(k + QStringLiteral("/Zasoby/ża-ba.jpg")), przed);
     QCOMPARE(QDir(k + QStringLiteral("/Zasoby")).count(), 4u); // ., .., picture, word
+
+    // Put there by hand, the word twice is named by the check.
+    QVERIFY(QFile::copy(k + QStringLiteral("/Zasoby/ża-ba.jpg"),
+                        k + QStringLiteral("/Zasoby/żab-a.jpg")));
+    QStringList dwaRazy;
+    for (const Problem& p : Sprawdz(k).problemy)
+        if (p.opis.contains(QStringLiteral("ten sam wyraz")))
+            dwaRazy << p.plik;
+    QCOMPARE(dwaRazy, QStringList{QStringLiteral("Zasoby/ża-ba.jpg, Zasoby/żab-a.jpg")});
 }
 
 void TestBank::speakMissingFillsExactlyWhatWasMissing() {
@@ -519,7 +532,9 @@ void TestBank::namesAreFoundAsTheProgramFindsThem() {
     for (auto it = przed.cbegin(); it != przed.cend(); ++it)
         QCOMPARE(Czytaj(k + u'/' + it.key()), it.value());
     QCOMPARE(Narzedzie({QStringLiteral("check"), k}).kod, 0);
-    QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze, QStringList{});
+    // Nothing is missing now, and the command says so.
+    QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze,
+             QStringList{QStringLiteral("Nie brakuje żadnego nagrania: nie było czego nagrywać.")});
     qsizetype pliki = 0;
     for (const QString& f : {Zasoby, Sylaby, Sylabizacja})
         pliki += QDir(k + u'/' + f).entryList(QDir::Files).size();
@@ -616,8 +631,36 @@ void TestBank::commandLineNeedsNoDisplay_data() {
     QTest::newRow("added") << QStringList{QStringLiteral("add"), QStringLiteral("--no-speech"),
                                           bank, obrazek, QStringLiteral("ko-tek")}
                            << 0 << QStringLiteral("Zasoby/ko-tek.jpg") << QString();
+    QTest::newRow("undivided word of several syllables")
+        << QStringList{QStringLiteral("add"), QStringLiteral("--no-speech"), bank, obrazek,
+                       QStringLiteral("kotek")}
+        << 1 << QString() << QStringLiteral("Podział na sylaby: ko-tek");
+    QTest::newRow("undivided on purpose") << QStringList{QStringLiteral("add"),
+                                                         QStringLiteral("--no-speech"),
+                                                         QStringLiteral("--whole"),
+                                                         bank,
+                                                         obrazek,
+                                                         QStringLiteral("kotek")}
+                                          << 0 << QStringLiteral("Zasoby/kotek.jpg") << QString();
+    QTest::newRow("nothing to speak")
+        << QStringList{QStringLiteral("speak-missing"), bank} << 0
+        << QStringLiteral("Nie brakuje żadnego nagrania") << QString();
     QTest::newRow("window without a display")
         << QStringList() << 1 << QString() << QStringLiteral("potrzebuje ekranu");
+}
+
+void TestBank::nameNotInUtf8IsRefusedNotReplaced() {
+    QTemporaryDir tmp;
+    // "bank" and a Latin-2 "ł" (0xB3), as an old disk names it.
+    QProcess proc;
+    proc.start(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" create \"$1$(printf '\\263')\""),
+                QStringLiteral(MIROVAL_BANK_TOOL), tmp.filePath(QStringLiteral("bank"))});
+    QVERIFY(proc.waitForFinished(30000));
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(proc.readAllStandardError()).contains(QStringLiteral("UTF-8")));
+    // No folder under a name with a replacement character instead.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestBank::commandLineNeedsNoDisplay() {

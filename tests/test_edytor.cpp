@@ -262,18 +262,20 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
     Bank(k, {QStringLiteral("kog-ut"), QStringLiteral("ko-za"), QStringLiteral("ko-ta"),
              QStringLiteral("kot-a")});
     const auto przed = Migawka(k);
+    const QString sylabizacja = QStringLiteral("Sylabizacja/ko-gut.wav");
     {
         Zmiany zmiany(k);
         QString blad;
+        QCOMPARE(zmiany.nagraniaStaregoWyrazu(QStringLiteral("kog-ut"), QStringLiteral("ko-gut")),
+                 QStringList());
         QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kog-ut"), QStringLiteral("ko-gut"), &blad),
                  qPrintable(blad));
         auto po = Migawka(k);
-        // Only the division changed: the picture moved, the word's recording
-        // keeps its name, and the word in syllables, which says the old
-        // division, is put aside; "Sylaby/gut.wav" is not invented.
+        // The picture and the word in syllables moved; the word's recording
+        // keeps its name; "Sylaby/gut.wav" is not invented.
         QCOMPARE(po.take(QStringLiteral("Zasoby/ko-gut.jpg")),
                  przed[QStringLiteral("Zasoby/kog-ut.jpg")]);
-        QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylabizacja/ko-gut.wav")));
+        QCOMPARE(po.take(sylabizacja), przed[QStringLiteral("Sylabizacja/kog-ut.wav")]);
         QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Sylaby/gut.wav")));
         auto bez = przed;
         bez.remove(QStringLiteral("Zasoby/kog-ut.jpg"));
@@ -281,32 +283,44 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
         QCOMPARE(po, bez);
         QCOMPARE(zmiany.opisCofniecia(),
                  QStringLiteral("Cofnij zmianę nazwy „kog-ut” na „ko-gut”"));
+        // It still says the old division until a new take replaces it; undoing
+        // the take brings the mark back.
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QStringLiteral("kog-ut"));
+        QVERIFY(zmiany.zapiszNagranie(sylabizacja, ZapiszWav(Probki(50, 7)), &blad));
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QString());
+        QVERIFY(zmiany.cofnij(&blad));
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QStringLiteral("kog-ut"));
 
-        // Only the letter case changed: both recordings still say the word.
+        // Capitals only: both recordings follow, and nothing is marked.
         QVERIFY2(zmiany.zmienNazwe(QStringLiteral("ko-za"), QStringLiteral("Ko-za"), &blad),
                  qPrintable(blad));
         QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/Koza.wav")),
                  przed[QStringLiteral("Zasoby/koza.wav")]);
         QCOMPARE(Migawka(k).value(QStringLiteral("Sylabizacja/Ko-za.wav")),
                  przed[QStringLiteral("Sylabizacja/ko-za.wav")]);
+        QCOMPARE(zmiany.staryPodzial(QStringLiteral("Sylabizacja/Ko-za.wav")), QString());
 
-        // A new word: nothing that says the old one follows; the shared word
-        // recording stays for the other picture, the word in syllables is
-        // put aside.
-        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("Ko-ty"), &blad),
+        // Other letters: the old word's own recordings are put aside, the one
+        // another picture uses stays, and the new word's are missing.
+        QCOMPARE(zmiany.nagraniaStaregoWyrazu(QStringLiteral("kot-a"), QStringLiteral("ko-ty")),
+                 QStringList{QStringLiteral("Sylabizacja/kot-a.wav")});
+        QVERIFY2(zmiany.zmienNazwe(QStringLiteral("kot-a"), QStringLiteral("ko-ty"), &blad),
                  qPrintable(blad));
-        const auto poNowym = Migawka(k);
-        QVERIFY(!poNowym.contains(QStringLiteral("Zasoby/Koty.wav")));
-        QVERIFY(!poNowym.contains(QStringLiteral("Sylabizacja/Ko-ty.wav")));
-        QVERIFY(!poNowym.contains(QStringLiteral("Sylabizacja/kot-a.wav")));
-        QCOMPARE(poNowym.value(QStringLiteral("Zasoby/kota.wav")),
+        for (const char* brak :
+             {"Zasoby/koty.wav", "Sylabizacja/ko-ty.wav", "Sylabizacja/kot-a.wav"})
+            QVERIFY2(!QFileInfo::exists(k + u'/' + QString::fromUtf8(brak)), brak);
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/kota.wav")),
                  przed[QStringLiteral("Zasoby/kota.wav")]);
+        QCOMPARE(Migawka(k).value(QStringLiteral("Zasoby/ko-ty.jpg")),
+                 przed[QStringLiteral("Zasoby/kot-a.jpg")]);
 
         // Refused, and nothing moves: a name the bank has in other letter
-        // case, a name against the rules, the same name, a word not there.
+        // case, the same word under another division, a name against the
+        // rules, the same name, a word not there.
         const auto teraz = Migawka(k);
         for (const auto& [stary, nowy] : {std::pair{"ko-gut", "KO-ZA"},
                                           {"ko-gut", "koz-a"},
+                                          {"ko-gut", "kot-a"},
                                           {"ko-gut", "ko--gut"},
                                           {"ko-gut", "ko-gut"},
                                           {"ko-gut", ""},
@@ -317,11 +331,11 @@ void TestEdytor::renameDividesAgainAndCarriesTheWordsRecordings() {
             QCOMPARE(Migawka(k), teraz);
         }
 
-        QVERIFY(zmiany.cofnij(&blad));
-        QVERIFY(zmiany.cofnij(&blad));
-        QVERIFY(zmiany.cofnij(&blad));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(zmiany.cofnij(&blad));
         QVERIFY(!zmiany.moznaCofnac());
         QVERIFY(!zmiany.cofnij(&blad));
+        QCOMPARE(zmiany.staryPodzial(sylabizacja), QString());
     }
     // Closing the editor takes the undo folder away.
     QCOMPARE(Migawka(k), przed);
@@ -613,6 +627,12 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
     Zapisz(obrazek, Obraz({20, 20}, Qt::red, "PNG"));
     Zapisz(drugi, Obraz({20, 20}, Qt::red));
     Zapisz(tekst, "just text");
+    // An iPhone photo's first bytes: the reader of the editor takes it.
+    const QString heic = tmp.filePath(QStringLiteral("IMG_0001.HEIC"));
+    Zapisz(heic, QByteArray("\0\0\0\x18"
+                            "ftypheic",
+                            12) +
+                     QByteArray(100, '\0'));
     const auto dane = [](const QList<QUrl>& adresy) {
         auto* d = new QMimeData;
         d->setUrls(adresy);
@@ -627,6 +647,7 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
     samTekst->setText(obrazek);
     const QList<Przypadek> przypadki{
         {dane({u1}), obrazek},
+        {dane({QUrl::fromLocalFile(heic)}), heic},
         {dane({u1, QUrl::fromLocalFile(drugi)}), {}},
         {dane({QUrl(QStringLiteral("https://example.org/kot.jpg"))}), {}},
         {dane({QUrl::fromLocalFile(tekst)}), {}},
@@ -649,8 +670,9 @@ void TestEdytor::onlyOneLocalPictureCanBeDropped() {
         QApplication::sendEvent(&okno, &upuszczenie);
         QCOMPARE(upuszczenie.isAccepted(), !p.sciezka.isEmpty());
     }
-    QCOMPARE(upuszczone.size(), 1);
+    QCOMPARE(upuszczone.size(), 2);
     QCOMPARE(upuszczone[0][0].toString(), obrazek);
+    QCOMPARE(upuszczone[1][0].toString(), heic);
     for (const Przypadek& p : przypadki)
         delete p.dane;
 }

@@ -86,6 +86,7 @@ class Okno : public TFBank {
 public:
     QStringList obrazki, teksty;
     QList<bool> odpowiedzi;
+    QList<int> wybory; // the button chosen; none left is "Anuluj"
     QStringList pytania;
     std::function<void()> przyPytaniu;
     QStringList katalogi, pliki, zapisy;
@@ -112,6 +113,10 @@ protected:
         if (przyPytaniu)
             przyPytaniu();
         return !odpowiedzi.isEmpty() && odpowiedzi.takeFirst();
+    }
+    int PytajOWybor(const QString&, const QString& pytanie, const QStringList&) override {
+        pytania << pytanie;
+        return wybory.isEmpty() ? -1 : wybory.takeFirst();
     }
 };
 
@@ -151,6 +156,8 @@ private slots:
     void fillInShowsProgressAndCancelsCleanly();
     void suggestedDivisionGoesIntoTheField();
     void wordChangesAskOnceAndUndo();
+    void renameLeavesNoRecordingOfAnotherWord();
+    void addAsksBeforeAWholeWordAndRefusesOneTwice();
     void droppedPictureIsPreviewed();
     void wordIsAddedDividedAndOnce();
     void renamedWordLacksTheOldWordsRecordings();
@@ -299,6 +306,7 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
 
     // Answered: each change is made, the list follows, and undo takes each back.
     okno.teksty = {QStringLiteral("ko-zy")};
+    okno.wybory = {2};
     QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
     QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-zy")}));
     QCOMPARE(okno.findChild<QTreeWidget*>()->currentItem()->text(0), QStringLiteral("ko-zy"));
@@ -321,6 +329,93 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
     QVERIFY(!cofnij->isEnabled());
     QCOMPARE(Migawka(k), przed);
     QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+}
+
+void TestOknoBanku::renameLeavesNoRecordingOfAnotherWord() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("po-dusz-ka"), QStringLiteral("ko-ra")});
+    const auto przed = Migawka(k);
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* cofnij = Element<QPushButton>(okno, "BCofnij");
+    const auto zmien = [&](const QString& z, const QString& na) {
+        Wybierz(okno, z);
+        okno.teksty = {na};
+        okno.pytania.clear();
+        QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    };
+
+    // Other letters: the parent is asked first; "Anuluj" leaves the bank as it was.
+    zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("po-du-szecz-ka"));
+    QCOMPARE(okno.pytania.size(), 2);
+    QVERIFY(okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-dusz-ka.wav")));
+    QCOMPARE(Migawka(k), przed);
+    QVERIFY(!cofnij->isEnabled());
+
+    // "Zostaw brakujące": the new word has no recording of the old one.
+    okno.wybory = {2};
+    zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("po-du-szecz-ka"));
+    for (const char* brak : {"Zasoby/poduszka.wav", "Sylabizacja/po-dusz-ka.wav",
+                             "Zasoby/poduszeczka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
+        QVERIFY2(!QFileInfo::exists(k + u'/' + QString::fromUtf8(brak)), brak);
+    QVERIFY2(Stan(okno).contains(QStringLiteral("Brakuje nagrań")), qPrintable(Stan(okno)));
+    QVERIFY(
+        Element<QLabel>(okno, "LProblemy")->text().startsWith(QStringLiteral("Do poprawienia")));
+    QTest::mouseClick(cofnij, Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+
+    // Only the division: no question, the word in syllables is marked until undone.
+    zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("pod-usz-ka"));
+    QCOMPARE(okno.pytania.size(), 1);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/poduszka.wav")));
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylabizacja/pod-usz-ka.wav")));
+    QVERIFY2(Stan(okno).contains(QStringLiteral("dawny podział „po-dusz-ka”")),
+             qPrintable(Stan(okno)));
+    QCOMPARE(Element<QLabel>(okno, "LStanNagrania4")->text(), QStringLiteral("dawny podział"));
+    QVERIFY(!Element<QListWidget>(okno, "LBProblemy")
+                 ->findItems(QStringLiteral("Sylabizacja/pod-usz-ka.wav"), Qt::MatchStartsWith)
+                 .isEmpty());
+    QTest::mouseClick(cofnij, Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+    QCOMPARE(Element<QLabel>(okno, "LProblemy")->text(),
+             QStringLiteral("Bank jest kompletny i gotowy do użycia."));
+}
+
+void TestOknoBanku::addAsksBeforeAWholeWordAndRefusesOneTwice() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QString png = tmp.filePath(QStringLiteral("nowy.png"));
+    QImage obraz(50, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::yellow);
+    QVERIFY(obraz.save(png));
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* pole = Element<QLineEdit>(okno, "EWyraz");
+    auto* dodaj = Element<QPushButton>(okno, "BDodaj");
+    QVERIFY(okno.WybierzObrazekNowego(png));
+
+    // The same word under another division cannot be added.
+    pole->setText(QStringLiteral("koza"));
+    QVERIFY(!dodaj->isEnabled());
+    QVERIFY(Element<QLabel>(okno, "LPowod")->text().contains(QStringLiteral("ko-za")));
+
+    // A whole word of several syllables: asked; cancelled, divided, or whole.
+    for (const auto& [wybor, wpisany, podzial] :
+         {std::tuple{-1, "koty", "ko-ty"}, {0, "koty", "ko-ty"}, {1, "kotki", "kot-ki"}}) {
+        QVERIFY(okno.WybierzObrazekNowego(png));
+        pole->setText(QString::fromUtf8(wpisany));
+        okno.wybory = {wybor};
+        okno.pytania.clear();
+        QTest::mouseClick(dodaj, Qt::LeftButton);
+        QCOMPARE(okno.pytania.size(), 1);
+        QVERIFY(okno.pytania[0].contains(QString::fromUtf8(podzial)));
+    }
+    QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("kotki"), QStringLiteral("ko-ty"),
+                                        QStringLiteral("ko-za")}));
 }
 
 void TestOknoBanku::droppedPictureIsPreviewed() {
@@ -383,8 +478,8 @@ void TestOknoBanku::wordIsAddedDividedAndOnce() {
     QVERIFY2(okno.pytania[0].contains(QStringLiteral("po-dusz-ka")), qPrintable(okno.pytania[0]));
     QCOMPARE(Migawka(k), przed);
     QVERIFY(Stan(okno).contains(QStringLiteral("Nie dodano")));
-    // "Tak": added as the suggested division.
-    okno.odpowiedzi = {true};
+    // Added as the suggested division.
+    okno.wybory = {0};
     dodajWyraz(QStringLiteral("poduszka"));
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/po-dusz-ka.jpg")));
     QVERIFY(!QFileInfo::exists(k + QStringLiteral("/Zasoby/poduszka.jpg")));
@@ -393,19 +488,20 @@ void TestOknoBanku::wordIsAddedDividedAndOnce() {
     dodajWyraz(QStringLiteral("kot"));
     QVERIFY(okno.pytania.isEmpty());
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/kot.jpg")));
-    // The same word divided otherwise, or in capitals, is refused.
+    // The same word divided otherwise, or in capitals, is refused: the field
+    // says so at once, or adding it does.
     const auto teraz = Migawka(k);
     for (const QString& inny : {QStringLiteral("koz-a"), QStringLiteral("Ko-za")}) {
         dodajWyraz(inny);
         QCOMPARE(Migawka(k), teraz);
-        QVERIFY2(Stan(okno).contains(QStringLiteral("Bank ma już")), qPrintable(Stan(okno)));
+        const QString powod = Stan(okno) + Element<QLabel>(okno, "LPowod")->text();
+        QVERIFY2(powod.contains(QStringLiteral("Bank ma już")), qPrintable(powod));
     }
     QVERIFY(okno.pytania.isEmpty());
 }
 
 // A word renamed into other letters keeps no recording that says the old
-// word: the parent is asked, and "Anuluj" leaves them missing, so the check
-// does not pass; a new division alone keeps the word's recording.
+// word: left missing, they are named, and the check does not pass.
 void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
     QTemporaryDir tmp;
     const QString k = tmp.filePath(QStringLiteral("bank"));
@@ -417,17 +513,18 @@ void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
 
     Wybierz(okno, QStringLiteral("po-dusz-ka"));
     okno.teksty = {QStringLiteral("po-du-szecz-ka")};
+    okno.wybory = {2}; // "Zostaw brakujące"
     QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(k + QStringLiteral("/Zasoby/po-du-szecz-ka.jpg")));
-    QCOMPARE(okno.pytania.size(), 2); // the new name, then the missing recordings
-    QVERIFY2(okno.pytania[1].contains(QStringLiteral("Zasoby/poduszeczka.wav")) &&
-                 okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-du-szecz-ka.wav")),
-             qPrintable(okno.pytania[1]));
+    QCOMPARE(okno.pytania.size(), 2); // the new name, then the old recordings
     const auto po = Migawka(k);
     for (const char* brak : {"Zasoby/poduszka.wav", "Zasoby/poduszeczka.wav",
                              "Sylabizacja/po-dusz-ka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
         QVERIFY2(!po.contains(QString::fromUtf8(brak)), brak);
-    QVERIFY(Stan(okno).contains(QStringLiteral("Brakuje nagrań")));
+    QVERIFY2(Stan(okno).contains(QStringLiteral("Brakuje nagrań")) &&
+                 Stan(okno).contains(QStringLiteral("Zasoby/poduszeczka.wav")) &&
+                 Stan(okno).contains(QStringLiteral("Sylabizacja/po-du-szecz-ka.wav")),
+             qPrintable(Stan(okno)));
     QVERIFY(!Sprawdz(k).problemy.isEmpty());
 
     // Undo brings the old word back whole.
@@ -509,6 +606,8 @@ void TestOknoBanku::typedBankPathOpensOnlyABank() {
         QTest::keyClick(pole, Qt::Key_Return);
         QVERIFY2(Stan(okno).contains(stan), qPrintable(Stan(okno)));
         QCOMPARE(Wyrazy(okno), wyrazy);
+        // The field names the bank shown.
+        QCOMPARE(pole->text(), wyrazy.size() == 1 ? a : b);
     }
 }
 

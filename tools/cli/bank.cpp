@@ -51,7 +51,9 @@ const char* const Pomoc =
     "  list FOLDER                   wypisuje wyrazy z plikami, które mają i których brak\n"
     "  create FOLDER                 tworzy nowy bank (foldery Zasoby, Sylaby, Sylabizacja)\n"
     "  add FOLDER OBRAZEK wy-raz     dodaje wyraz z obrazkiem i nagrywa jego brakujące\n"
-    "                                nagrania syntezatorem mowy (z --no-speech: bez nagrań)\n"
+    "                                nagrania syntezatorem mowy (z --no-speech: bez nagrań);\n"
+    "                                wyraz o kilku sylabach wpisany bez podziału dodaje\n"
+    "                                tylko z --whole\n"
     "  speak-missing FOLDER          nagrywa syntezatorem mowy espeak-ng wszystkie\n"
     "                                brakujące nagrania\n"
     "  divide WYRAZ...               podpowiada podział każdego wyrazu na sylaby,\n"
@@ -193,6 +195,8 @@ int uzupelnij(const QString& katalog, const bank::Wymowa& wymowa, const QStringL
             wypisz(QStringLiteral("[%1/%2] %3").arg(gotowe).arg(wszystkie).arg(s));
             std::fflush(stdout);
         });
+    if (wynik.zapisane.isEmpty() && wynik.bledy.isEmpty() && !wynik.przerwany)
+        wypisz(QStringLiteral("Nie brakuje żadnego nagrania: nie było czego nagrywać."));
     for (const QString& b : wynik.bledy)
         blad(b);
     if (wynik.przerwany) {
@@ -231,6 +235,10 @@ int rysujLogo(const QImage& wzor, const QString& plik, int rozmiar) {
 // One suggested division a line; a word with anything but letters is refused.
 int podziel(const QStringList& wyrazy) {
     int kod = 0;
+    if (!bank::SaWzorcePodzialu())
+        blad(QStringLiteral("Uwaga: nie znaleziono polskich wzorców podziału (pakiet hyphen-pl), "
+                            "więc podział podpowiadają same reguły szkolne; sprawdź go "
+                            "uważnie."));
     for (const QString& w : wyrazy) {
         const QString wyraz = w.normalized(QString::NormalizationForm_C);
         const bool litery =
@@ -249,6 +257,7 @@ struct Opcje {
     bool bezMowy = false;
     bool csv = false;
     bool zastap = false;
+    bool wcalosci = false; // a word of several syllables added undivided on purpose
 };
 
 void wypiszPominiete(const bank::WynikArchiwum& w) {
@@ -371,14 +380,17 @@ const Polecenie Polecenia[] = {
      }},
     {"add", 3, false, "add FOLDER OBRAZEK wy-raz",
      [](const QStringList& a, const Opcje& o) {
+         // A word of several syllables typed whole would be one tile.
+         const QString wyraz = a[2].normalized(QString::NormalizationForm_C);
+         if (const QString podzial = bank::PodzialDoPotwierdzenia(wyraz);
+             !o.wcalosci && !podzial.isEmpty())
+             return blad(QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko "
+                                        "zobaczy go jako jedną sylabę. Podział na sylaby: %2. "
+                                        "Wpisz go z podziałem (albo dodaj --whole, jeśli ma "
+                                        "zostać w całości).")
+                             .arg(wyraz, podzial));
          QString tekst;
-         // A word of several syllables typed whole would be one tile: the
-         // command cannot ask, so it says how to divide it.
-         if (const QString podzial = bank::PodzialDoPotwierdzenia(a[2]); !podzial.isEmpty())
-             return blad(QStringLiteral("Wyraz „%1” ma kilka sylab, a podano go bez podziału. "
-                                        "Podaj go podzielony na sylaby, np. %2.")
-                             .arg(a[2], podzial));
-         const QString sciezka = bank::DodajWyraz(a[0], a[1], a[2], &tekst);
+         const QString sciezka = bank::DodajWyraz(a[0], a[1], wyraz, &tekst);
          if (sciezka.isEmpty())
              return blad(tekst);
          wypisz(sciezka);
@@ -490,8 +502,8 @@ std::optional<int> wykonaj(const QStringList& a) {
                    : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
                                       .arg(QLatin1String(Program)));
     if (const Polecenie* p = znajdz(pierwszy)) {
-        // Only "--no-speech", "--replace" (and "--csv" of postepy) are
-        // options; anything else, a word with a leading hyphen too, is an
+        // Only "--no-speech", "--replace", "--whole" (and "--csv" of postepy)
+        // are options; anything else, a word with a leading hyphen too, is an
         // argument ("--" ends the options).
         Opcje opcje;
         QStringList argumenty;
@@ -506,6 +518,8 @@ std::optional<int> wykonaj(const QStringList& a) {
                 opcje.csv = true;
             else if (!koniecOpcji && s == QStringLiteral("--replace"))
                 opcje.zastap = true;
+            else if (!koniecOpcji && s == QStringLiteral("--whole"))
+                opcje.wcalosci = true;
             else
                 argumenty << s;
         }
@@ -520,8 +534,17 @@ std::optional<int> wykonaj(const QStringList& a) {
 
 int main(int argc, char** argv) {
     QStringList argumenty;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         argumenty << QString::fromLocal8Bit(argv[i]);
+        // A name that is not UTF-8 cannot be given back to the system as it
+        // was: the editor would open, or make, another folder than the one meant.
+        if (QFile::encodeName(argumenty.last()) != QByteArray(argv[i]))
+            return blad(QStringLiteral("Nazwa „%1” nie jest zapisana w UTF-8, więc edytor nie "
+                                       "może jej użyć. Zmień nazwę folderu albo pliku (na "
+                                       "przykład poleceniem: convmv -f latin2 -t utf-8 --notest "
+                                       "NAZWA).")
+                            .arg(argumenty.last()));
+    }
     const bool wOknie =
         argumenty.isEmpty() ||
         (argumenty.size() == 1 && !znajdz(argumenty[0]) && !jestPomoc(argumenty[0]) &&

@@ -422,6 +422,25 @@ StanBanku Sprawdz(const QString& katalog) {
         stan.wyrazy.append(w);
     }
 
+    // One word under two divisions: the child would meet it twice.
+    QHash<QString, QStringList> wedlugWyrazu;
+    for (const Wyraz& w : std::as_const(stan.wyrazy))
+        if (w.poprawnaNazwa())
+            wedlugWyrazu[wyrazy::Wyraz(w.rdzen).toLower()] << w.obrazek;
+    for (const Wyraz& w : std::as_const(stan.wyrazy))
+        if (QStringList& te = wedlugWyrazu[wyrazy::Wyraz(w.rdzen).toLower()]; te.size() > 1) {
+            // Names that differ only in capitals are named above already.
+            QSet<QString> podzialy;
+            for (const QString& o : std::as_const(te))
+                podzialy.insert(o.toLower());
+            if (podzialy.size() > 1)
+                zglos(te.join(QStringLiteral(", ")),
+                      QStringLiteral("ten sam wyraz „%1” podzielony na sylaby na dwa sposoby; "
+                                     "zostaw jeden obrazek")
+                          .arg(wyrazy::Wyraz(w.rdzen)));
+            te.clear();
+        }
+
     // The editor's list follows the words in Polish alphabetical order.
     QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -719,10 +738,9 @@ QString DodajWyraz(const QString& katalog, const QString& obrazek, const QString
         Blad(blad, QString::compare(rdzen.normalized(QString::NormalizationForm_C), wyraz,
                                     Qt::CaseInsensitive) == 0
                        ? QStringLiteral("Bank ma już obrazek %1.").arg(obecny)
-                       : QStringLiteral("Bank ma już ten wyraz, podzielony na sylaby tak: %1. "
-                                        "Żeby podzielić go inaczej, wybierz go na liście i "
-                                        "zmień jego nazwę.")
-                             .arg(rdzen));
+                       : QStringLiteral("Bank ma już wyraz „%1” podzielony inaczej: %2. Zmień "
+                                        "jego nazwę, jeśli podział ma być inny.")
+                             .arg(wyrazy::Wyraz(wyraz), Zasoby + u'/' + obecny));
         return {};
     }
     const QImage obraz = WczytajObrazek(obrazek, blad);
@@ -731,6 +749,16 @@ QString DodajWyraz(const QString& katalog, const QString& obrazek, const QString
     if (!ZapiszPlik(katalog, sciezka, JakoJpeg(obraz), blad))
         return {};
     return sciezka;
+}
+
+bool WygladaNaObrazek(const QString& sciezka) {
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return false;
+    if (JestHeic(plik.read(12)))
+        return true;
+    plik.seek(0);
+    return !QImageReader::imageFormat(&plik).isEmpty();
 }
 
 } // namespace bank

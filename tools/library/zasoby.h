@@ -98,6 +98,9 @@ bool BezpiecznaNazwa(const QString& nazwa);
 // held at full size where the format allows), upright, on white. A picture
 // cut short (half copied) is refused.
 QImage WczytajObrazek(const QString& sciezka, QString* blad = nullptr);
+// Whether a file looks like a picture WczytajObrazek reads, by its first bytes
+// alone (nothing is decoded): what Qt knows, or a HEIC photo.
+bool WygladaNaObrazek(const QString& sciezka);
 // The file name patterns of every picture WczytajObrazek reads.
 QStringList WzorceObrazkow();
 
@@ -148,7 +151,8 @@ QString ObrazekWyrazu(const QString& katalog, const QString& wpisany,
 QString PodzialDoPotwierdzenia(const QString& wpisany);
 
 // Adds a word: checks the typed word, reads the picture and saves it as
-// "Zasoby/<word>.jpg". Returns the picture's path relative to the bank.
+// "Zasoby/<word>.jpg". A word the bank already has under another division is
+// refused. Returns the picture's path relative to the bank.
 QString DodajWyraz(const QString& katalog, const QString& obrazek, const QString& wpisany,
                    QString* blad);
 

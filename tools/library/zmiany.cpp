@@ -244,7 +244,7 @@ bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QStrin
     // What the change left, so that undo touches only that.
     for (Krok& k : kroki)
         k.odcisk = Odcisk(k.na);
-    m_zmiany.append({opis, kroki});
+    m_zmiany.append({opis, kroki, {}});
     zapiszDziennik();
     return true;
 }
@@ -261,6 +261,24 @@ void Zmiany::zapiszDziennik() const {
     ZapiszCalyPlik(m_kosz + u'/' + PlikDziennika, dane);
 }
 
+// Whether two names say the same word: the same letters, whatever their case.
+static bool TeSameLitery(const QString& a, const QString& b) {
+    return wyrazy::Wyraz(a).toLower() == wyrazy::Wyraz(b).toLower();
+}
+
+QStringList Zmiany::nagraniaStaregoWyrazu(const QString& rdzen, const QString& nowy) const {
+    if (TeSameLitery(rdzen, nowy))
+        return {};
+    const QSet<QString> inni = nagraniaInnych(obrazekWyrazu(rdzen));
+    QStringList stare;
+    for (const QString& a : WlasneNagrania(m_katalog, rdzen))
+        // Only a regular file is a recording; a pipe or a device under its
+        // name is never opened and stays where it is.
+        if (!inni.contains(a) && JestZwyklymPlikiem(sciezka(a)))
+            stare << a;
+    return stare;
+}
+
 bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* blad) {
     const QString nowy = wpisany.normalized(QString::NormalizationForm_C);
     if (const QString powod = OcenWpisanyWyraz(nowy); !powod.isEmpty())
@@ -270,37 +288,39 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     const QString obrazek = obrazekWyrazu(rdzen);
     if (obrazek.isEmpty())
         return Blad(blad, QStringLiteral("W banku nie ma już obrazka %1.").arg(Cudzyslow(rdzen)));
-    // Another picture of the same word, whatever its division or letter case.
-    if (const QString inny = ObrazekWyrazu(m_katalog, nowy, obrazek); !inny.isEmpty())
-        return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(inny));
+    // Another picture of the same word, whatever its division, letter case or
+    // the form its letters were saved in.
+    if (const QString inny = ObrazekWyrazu(m_katalog, nowy, obrazek); !inny.isEmpty()) {
+        if (QString::compare(wyrazy::RdzenZNazwy(inny).normalized(QString::NormalizationForm_C),
+                             nowy, Qt::CaseInsensitive) == 0)
+            return Blad(blad, QStringLiteral("Bank ma już obrazek %1.").arg(inny));
+        return Blad(blad, QStringLiteral("Bank ma już wyraz %1 podzielony inaczej: %2/%3.")
+                              .arg(Cudzyslow(wyrazy::Wyraz(nowy)), Zasoby, inny));
+    }
     if (!folderyWBanku(blad))
         return false;
 
     const QSet<QString> inni = nagraniaInnych(obrazek);
+    const QHash<QString, QString> znaczniki = m_staryPodzial;
+    const QStringList stareWyrazu = nagraniaStaregoWyrazu(rdzen, nowy);
     QList<Krok> kroki;
     bool udalo = przenies(sciezka(Zasoby + u'/' + obrazek),
                           sciezka(Zasoby + u'/' + nowy + QStringLiteral(".jpg")), kroki, blad);
-    // A recording follows the new name only while it still says the new word:
-    // the word's own while its letters stay, the word in syllables while its
-    // division stays too. One that says the old word is put aside (undo
-    // brings it back) unless another picture still uses it.
-    const bool teSameLitery = wyrazy::Wyraz(rdzen).toLower() == wyrazy::Wyraz(nowy).toLower();
-    const bool tenSamPodzial = teSameLitery && rdzen.toLower() == nowy.toLower();
+    // Recordings of another word are put aside, so that the child never
+    // hears the old word under the new one; undo brings them back.
+    for (qsizetype i = 0; udalo && i < stareWyrazu.size(); ++i)
+        udalo = doKosza(stareWyrazu[i], kroki, blad);
     const QStringList stare = WlasneNagrania(m_katalog, rdzen),
                       nowe = WlasneNagrania(m_katalog, nowy);
-    for (qsizetype i = 0; udalo && i < qMin(stare.size(), nowe.size()); ++i) {
+    for (qsizetype i = 0; udalo && stareWyrazu.isEmpty() && TeSameLitery(rdzen, nowy) &&
+                          i < qMin(stare.size(), nowe.size());
+         ++i) {
         const QString &a = stare[i], &b = nowe[i];
-        const bool mowiNowy = i == 0 ? teSameLitery : tenSamPodzial;
         // Only a regular file is a recording; a pipe or a device under its
         // name is never opened and stays where it is.
-        if (a == b || !JestZwyklymPlikiem(sciezka(a)))
+        if (a == b || !JestZwyklymPlikiem(sciezka(a)) || !Wolne(sciezka(b)))
             continue;
-        if (!mowiNowy) {
-            if (!inni.contains(a))
-                udalo = doKosza(a, kroki, blad);
-        } else if (!Wolne(sciezka(b))) {
-            continue;
-        } else if (inni.contains(a)) {
+        if (inni.contains(a)) {
             // Another picture of the same word keeps its recording.
             QByteArray dane;
             udalo = CzytajZwyklyPlik(sciezka(a), dane)
@@ -309,11 +329,21 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
         } else {
             udalo = przenies(sciezka(a), sciezka(b), kroki, blad);
         }
+        // The word in syllables says the old division until it is recorded again.
+        if (udalo && b.startsWith(Sylabizacja + u'/') && rdzen.toLower() != nowy.toLower())
+            m_staryPodzial.insert(b, m_staryPodzial.value(a, rdzen));
     }
-    return zakoncz(
+    if (udalo)
+        m_staryPodzial.remove(stare.value(1));
+    const bool wynik = zakoncz(
         udalo,
         QStringLiteral("Cofnij zmianę nazwy %1 na %2").arg(Cudzyslow(rdzen), Cudzyslow(nowy)),
         kroki, blad);
+    if (wynik)
+        m_zmiany.last().staryPodzial = znaczniki;
+    else
+        m_staryPodzial = znaczniki;
+    return wynik;
 }
 
 bool Zmiany::zamienObrazek(const QString& rdzen, const QString& plikObrazka, QString* blad) {
@@ -379,9 +409,15 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
         return Blad(blad, QStringLiteral("Niedozwolona nazwa pliku: %1").arg(wBanku));
     if (!folderyWBanku(blad))
         return false;
+    const QHash<QString, QString> znaczniki = m_staryPodzial;
     QList<Krok> kroki;
     const bool udalo = zapisz(wBanku, wav, kroki, blad);
-    return zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki, blad);
+    if (!zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki, blad))
+        return false;
+    // A new take says the division the name has now.
+    m_zmiany.last().staryPodzial = znaczniki;
+    m_staryPodzial.remove(wBanku);
+    return true;
 }
 
 QString Zmiany::opisCofniecia() const {
@@ -430,6 +466,7 @@ bool Zmiany::cofnij(QString* blad) {
                          .arg(zostaly.join(QStringLiteral("; ")));
         return Blad(blad, tekst);
     }
+    m_staryPodzial = m_zmiany.last().staryPodzial;
     m_zmiany.removeLast();
     zapiszDziennik();
     return true;

@@ -16,6 +16,7 @@
 // be put back (PrzywrocPozostawione).
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -45,15 +46,24 @@ public:
     // Each change either happens whole or leaves the bank as it was and says
     // why, in words for the parent.
 
-    // The picture becomes "Zasoby/<nowy>.jpg"; the word's own recordings
-    // follow it only while they still say the new word: the word's recording
-    // when the letters stay (the division or letter case changed), the word
-    // in syllables when the division stays too. One that says the old word
-    // is put aside with the change (undo brings it back), so the new word
-    // lacks it; one another picture still uses stays, and is copied when it
-    // follows. One the new name already has is kept. Syllable recordings are
-    // left as they are. Refused when another picture has the same word.
+    // The picture becomes "Zasoby/<nowy>.jpg". When the word keeps its
+    // letters (only its division or capitals change), its own recordings (the
+    // word, the word in syllables) follow it when their names change: one
+    // another picture still uses is copied, not moved; one the new name
+    // already has is kept; the word in syllables of a new division is marked
+    // as speaking the old one (staryPodzial). When the letters change, the old
+    // recordings speak another word and do not follow: those no other picture
+    // uses go into the undo folder (nagraniaStaregoWyrazu) and the new word's
+    // stay missing. Syllable recordings are left as they are. A name the bank
+    // has, or the same word under another division, is refused.
     bool zmienNazwe(const QString& rdzen, const QString& nowy, QString* blad = nullptr);
+    // The recordings a rename to `nowy` takes away because they speak the old
+    // word (relative to the bank); empty when the letters stay.
+    QStringList nagraniaStaregoWyrazu(const QString& rdzen, const QString& nowy) const;
+    // For a recording (relative to the bank) that a rename carried to a new
+    // division: the division it still speaks ("po-dusz-ka"); empty otherwise.
+    // A new take of it, or undoing the rename, clears the mark.
+    QString staryPodzial(const QString& sciezka) const { return m_staryPodzial.value(sciezka); }
     // The picture read from any file Qt reads, saved under the word's name.
     bool zamienObrazek(const QString& rdzen, const QString& obrazek, QString* blad = nullptr);
     // Removes what plikiDoUsuniecia() names.
@@ -82,6 +92,7 @@ private:
     struct Zmiana {
         QString opis;
         QList<Krok> kroki;
+        QHash<QString, QString> staryPodzial; // the marks before the change
     };
 
     QString sciezka(const QString& wBanku) const;
@@ -101,6 +112,7 @@ private:
     int m_blokada = -1; // held open and locked while the folder is ours
     int m_licznik = 0;
     QList<Zmiana> m_zmiany;
+    QHash<QString, QString> m_staryPodzial;
 };
 
 } // namespace bank

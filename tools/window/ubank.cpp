@@ -20,17 +20,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <unistd.h>
 
 namespace {
@@ -256,6 +259,15 @@ void TFBank::Odswiez() {
     const QTreeWidgetItem* biezacy = m_ui->LVWyrazy->currentItem();
     const QString wybrany = biezacy ? biezacy->text(0) : QString();
     m_stan = bank::Sprawdz(m_katalog);
+    // A recording carried to a new division still says the old one.
+    if (const bank::Zmiany* zmiany = m_zmiany->zmiany())
+        for (const bank::Wyraz& w : std::as_const(m_stan.wyrazy))
+            for (const bank::Plik& p : w.nagrania)
+                if (const QString stary = zmiany->staryPodzial(p.sciezka);
+                    !stary.isEmpty() && p.obecnosc == bank::Obecnosc::Jest)
+                    m_stan.problemy.append(
+                        {p.sciezka,
+                         QStringLiteral("mówi dawny podział „%1”; nagraj je ponownie").arg(stary)});
 
     const QSignalBlocker blokada(m_ui->LVWyrazy);
     m_ui->LVWyrazy->clear();
@@ -332,11 +344,27 @@ void TFBank::PokazWyraz() {
     int wiersz = 0;
     for (const bank::Plik& p : w.nagrania) {
         auto* opis = new QLabel(bank::OpisNagrania(p.sciezka));
-        auto* stan = new QLabel(OpisObecnosci(p.obecnosc));
+        const QString stary =
+            m_zmiany->zmiany() ? m_zmiany->zmiany()->staryPodzial(p.sciezka) : QString();
+        const bool dawny = !stary.isEmpty() && p.obecnosc == bank::Obecnosc::Jest;
+        auto* stan =
+            new QLabel(dawny ? QStringLiteral("dawny podział") : OpisObecnosci(p.obecnosc));
+        stan->setObjectName(QStringLiteral("LStanNagrania%1").arg(wiersz));
+        if (dawny)
+            stan->setToolTip(QStringLiteral("To nagranie mówi dawny podział „%1”. Nagraj je "
+                                            "ponownie.")
+                                 .arg(stary));
         QPalette paleta = stan->palette();
-        paleta.setColor(QPalette::WindowText, KolorObecnosci(p.obecnosc));
+        paleta.setColor(QPalette::WindowText,
+                        dawny ? QColor(190, 90, 0) : KolorObecnosci(p.obecnosc));
         stan->setPalette(paleta);
-        opis->setWordWrap(true);
+        // A long description goes on two lines, the word quoted on the second,
+        // and is never cut ("W sylabach „chrząszcz”"): its lines are set here,
+        // since the rows of the scrolled panel do not grow for wrapped text.
+        if (const qsizetype cudzyslow = opis->text().indexOf(u'„');
+            cudzyslow > 0 && m_ui->PNagrania->fontMetrics().horizontalAdvance(opis->text()) > 110)
+            opis->setText(opis->text().left(cudzyslow).trimmed() + u'\n' +
+                          opis->text().mid(cudzyslow));
         auto* nagraj = new QPushButton(QStringLiteral("Nagraj"));
         nagraj->setObjectName(QStringLiteral("BNagraj%1").arg(wiersz));
         auto* odtworz = new QPushButton(QStringLiteral("Odtwórz"));
@@ -407,14 +435,40 @@ QString TFBank::PytajOObrazek(const QString& tytul) {
         QStringLiteral("Obrazki (%1)").arg(bank::WzorceObrazkow().join(u' ')));
 }
 
+// The word typed anew, with the division suggested under the field as for a
+// new word.
 QString TFBank::PytajOTekst(const QString& tytul, const QString& etykieta, const QString& tekst) {
-    QInputDialog okno(this);
+    QDialog okno(this);
     okno.setWindowTitle(tytul);
-    okno.setLabelText(etykieta);
-    okno.setTextValue(tekst);
-    okno.setOkButtonText(QStringLiteral("Zmień"));
-    okno.setCancelButtonText(QStringLiteral("Anuluj"));
-    return okno.exec() == QDialog::Accepted ? okno.textValue() : QString();
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* opis = new QLabel(etykieta);
+    opis->setWordWrap(true);
+    auto* pole = new QLineEdit(tekst);
+    pole->setObjectName(QStringLiteral("ENowaNazwa"));
+    uklad->addWidget(opis);
+    uklad->addWidget(pole);
+    uklad->addWidget(new bank::UPodpowiedzSylab(pole, &okno));
+    auto* przyciski = new QDialogButtonBox(&okno);
+    przyciski->addButton(QStringLiteral("Zmień"), QDialogButtonBox::AcceptRole);
+    przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    uklad->addWidget(przyciski);
+    connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+    connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    // The wrapped question keeps all its lines.
+    okno.setMinimumWidth(460);
+    opis->setMinimumHeight(opis->heightForWidth(430));
+    return okno.exec() == QDialog::Accepted ? pole->text() : QString();
+}
+
+int TFBank::PytajOWybor(const QString& tytul, const QString& pytanie,
+                        const QStringList& odpowiedzi) {
+    QMessageBox pudelko(QMessageBox::Question, tytul, pytanie, QMessageBox::NoButton, this);
+    QList<QAbstractButton*> przyciski;
+    for (const QString& odpowiedz : odpowiedzi)
+        przyciski << pudelko.addButton(odpowiedz, QMessageBox::AcceptRole);
+    pudelko.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    pudelko.exec();
+    return int(przyciski.indexOf(pudelko.clickedButton()));
 }
 
 QString TFBank::PytajOPlik(const QString& tytul, const QString& filtr) {
@@ -537,13 +591,16 @@ void TFBank::EKatalogEnter() {
     const QString nadal = m_katalog.isEmpty() ? QString()
                                               : QStringLiteral(" Otwarty jest nadal bank %1.")
                                                     .arg(QDir::toNativeSeparators(m_katalog));
+    // The field shows the bank that is open, not a folder that was refused.
     if (!info.isDir()) {
+        m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
         Stan(QStringLiteral("Nie ma takiego folderu: %1. Sprawdź, czy folder jest dobrze wpisany.")
                  .arg(wpisany) +
              nadal);
         return;
     }
     if (!QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir()) {
+        m_ui->EKatalog->setText(QDir::toNativeSeparators(m_katalog));
         Stan(QStringLiteral("W folderze %1 nie ma folderu Zasoby: to nie jest bank wyrazów.")
                  .arg(wpisany) +
              nadal);
@@ -563,7 +620,17 @@ QString TFBank::WybranyRdzen() const {
 
 void TFBank::EWyrazChange() {
     const QString wyraz = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
-    const QString powod = bank::OcenWpisanyWyraz(wyraz);
+    QString powod = bank::OcenWpisanyWyraz(wyraz);
+    // The same word under another division would stand in the bank twice.
+    if (const QString inny = powod.isEmpty() && !m_katalog.isEmpty()
+                                 ? bank::ObrazekWyrazu(m_katalog, wyraz)
+                                 : QString();
+        !inny.isEmpty() &&
+        QString::compare(wyrazy::RdzenZNazwy(inny).normalized(QString::NormalizationForm_C), wyraz,
+                         Qt::CaseInsensitive) != 0)
+        powod = QStringLiteral("Bank ma już ten wyraz: „%1”. Aby zmienić jego podział, wybierz go "
+                               "na liście i naciśnij „Zmień nazwę…”.")
+                    .arg(wyrazy::RdzenZNazwy(inny));
     // A hint while nothing is typed, green for a good name, red with the reason.
     QPalette paleta = palette();
     if (!m_ui->EWyraz->text().isEmpty())
@@ -585,20 +652,21 @@ void TFBank::EWyrazChange() {
 void TFBank::BDodajClick() {
     if (!m_ui->BDodaj->isEnabled())
         return;
-    QString wpisany = m_ui->EWyraz->text();
-    // A word of several syllables typed whole would be one tile: ask first.
+    // A word of several syllables typed whole would be one tile for the child.
+    QString wpisany = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
     if (const QString podzial = bank::PodzialDoPotwierdzenia(wpisany); !podzial.isEmpty()) {
-        if (!Pytaj(QStringLiteral("Podział na sylaby"),
-                   QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko "
-                                  "zobaczy go w jednym kafelku. Dodać go podzielonego tak: "
-                                  "%2?")
-                       .arg(wpisany, podzial))) {
-            Stan(QStringLiteral("Nie dodano wyrazu. Podziel go na sylaby w polu (np. %1) i "
-                                "naciśnij „Dodaj wyraz”.")
-                     .arg(podzial));
+        const int wybor = PytajOWybor(
+            QStringLiteral("Dodaj wyraz"),
+            QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko zobaczy go "
+                           "jako jedną sylabę.\n\nPodział na sylaby: %2")
+                .arg(wpisany, podzial),
+            {QStringLiteral("Dodaj jako %1").arg(podzial), QStringLiteral("Dodaj bez podziału")});
+        if (wybor < 0) {
+            Stan(QStringLiteral("Nie dodano wyrazu „%1”.").arg(wpisany));
             return;
         }
-        wpisany = podzial;
+        if (wybor == 0)
+            wpisany = podzial;
     }
     QString blad;
     const QString obrazek = bank::DodajWyraz(m_katalog, m_obrazek->obrazekNowego(), wpisany, &blad);

@@ -55,6 +55,8 @@ protected:
     bool Pytaj(const QString& tytul, const QString& pytanie) override;
     QString PytajOPlik(const QString& tytul, const QString& filtr) override;
     QString PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) override;
+    int PytajOWybor(const QString& tytul, const QString& pytanie,
+                    const QStringList& odpowiedzi) override;
 
 private:
     void Odswiez();

@@ -43,8 +43,13 @@ void UPodpowiedzSylab::odswiez() {
         if (podzial != tekst && !(tekst.contains(u'-') && SzkolnyPodzial(tekst)))
             m_podpowiedz = podzial;
     }
+    // Without the hyphenation patterns the school's rules alone divide: said
+    // beside the suggestion, so that the parent checks it.
     m_etykieta->setText(
-        QStringLiteral("Podział na sylaby: <b>%1</b>").arg(m_podpowiedz.toHtmlEscaped()));
+        QStringLiteral("Podział na sylaby: <b>%1</b>").arg(m_podpowiedz.toHtmlEscaped()) +
+        (SaWzorcePodzialu() ? QString()
+                            : QStringLiteral(" (bez pakietu hyphen-pl: same reguły szkolne, "
+                                             "sprawdź)")));
     setVisible(!m_podpowiedz.isEmpty());
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "upuszczanie.h"
 
+#include "zasoby.h"
+
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,7 +21,7 @@ QString ObrazekZPrzeciagniecia(const QMimeData* dane) {
         return {};
     const QString sciezka = adresy[0].toLocalFile();
     // The reader looks at the file's contents, whatever its name says.
-    if (!QFileInfo(sciezka).isFile() || QImageReader(sciezka).format().isEmpty())
+    if (!QFileInfo(sciezka).isFile() || !WygladaNaObrazek(sciezka))
         return {};
     return sciezka;
 }
@@ -34,11 +36,15 @@ bool UpuszczanieObrazka::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     switch (zdarzenie->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
+        // The file is looked at once, when the drag comes in; each move
+        // only repeats the answer.
         auto* z = static_cast<QDropEvent*>(zdarzenie);
-        if (ObrazekZPrzeciagniecia(z->mimeData()).isEmpty())
-            z->ignore();
-        else
+        if (zdarzenie->type() == QEvent::DragEnter)
+            m_przyjety = !ObrazekZPrzeciagniecia(z->mimeData()).isEmpty();
+        if (m_przyjety)
             z->acceptProposedAction();
+        else
+            z->ignore();
         return true;
     }
     case QEvent::Drop: {

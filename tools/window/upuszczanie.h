@@ -3,8 +3,8 @@
 #pragma once
 
 // A picture dragged from the file manager onto a window: one local file that
-// Qt can read as a picture. Anything else (several files, a web address, a
-// text) is refused at the border, so the pointer shows it cannot be dropped.
+// the editor can read as a picture (an iPhone's HEIC photo too). Anything else (several files, a
+// web address, a text) is refused at the border, so the pointer shows it cannot be dropped.
 
 #include <QObject>
 #include <QString>
@@ -29,6 +29,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    bool m_przyjety = false; // the drag in progress carries one picture
 };
 
 } // namespace bank

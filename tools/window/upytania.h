@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace bank {
 
@@ -21,6 +22,10 @@ public:
     virtual QString PytajOPlik(const QString& tytul, const QString& filtr) = 0;
     virtual QString PytajOZapis(const QString& tytul, const QString& filtr,
                                 const QString& nazwa) = 0;
+    // One of several answers, each a button; its place in the list, or -1
+    // for "Anuluj".
+    virtual int PytajOWybor(const QString& tytul, const QString& pytanie,
+                            const QStringList& odpowiedzi) = 0;
 
 protected:
     ~Pytania() = default;

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uzmiany.h"
 
-#include "podzial.h"
 #include "ui_ubank.h"
+#include "unagrywanie.h"
 #include "uobrazek.h"
 #include "upytania.h"
 #include "wyrazy.h"
@@ -53,58 +53,69 @@ void UZmiany::BZmienNazweClick() {
     const QString rdzen = m_wybrany();
     if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed zmianą nazwy")))
         return;
-    // The word as it is divided now; a name without a division gets one
-    // suggested, and the suggested division is shown as beside "Dodaj wyraz".
-    const QString sugerowany = PodzielNaSylaby(wyrazy::Wyraz(rdzen));
-    const QString podpowiedz = rdzen.contains(u'-') ? rdzen : sugerowany;
-    QString nowy = m_pytania
-                       .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
-                                    QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
-                                                   "rozdzielonymi myślnikami (np. po-dusz-ka).\n"
-                                                   "Podział na sylaby: %2")
-                                        .arg(rdzen, sugerowany),
-                                    podpowiedz)
-                       .trimmed()
-                       .normalized(QString::NormalizationForm_C);
+    // The word as it is divided now; the division is suggested under the
+    // field as for a new word.
+    const QString nowy =
+        m_pytania
+            .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
+                         QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
+                                        "rozdzielonymi myślnikami (np. po-dusz-ka):")
+                             .arg(rdzen),
+                         rdzen)
+            .trimmed()
+            .normalized(QString::NormalizationForm_C);
     if (nowy.isEmpty() || nowy == rdzen)
         return;
-    if (const QString podzial = PodzialDoPotwierdzenia(nowy); !podzial.isEmpty()) {
-        if (!m_pytania.Pytaj(QStringLiteral("Podział na sylaby"),
-                             QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc "
-                                            "dziecko zobaczy go w jednym kafelku. Podzielić go "
-                                            "tak: %2?")
-                                 .arg(nowy, podzial)))
+    // Another word: its recordings would say the old one. The parent chooses
+    // what happens to them before anything moves.
+    enum { Nagram, Syntezator, Zostaw };
+    int wybor = -1;
+    const bool inneLitery = wyrazy::Wyraz(rdzen).toLower() != wyrazy::Wyraz(nowy).toLower();
+    if (inneLitery && OcenWpisanyWyraz(nowy).isEmpty()) {
+        const QStringList stare = m_zmiany->nagraniaStaregoWyrazu(rdzen, nowy);
+        QString pytanie = QStringLiteral("„%1” to inny wyraz niż „%2”, więc nagrania starego "
+                                         "wyrazu nie przejdą na nową nazwę: dziecko "
+                                         "słyszałoby stary wyraz.")
+                              .arg(wyrazy::Wyraz(nowy), wyrazy::Wyraz(rdzen));
+        if (!stare.isEmpty())
+            pytanie += QStringLiteral(" Odłożone zostaną (można to cofnąć): %1.")
+                           .arg(stare.join(QStringLiteral(", ")));
+        pytanie += QStringLiteral("\n\nCo zrobić z nagraniami nowego wyrazu?");
+        wybor = m_pytania.PytajOWybor(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
+                                      {QStringLiteral("Nagram je sam"),
+                                       QStringLiteral("Nagraj syntezatorem"),
+                                       QStringLiteral("Zostaw brakujące")});
+        if (wybor < 0) {
+            m_stan(QStringLiteral("Nazwa wyrazu „%1” została bez zmian.").arg(rdzen));
             return;
-        nowy = podzial;
+        }
     }
     QString blad;
-    const bool udalo = m_zmiany->zmienNazwe(rdzen, nowy, &blad);
-    emit poZmianie(
-        udalo,
-        udalo ? QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy)
-              : blad,
-        nowy);
-    if (!udalo)
+    if (!m_zmiany->zmienNazwe(rdzen, nowy, &blad)) {
+        emit poZmianie(false, blad, nowy);
         return;
-    // The recordings that said the old word stayed behind: the parent
-    // chooses to record the new ones or to have them synthesised.
+    }
+    QString tekst =
+        QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy);
+    // Looked up as the program finds them, so that a recording saved in
+    // another form of the same letters is not taken for a missing one.
     QStringList brakujace;
     for (const Plik& p : ZnalezioneNagrania(m_zmiany->katalog(), nowy))
         if (p.obecnosc == Obecnosc::Brak && !brakujace.contains(p.sciezka))
             brakujace << p.sciezka;
-    if (brakujace.isEmpty())
-        return;
-    const QString pytanie =
-        QStringLiteral("Wyrazowi „%1” brakuje tych nagrań:\n%2\n\n"
-                       "„Tak”: nagra je teraz syntezator mowy. „Anuluj”: zostaną brakujące, "
-                       "nagrasz je sam przyciskami „Nagraj”.")
-            .arg(nowy, brakujace.join(u'\n'));
-    if (m_pytania.Pytaj(QStringLiteral("Nagrania nowego wyrazu"), pytanie))
+    for (const Plik& p : NagraniaWyrazu(nowy))
+        if (const QString stary = m_zmiany->staryPodzial(p.sciezka); !stary.isEmpty())
+            tekst += QStringLiteral(" Nagranie „%1” mówi jeszcze dawny podział „%2”: nagraj je "
+                                    "ponownie.")
+                         .arg(OpisNagrania(p.sciezka), stary);
+    if (wybor == Nagram && !brakujace.isEmpty())
+        tekst += QStringLiteral(" Nagraj teraz to, czego brakuje: %1.")
+                     .arg(brakujace.join(QStringLiteral(", ")));
+    else if (wybor == Zostaw && !brakujace.isEmpty())
+        tekst += QStringLiteral(" Brakuje nagrań: %1.").arg(brakujace.join(QStringLiteral(", ")));
+    emit poZmianie(true, tekst, nowy);
+    if (wybor == Syntezator && !brakujace.isEmpty())
         emit uzupelnij(brakujace);
-    else
-        m_stan(QStringLiteral("Zmieniono nazwę „%1” na „%2”. Brakuje nagrań: %3. Nagraj je "
-                              "przyciskami „Nagraj” albo uzupełnij syntezatorem.")
-                   .arg(rdzen, nowy, brakujace.join(QStringLiteral(", "))));
 }
 
 void UZmiany::BZamienObrazekClick() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -47,9 +48,8 @@ signals:
     // A change was made (or failed: udalo false, tekst says why); rdzen is the
     // word to choose afterwards, empty for none.
     void poZmianie(bool udalo, const QString& tekst, const QString& rdzen);
-    // The parent asked the synthesiser to say these recordings, which a
-    // renamed word lacks.
-    void uzupelnij(const QStringList& tylko);
+    // The parent chose the synthesiser for these missing recordings.
+    void uzupelnij(const QStringList& sciezki);
 
 private:
     Ui::TFBank& m_ui;
