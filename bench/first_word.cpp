@@ -7,6 +7,9 @@
 //                               with the first word on it, has been painted
 //   bench_first_word --steps N  then takes N forward steps and prints the
 //                               milliseconds of each, one per line
+//   bench_first_word --zagadki  starts as `mirovalplus --zagadki` does and
+//                               says "ready <peak KiB>" once the puzzle
+//                               window has been painted
 #include "okna.h"
 #include "platform/gui/application.h"
 #include "probe.h"
@@ -43,9 +46,16 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     const int stepCount =
         argc == 3 && std::strcmp(argv[1], "--steps") == 0 ? std::atoi(argv[2]) : 0;
+    const bool zagadki = argc == 2 && std::strcmp(argv[1], "--zagadki") == 0;
     RealProgram program;
-    if (!program.start())
+    if (!program.start(zagadki))
         return 1;
+    if (zagadki) {
+        if (!FOperacje->oknoZagadek())
+            return 1;
+        bench::readyAfterFirstPaint(FOperacje->oknoZagadek());
+        return app.exec();
+    }
     bench::readyAfterFirstPaint(FOperacje, [stepCount] {
         if (stepCount > 0)
             steps(stepCount);

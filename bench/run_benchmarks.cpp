@@ -9,7 +9,9 @@
 // generated bank of 5,000 pictures (made in <large bank> on the first run):
 // - the time from process start to the main window mapped and painted with
 //   the first word on it, beside a bare Qt program that opens one window
-//   with a line of text, in interleaved rounds after a warm-up round;
+//   with a line of text and beside the start straight into the puzzle window
+//   on the demo bank (to its first paint), in interleaved rounds after a
+//   warm-up round;
 // - the peak resident memory once the first word is on screen;
 // - the cost of one forward step through the real path.
 // Figures are printed, never checked.
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -313,6 +316,7 @@ int main(int argc, char** argv) {
         const char* label;
         QString program;
         QString folder;
+        QStringList arguments;
         QList<double> ms;
         QList<double> peakMiB;
     };
@@ -320,16 +324,23 @@ int main(int argc, char** argv) {
         QStringLiteral("MirovalPlus, demo bank (%1 pictures)").arg(pictureCount(demo)).toUtf8();
     const QByteArray largeLabel =
         QStringLiteral("MirovalPlus, %1 pictures").arg(pictureCount(large)).toUtf8();
-    Subject subjects[] = {{"bare Qt program, a line of text", bare, demo, {}, {}},
-                          {demoLabel.constData(), firstWord, demo, {}, {}},
-                          {largeLabel.constData(), firstWord, large, {}, {}}};
+    Subject subjects[] = {{"bare Qt program, a line of text", bare, demo, {}, {}, {}},
+                          {demoLabel.constData(), firstWord, demo, {}, {}, {}},
+                          {largeLabel.constData(), firstWord, large, {}, {}, {}},
+                          {"puzzle window (--zagadki), demo bank",
+                           firstWord,
+                           demo,
+                           {QStringLiteral("--zagadki")},
+                           {},
+                           {}}};
+    const int SubjectCount = int(std::size(subjects));
 
     // Round 0 warms the caches and is not counted; each later round starts
     // with the next program so that none always runs first.
     for (int round = 0; round <= Rounds; ++round)
-        for (int k = 0; k < 3; ++k) {
-            Subject& s = subjects[(round + k) % 3];
-            const Run run = runChild(s.program, {}, s.folder, server.display(), false);
+        for (int k = 0; k < SubjectCount; ++k) {
+            Subject& s = subjects[(round + k) % SubjectCount];
+            const Run run = runChild(s.program, s.arguments, s.folder, server.display(), false);
             if (run.readyMs < 0) {
                 std::fprintf(stderr, "run_benchmarks: %s never became ready\n", s.label);
                 return 1;
@@ -342,7 +353,8 @@ int main(int argc, char** argv) {
 
     std::printf("Xvfb %s; median, minimum and maximum of %d interleaved rounds after a warm-up\n",
                 qPrintable(server.display()), Rounds);
-    std::printf("Start to the main window mapped and painted, first word on it\n");
+    std::printf("Start to the window mapped and painted: the main window with the first word "
+                "on it, or the puzzle window\n");
     for (const Subject& s : subjects)
         printStats(s.label, stats(s.ms), "ms");
     std::printf("The same, as ratios taken round by round\n");
@@ -350,6 +362,8 @@ int main(int argc, char** argv) {
                "x");
     printStats("5,000 pictures / demo bank (goal 2)", stats(ratios(subjects[2].ms, subjects[1].ms)),
                "x");
+    printStats("puzzle window / main window (goal 1.5)",
+               stats(ratios(subjects[3].ms, subjects[1].ms)), "x");
 
     std::printf("Peak resident memory with the first word on screen\n");
     for (const Subject& s : subjects)

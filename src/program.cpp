@@ -64,7 +64,12 @@ RealProgram::RealProgram(const QString& soundLibrary)
 bool RealProgram::start(bool zagadki) {
     if (!m_program.start(zagadki))
         return false;
-    // The first sound comes with the first word, well after the window is up.
-    AfterFirstPaint::arrange(FOperacje, [this] { m_real.openSound(); });
+    // The first sound comes with the first word, well after the window is up;
+    // started into the puzzles, after the puzzle window is up, which the
+    // child waits for.
+    QWidget* pierwsze = FOperacje;
+    if (zagadki && FOperacje->oknoZagadek())
+        pierwsze = FOperacje->oknoZagadek();
+    AfterFirstPaint::arrange(pierwsze, [this] { m_real.openSound(); });
     return true;
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -99,7 +100,7 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
 
     u.BDodajDziecko->onClick.attach(QStringLiteral("BDodajDzieckoClick"),
                                     [this](QObject*) { BDodajDzieckoClick(); });
-    connect(u.EImie, &QLineEdit::returnPressed, this, &TFZagadki::BDodajDzieckoClick);
+    u.EImie->installEventFilter(this);
     const std::pair<Button*, Zagadka> przyciski[] = {{u.BKtoryObrazek, Zagadka::KtoryObrazek},
                                                      {u.BUlozWyraz, Zagadka::UlozWyraz},
                                                      {u.BKtoryWyraz, Zagadka::KtoryWyraz}};
@@ -253,6 +254,21 @@ void TFZagadki::pokazDzieci() {
     } else {
         m_ui->EImie->setFocus();
     }
+}
+
+bool TFZagadki::eventFilter(QObject* watched, QEvent* event) {
+    // The dialog would pass an Enter the field leaves to the default button,
+    // which by then is the first puzzle on the page the new child goes to.
+    // With an empty field the key goes on as usual, to the child chosen already.
+    if (watched == m_ui->EImie && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            !m_ui->EImie->text().simplified().isEmpty()) {
+            BDodajDzieckoClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFZagadki::BDodajDzieckoClick() {

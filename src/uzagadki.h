@@ -120,6 +120,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter in the name field adds the child and goes no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void pokazDzieci();

@@ -530,6 +530,17 @@ void TestZagadki::childrenChosenAndAdded() {
     QVERIFY(rekord.dzieci().contains("Jaś"));
     QCOMPARE(z.dziecko(), QStringLiteral("Jaś"));
     QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
+    // Enter in the name field adds the child and stops at the choice: the
+    // same key press starts no puzzle on the page that comes after.
+    z.show();
+    QVERIFY(QTest::qWaitForWindowActive(&z));
+    u.BInneDziecko->performClick();
+    u.EImie->setFocus();
+    QTest::keyClicks(u.EImie, "Kuba");
+    QTest::keyClick(u.EImie, Qt::Key_Return);
+    QVERIFY(rekord.dzieci().contains("Kuba"));
+    QCOMPARE(z.dziecko(), QStringLiteral("Kuba"));
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
 }
 
 void TestZagadki::progressOpensOnlyWhenHeld() {

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +103,7 @@ private slots:
     void cleanup();
     void showsChildHardestFirst();
     void clearAsksFirst();
+    void enterClosesAndClearsNothing();
     void reportIsOnePdfPage();
     void reportAndCsvCancelledOrFailed();
     void csvOfTheChild();
@@ -177,6 +179,17 @@ void TestPostepy::clearAsksFirst() {
     QCOMPARE(m_rekord->odpowiedzi("Ola").size(), 1);
     QCOMPARE(okno.dni().last().zadania, 0);
     QVERIFY(m_rekord->dzieci().contains("Ala"));
+}
+
+void TestPostepy::enterClosesAndClearsNothing() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    QSignalSpy zamkniete(&okno, &QDialog::rejected);
+    QTest::keyClick(&okno, Qt::Key_Return);
+    QVERIFY(m_platform.messages.questions.isEmpty());
+    QCOMPARE(zamkniete.size(), 1);
+    QCOMPARE(m_rekord->odpowiedzi("Ala").size(), 8);
 }
 
 void TestPostepy::reportIsOnePdfPage() {
