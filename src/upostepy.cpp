@@ -385,41 +385,37 @@ void TFPostepy::BWyczyscClick() {
 }
 
 void TFPostepy::BRaportClick() {
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(DoNazwyPliku(QStringLiteral("Postępy - %1.pdf").arg(dziecko())));
-    QString plik =
-        PytajOPlik(QStringLiteral("Zapisz raport"), start, QStringLiteral("Dokument PDF (*.pdf)"));
-    if (plik.isEmpty())
-        return;
-    plik = ZKoncowka(plik, QStringLiteral("pdf"));
-    if (ZapiszRaport(plik))
-        m_ui->LStan->setText(
-            QStringLiteral("Zapisano raport: %1").arg(QDir::toNativeSeparators(plik)));
-    else
-        m_platform.messages.showMessage(
-            QStringLiteral("Nie udało się zapisać raportu w pliku %1. Wybierz inny folder.")
-                .arg(QDir::toNativeSeparators(plik)),
-            Tytul, MessageIcon::Warning);
+    ZapiszDoPliku(
+        {QStringLiteral("Zapisz raport"), QStringLiteral("Postępy - %1.pdf"),
+         QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("pdf"),
+         QStringLiteral("Zapisano raport: %1"),
+         QStringLiteral("Nie udało się zapisać raportu w pliku %1. Wybierz inny folder.")},
+        [this](const QString& plik) { return ZapiszRaport(plik); });
 }
 
 void TFPostepy::BCsvClick() {
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(DoNazwyPliku(QStringLiteral("Odpowiedzi - %1.csv").arg(dziecko())));
-    QString plik =
-        PytajOPlik(QStringLiteral("Zapisz odpowiedzi"), start, QStringLiteral("Plik CSV (*.csv)"));
+    ZapiszDoPliku(
+        {QStringLiteral("Zapisz odpowiedzi"), QStringLiteral("Odpowiedzi - %1.csv"),
+         QStringLiteral("Plik CSV (*.csv)"), QStringLiteral("csv"),
+         QStringLiteral("Zapisano odpowiedzi: %1"),
+         QStringLiteral("Nie udało się zapisać odpowiedzi w pliku %1. Wybierz inny folder.")},
+        [this](const QString& plik) { return ZapiszCsvDo(plik); });
+}
+
+// Asks where to save (in the documents folder, under the child's name), adds
+// the file's ending when the parent left it out, and says how it went.
+void TFPostepy::ZapiszDoPliku(const Zapis& z, const std::function<bool(const QString&)>& zapisz) {
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(DoNazwyPliku(z.nazwa.arg(dziecko())));
+    QString plik = PytajOPlik(z.tytul, start, z.filtr);
     if (plik.isEmpty())
         return;
-    plik = ZKoncowka(plik, QStringLiteral("csv"));
-    if (ZapiszCsvDo(plik))
-        m_ui->LStan->setText(
-            QStringLiteral("Zapisano odpowiedzi: %1").arg(QDir::toNativeSeparators(plik)));
+    plik = ZKoncowka(plik, z.koncowka);
+    if (zapisz(plik))
+        m_ui->LStan->setText(z.udalo.arg(QDir::toNativeSeparators(plik)));
     else
-        m_platform.messages.showMessage(
-            QStringLiteral("Nie udało się zapisać odpowiedzi w pliku %1. Wybierz inny folder.")
-                .arg(QDir::toNativeSeparators(plik)),
-            Tytul, MessageIcon::Warning);
+        m_platform.messages.showMessage(z.blad.arg(QDir::toNativeSeparators(plik)), Tytul,
+                                        MessageIcon::Warning);
 }
 
 void PokazPostepy(QWidget* rodzic, const Platform& platform, zagadki::Rekord& rekord,

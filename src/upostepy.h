@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QRectF>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -56,6 +57,13 @@ public:
     void BWyczyscClick();
     void BRaportClick();
     void BCsvClick();
+    // What one of the two save buttons asks and says: the dialog's title, the
+    // suggested name (%1: the child), the filter, the file's ending, and the
+    // texts after a save and after a failure (%1: the file).
+    struct Zapis {
+        QString tytul, nazwa, filtr, koncowka, udalo, blad;
+    };
+    void ZapiszDoPliku(const Zapis& z, const std::function<bool(const QString&)>& zapisz);
 
 protected:
     // The file to save to, empty when cancelled: tests answer it.
