@@ -5,6 +5,7 @@
 #include "okna.h"
 #include "platform/core/errorreport.h"
 #include "platform/gui/firstpaint.h"
+#include "platform/gui/hints.h"
 #include "platform/gui/windowdescription.h"
 #include "uoperacje.h"
 #include "uoprogramie.h"
@@ -22,6 +23,7 @@ Program::Program(Platform platform)
     : m_platform(platform) {
     initResources();
     WindowDescription::installFontSubstitutes();
+    Hints::installStyle();
     // A failure that no handler caught goes to the standard error box.
     ErrorReport::setSink([this](const QString& text) { m_platform.messages.showError(text); });
 }

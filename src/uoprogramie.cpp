@@ -7,6 +7,7 @@
 #include "ui_uoprogramie.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QProcess>
 #include <QShowEvent>
 
@@ -16,6 +17,9 @@ TFOprogramie::TFOprogramie(Platform platform, QWidget* parent)
     , m_ui(std::make_unique<Ui::TFOprogramie>()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
+    QFile logo(QStringLiteral(":/mirovalplus/logo.png"));
+    if (logo.open(QIODevice::ReadOnly))
+        m_ui->Image1->loadFromData(logo.readAll(), logo.fileName());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 

@@ -6,6 +6,7 @@
 #include "platform/gui/button.h"
 #include "platform/gui/filelistbox.h"
 #include "platform/gui/panel.h"
+#include "platform/gui/picturebox.h"
 #include "platform/gui/realservices.h"
 #include "platform/gui/togglebox.h"
 #include "platform/gui/windowdescription.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,8 @@ private slots:
     void fileListBoxMissingFolder();
     void fileListBoxListsOncePerChangeOfFolder();
     void panelTakesPressItself();
+    void pictureBoxReadsAnyEnding_data();
+    void pictureBoxReadsAnyEnding();
     void toggleBoxMeasuresText();
     void browserLookup_data();
     void browserLookup();
@@ -184,6 +188,51 @@ void TestPlatforma::fileListBoxListsOncePerChangeOfFolder() {
     list.item(0)->setData(Qt::UserRole, 42);
     list.refresh();
     QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
+}
+
+void TestPlatforma::pictureBoxReadsAnyEnding_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("JPEG named .jpg") << QByteArray("JPG") << "a.jpg" << true;
+    QTest::newRow("JPEG named .JPG") << QByteArray("JPG") << "b.JPG" << true;
+    QTest::newRow("PNG named .jpg") << QByteArray("PNG") << "c.jpg" << true;
+    QTest::newRow("JPEG named .png") << QByteArray("JPG") << "d.png" << true;
+    QTest::newRow("BMP with no ending") << QByteArray("BMP") << "e" << true;
+    QTest::newRow("text named .jpg") << QByteArray() << "f.jpg" << false;
+}
+
+void TestPlatforma::pictureBoxReadsAnyEnding() {
+    // The decoder the ending names is tried first; a picture whose ending
+    // lies is still read by its contents, and what is no picture leaves the
+    // previous one in place.
+    QFETCH(QByteArray, format);
+    QFETCH(QString, name);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (format.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all\n");
+    } else {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 255));
+        QImageWriter writer(path, format);
+        QVERIFY(writer.write(image));
+    }
+    PictureBox box;
+    QImage before(5, 5, QImage::Format_RGB32);
+    before.fill(Qt::red);
+    box.setPicture(before);
+    QCOMPARE(box.loadFromFile(path), read);
+    if (read) {
+        QCOMPARE(box.picture().size(), QSize(40, 30));
+        const QColor c = box.picture().pixelColor(20, 15);
+        QVERIFY2(c.blue() > 200 && c.red() < 40, qPrintable(c.name()));
+    } else {
+        QCOMPARE(box.picture().size(), QSize(5, 5));
+    }
 }
 
 void TestPlatforma::panelTakesPressItself() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
@@ -16,13 +17,26 @@ int& pauseMs() {
     return ms;
 }
 
-class HintPauseStyle : public QProxyStyle {
+// The application's style: the platform's own, with the hint pause above, and
+// the menu bar's overflow arrows made from the pixmaps built into the style.
+// The style would load them from PNG files by name, and the first image read
+// by name with no plugin of its own makes Qt load every image format plugin
+// (TIFF, WebP, MNG... with their libraries) before the window can show.
+class ProgramStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* ret) const override {
         if (hint == SH_ToolTip_WakeUpDelay)
             return pauseMs();
         return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton)
+            return QIcon(standardPixmap(icon, option, widget));
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 
@@ -32,9 +46,13 @@ const char* const ShowHintProperty = "showHint";
 
 Hints::Hints(QObject* parent)
     : QObject(parent) {
-    if (!dynamic_cast<HintPauseStyle*>(QApplication::style()))
-        QApplication::setStyle(new HintPauseStyle);
+    installStyle();
     qApp->installEventFilter(this);
+}
+
+void Hints::installStyle() {
+    if (!dynamic_cast<ProgramStyle*>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle);
 }
 
 Hints::~Hints() {

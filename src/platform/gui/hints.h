@@ -18,6 +18,10 @@ public:
     explicit Hints(QObject* parent = nullptr);
     ~Hints() override;
 
+    // Sets the application's style, which the hints need; done before the
+    // first window is made, so that no window is styled twice.
+    static void installStyle();
+
     void setHintPause(int ms);
     int hintPause() const;
 

@@ -5,6 +5,7 @@
 #include "pliki.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,19 +17,41 @@ bool PictureBox::loadFromFile(const QString& path) {
     // Only a regular file is read: a name that leads to a pipe or a device
     // would hold the window in open() for good.
     QByteArray bytes;
-    if (!CzytajZwyklyPlik(path, bytes))
-        return false;
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
+    return CzytajZwyklyPlik(path, bytes) && loadFromData(bytes, path);
+}
+
+bool PictureBox::loadFromData(QByteArray bytes, const QString& name) {
     // A camera's photo would decode to far more pixels than the control can
     // show (and past Qt's allocation limit): decode it at a reduced size,
     // which JPEG does while decoding, in bounded memory.
     const QSize bound = (size() * 2 * devicePixelRatio()).expandedTo(QSize(870, 688));
-    const QSize stored = reader.size();
-    if (stored.isValid() && (stored.width() > bound.width() || stored.height() > bound.height()))
-        reader.setScaledSize(stored.scaled(bound, Qt::KeepAspectRatio));
-    QImage image = reader.read();
+    const auto read = [&](QImageReader& reader) {
+        reader.setAutoTransform(true);
+        const QSize stored = reader.size();
+        if (stored.isValid() &&
+            (stored.width() > bound.width() || stored.height() > bound.height()))
+            reader.setScaledSize(stored.scaled(bound, Qt::KeepAspectRatio));
+        return reader.read();
+    };
+    // Told no format, Qt asks every image plugin in turn whether it knows the
+    // data, loading them all with their libraries (TIFF, WebP, MNG...) at the
+    // first picture, before the window can show. The decoder the name's ending
+    // names comes first; a picture whose ending does not tell its format is
+    // still found by its contents.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImage image;
+    if (const QByteArray ending = QFileInfo(name).suffix().toLower().toLatin1();
+        !ending.isEmpty()) {
+        QImageReader byName(&buffer, ending);
+        byName.setAutoDetectImageFormat(false);
+        image = read(byName);
+        buffer.seek(0);
+    }
+    if (image.isNull()) {
+        QImageReader byContents(&buffer);
+        image = read(byContents);
+    }
     if (image.isNull())
         return false;
     setPicture(image);

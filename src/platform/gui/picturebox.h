@@ -18,6 +18,9 @@ public:
     // Loads the file; on failure (including a name that is not a regular
     // file) the previous picture stays and false is returned.
     bool loadFromFile(const QString& path);
+    // The same for a picture read already; the name's ending tells its
+    // likely format.
+    bool loadFromData(QByteArray bytes, const QString& name);
     void setPicture(const QImage& image);
     const QImage& picture() const { return m_image; }
     QPixmap pixmap() const { return QPixmap::fromImage(m_image); }
