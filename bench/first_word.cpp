@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (zagadki) {
         if (!FOperacje->oknoZagadek())
             return 1;
-        bench::readyAfterFirstPaint(FOperacje->oknoZagadek());
+        bench::readyAfterFirstPaint(FOperacje->oknoZagadek()->okno());
         return app.exec();
     }
     bench::readyAfterFirstPaint(FOperacje, [stepCount] {

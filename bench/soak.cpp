@@ -82,7 +82,7 @@ void puzzleRound(int n) {
     using Zagadka = TFZagadki::Zagadka;
     const Zagadka zagadki[] = {Zagadka::KtoryObrazek, Zagadka::UlozWyraz, Zagadka::KtoryWyraz};
     FOperacje->ZagadkiClick();
-    TFZagadki* z = FOperacje->oknoZagadek();
+    auto* z = static_cast<TFZagadki*>(FOperacje->oknoZagadek());
     z->UstawLiczbeZadan(5);
     z->WybierzDziecko(QStringLiteral("Ola"));
     z->Rozpocznij(zagadki[(n / 50) % 3]);
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     // The puzzles' record goes to a folder of the run's own.
     QTemporaryDir dane;
     qputenv("XDG_DATA_HOME", dane.path().toUtf8());
-    RealProgram program;
+    RealProgram program(QString::fromLatin1(SdlSound::Library), TFZagadki::Tworzenie());
     if (!program.start())
         return 1;
     QCoreApplication::processEvents();

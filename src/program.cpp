@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "program.h"
 
+#include "ladowaniezagadek.h"
 #include "okna.h"
 #include "platform/core/errorreport.h"
 #include "platform/gui/firstpaint.h"
@@ -19,8 +20,9 @@ static void initResources() {
     Q_INIT_RESOURCE(mirovalplus);
 }
 
-Program::Program(Platform platform)
-    : m_platform(platform) {
+Program::Program(Platform platform, TworzenieOknaZagadek zagadki)
+    : m_platform(platform)
+    , m_zagadki(std::move(zagadki)) {
     initResources();
     WindowDescription::installFontSubstitutes();
     Hints::installStyle();
@@ -39,6 +41,7 @@ Program::~Program() {
 
 bool Program::start(bool zagadki) {
     FOperacje = new TFOperacje(m_platform, m_ustawienia);
+    FOperacje->ustawTworzenieZagadek(m_zagadki);
     if (m_platform.process.ended())
         return false;
     FParametry = new TFParametry(m_platform, m_ustawienia, FOperacje->listaObrazkow(), FOperacje);
@@ -58,10 +61,10 @@ bool Program::start(bool zagadki) {
     return true;
 }
 
-RealProgram::RealProgram(const QString& soundLibrary)
+RealProgram::RealProgram(const QString& soundLibrary, TworzenieOknaZagadek zagadki)
     : m_real(soundLibrary)
     , m_platform(m_real.platform())
-    , m_program(m_platform) {}
+    , m_program(m_platform, zagadki ? std::move(zagadki) : ZagadkiZModulu()) {}
 
 bool RealProgram::start(bool zagadki) {
     if (!m_program.start(zagadki))
@@ -71,7 +74,7 @@ bool RealProgram::start(bool zagadki) {
     // child waits for.
     QWidget* pierwsze = FOperacje;
     if (zagadki && FOperacje->oknoZagadek())
-        pierwsze = FOperacje->oknoZagadek();
+        pierwsze = FOperacje->oknoZagadek()->okno();
     AfterFirstPaint::arrange(pierwsze, [this] { m_real.openSound(); });
     return true;
 }

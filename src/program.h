@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "oknozagadek.h"
 #include "platform/gui/realservices.h"
 #include "platform/gui/services.h"
 #include "ustawienia.h"
@@ -12,7 +13,9 @@
 // standard error box.
 class Program {
 public:
-    explicit Program(Platform platform);
+    // `zagadki` makes the puzzle window; without it "zagadki" says that the
+    // puzzles cannot open.
+    explicit Program(Platform platform, TworzenieOknaZagadek zagadki = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -26,6 +29,7 @@ public:
 
 private:
     Platform m_platform;
+    TworzenieOknaZagadek m_zagadki;
     UstawieniaProgramu m_ustawienia;
 };
 
@@ -33,7 +37,10 @@ private:
 class RealProgram {
 public:
     // `soundLibrary`: SDL's library, loaded once the main window is on screen.
-    explicit RealProgram(const QString& soundLibrary = QString::fromLatin1(SdlSound::Library));
+    // The puzzle window comes from the program's puzzle module unless
+    // `zagadki` makes it.
+    explicit RealProgram(const QString& soundLibrary = QString::fromLatin1(SdlSound::Library),
+                         TworzenieOknaZagadek zagadki = {});
 
     // Runs the start-up; false when one of its checks ended the program. The
     // sound device opens once the main window is on screen.

@@ -19,6 +19,7 @@
 #include "wyrazy.h"
 #include "zamrozenie.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -439,19 +440,28 @@ const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
 
 void TFOperacje::ZagadkiClick() {
     if (!m_zagadki) {
-        m_zagadki = new TFZagadki(m_platform, nullptr, this);
-        m_zagadki->setWindowIcon(windowIcon());
+        QString blad;
+        m_zagadki = m_tworzenieZagadek ? m_tworzenieZagadek(m_platform, this, &blad) : nullptr;
+        if (!m_zagadki) {
+            m_platform.messages.showError(
+                blad.isEmpty() ? QStringLiteral("Zagadki nie są dostępne w tym programie.") : blad);
+            return;
+        }
+        QDialog* okno = m_zagadki->okno();
+        okno->setWindowIcon(windowIcon());
         // The puzzle window follows the letters, the tiles and the hand of this one.
         m_zagadki->UstawZrodloUstawien([this] { return m_ustawienia.wartosc(); });
-        connect(&m_ustawienia, &UstawieniaProgramu::zmienione, m_zagadki,
-                &TFZagadki::UstawieniaZmienione);
+        OknoZagadek* zagadki = m_zagadki;
+        connect(&m_ustawienia, &UstawieniaProgramu::zmienione, okno,
+                [zagadki] { zagadki->UstawieniaZmienione(); });
     }
     // The word waiting to be spoken here would speak over the puzzles.
     TimerOpozniacz.setEnabled(false);
     m_zagadki->UstawieniaZmienione();
     m_zagadki->Otworz(Sciezka(m_ui->FileListBox1->directory(), QString()));
-    m_zagadki->move(x() + (width() - m_zagadki->width()) / 2, y() + 10);
-    m_zagadki->open();
+    QDialog* okno = m_zagadki->okno();
+    okno->move(x() + (width() - okno->width()) / 2, y() + 10);
+    okno->open();
 }
 
 QString TFOperacje::sciezkaWyrazu() const {

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "oknozagadek.h"
 #include "platform/core/handler.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
 #include "ruchsylab.h"
 #include "uparametry.h"
 #include "ustawienia.h"
-#include "uzagadki.h"
 #include "wiersz.h"
 #include "zamrozenie.h"
 
@@ -26,7 +26,6 @@ class Pokaz;
 class QAction;
 class Sylabizacja;
 class TFOprogramie;
-class TFZagadki;
 class TLista;
 class TMediaPlayerSki;
 class WierszSylab;
@@ -138,7 +137,11 @@ public:
     // The puzzle window, opened on this window's bank; this window stays as
     // it is behind it.
     void ZagadkiClick();
-    TFZagadki* oknoZagadek() const { return m_zagadki; }
+    OknoZagadek* oknoZagadek() const { return m_zagadki; }
+    // What makes the puzzle window at the first "zagadki".
+    void ustawTworzenieZagadek(TworzenieOknaZagadek tworzenie) {
+        m_tworzenieZagadek = std::move(tworzenie);
+    }
 
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
@@ -197,7 +200,8 @@ private:
     std::unique_ptr<Ui::TFOperacje> m_ui;
     TFParametry* m_parametry = nullptr;
     TFOprogramie* m_oprogramie = nullptr;
-    TFZagadki* m_zagadki = nullptr;
+    OknoZagadek* m_zagadki = nullptr;
+    TworzenieOknaZagadek m_tworzenieZagadek;
     Hints* m_hints = nullptr;
     std::unique_ptr<TLista> ListaWyrazow;
     std::unique_ptr<TMediaPlayerSki> Odtwarzacz;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "oknozagadek.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
 #include "przebiegrundy.h"
@@ -33,7 +34,7 @@ class Rekord;
 // stars. It reads the bank the main window shows, speaks through the sound
 // service and keeps every answer in the record. Which word a task asks and
 // what stands beside it come from the puzzles' word choice (zagadki/wybor.h).
-class TFZagadki : public QDialog {
+class TFZagadki : public QDialog, public OknoZagadek {
     Q_OBJECT
 public:
     using Zagadka = zagadki::Zagadka;
@@ -50,17 +51,24 @@ public:
     explicit TFZagadki(Platform platform, zagadki::Rekord* rekord = nullptr,
                        QWidget* parent = nullptr);
     ~TFZagadki() override;
+    // Makes the window directly, for a program that has it built in.
+    static TworzenieOknaZagadek Tworzenie() {
+        return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
+            return new TFZagadki(platform, nullptr, rodzic);
+        };
+    }
 
     Ui::TFZagadki& ui() { return *m_ui; }
 
     // Reads the words of the bank whose pictures are in the folder (ending
     // with a separator) and starts at the choice of the child.
-    void Otworz(const QString& katalogZasobow);
+    void Otworz(const QString& katalogZasobow) override;
     // Where the settings are read from: the letters, the tiles and the hand
     // follow the main window's. Read again at every task and when told that
     // they changed.
-    void UstawZrodloUstawien(std::function<Ustawienia()> zrodlo);
-    void UstawieniaZmienione();
+    void UstawZrodloUstawien(std::function<Ustawienia()> zrodlo) override;
+    void UstawieniaZmienione() override;
+    QDialog* okno() override { return this; }
     void UstawLiczbeZadan(int liczba);
     // The clock the answers' times are taken from, in milliseconds.
     void UstawZegar(std::function<qint64()> zegar) { m_zegar = std::move(zegar); }

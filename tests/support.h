@@ -152,14 +152,17 @@ private:
 // A program started on a bank made for one test; the files a test adds to the
 // bank before start() are there when the program starts.
 struct Session {
-    explicit Session(const QStringList& pictures)
-        : bank(pictures) {}
+    // `zagadki` makes the puzzle window, for tests that open it.
+    explicit Session(const QStringList& pictures, TworzenieOknaZagadek zagadki = {})
+        : bank(pictures)
+        , zagadki(std::move(zagadki)) {}
     bool start() {
-        program = std::make_unique<Program>(platform.platform());
+        program = std::make_unique<Program>(platform.platform(), zagadki);
         return program->start();
     }
 
     Bank bank;
+    TworzenieOknaZagadek zagadki;
     TestPlatform platform;
     std::unique_ptr<Program> program;
 };

@@ -29,6 +29,11 @@ const QStringList SlowaBanku = {"ko-tek", "ba-nan", "po-dusz-ka", "ry-ba", "sok"
 
 // The puzzle window on a small bank, driven through its handlers: what is
 // heard, what greys out, how a round ends and what is kept.
+// The puzzle window the main window opened.
+TFZagadki* oknoZagadek() {
+    return static_cast<TFZagadki*>(FOperacje->oknoZagadek());
+}
+
 class TestZagadki : public QObject {
     Q_OBJECT
 private slots:
@@ -53,7 +58,7 @@ private slots:
     void followsTheLettersOfTheMainWindow();
 
 private:
-    TFZagadki& okno() { return *FOperacje->oknoZagadek(); }
+    TFZagadki& okno() { return *oknoZagadek(); }
     // Opens the puzzle window, chooses the child and starts the puzzle.
     void zacznij(Zagadka z, int liczbaZadan = 10);
     // Runs what waits after an answer: sounds and the next task.
@@ -83,7 +88,7 @@ void TestZagadki::init() {
     QStringList obrazki;
     for (const QString& s : SlowaBanku)
         obrazki << s + ".jpg";
-    m_session = std::make_unique<Session>(obrazki);
+    m_session = std::make_unique<Session>(obrazki, TFZagadki::Tworzenie());
     m_session->bank.addFolder("Sylaby");
     int ziarno = 1;
     for (const QString& s : SlowaBanku) {
@@ -106,7 +111,7 @@ void TestZagadki::cleanup() {
 
 void TestZagadki::zacznij(Zagadka z, int liczbaZadan) {
     FOperacje->ZagadkiClick();
-    m_okno = FOperacje->oknoZagadek();
+    m_okno = oknoZagadek();
     QVERIFY(m_okno);
     m_okno->UstawLiczbeZadan(liczbaZadan);
     m_okno->WybierzDziecko("Ola");
@@ -174,7 +179,7 @@ void TestZagadki::openedFromMenuOverTheMainWindow() {
     // The word of the main window waits to be spoken; the puzzles must not hear it.
     QVERIFY(FOperacje->timer("TimerOpozniacz").enabled());
     FOperacje->obslugaMenu(ui.Zagadki).fire(ui.Zagadki);
-    TFZagadki* z = FOperacje->oknoZagadek();
+    TFZagadki* z = oknoZagadek();
     QVERIFY(z && z->isVisible());
     QCOMPARE(z->windowTitle(), QStringLiteral("MirovalPlus – zagadki"));
     QVERIFY(!FOperacje->timer("TimerOpozniacz").enabled());
@@ -451,10 +456,10 @@ void TestZagadki::smallBankOffersNothing() {
     QFETCH(bool, uloz);
     QFETCH(bool, uwaga);
     m_session.reset();
-    m_session = std::make_unique<Session>(obrazki);
+    m_session = std::make_unique<Session>(obrazki, TFZagadki::Tworzenie());
     QVERIFY(m_session->start());
     FOperacje->ZagadkiClick();
-    m_okno = FOperacje->oknoZagadek();
+    m_okno = oknoZagadek();
     m_okno->WybierzDziecko("Ola");
     auto& u = m_okno->ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaWyboru);
