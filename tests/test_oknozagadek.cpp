@@ -506,9 +506,9 @@ void TestZagadki::draggedTile() {
     pusc(k, koniec);
     QCOMPARE(m_okno->ciagniety(), 0);
     QCOMPARE(k->cursor().shape(), Qt::PointingHandCursor);
-    // Whatever moves, moves from where the tile was let go, never jumps.
+    // Whatever moves, slides from where the tile was let go, never jumps.
+    QCOMPARE(m_okno->timer("TKlocek").enabled(), wynik == 1 || !drgniecie);
     if (m_okno->timer("TKlocek").enabled()) {
-        QVERIFY(wynik == 1 || !drgniecie);
         const QPoint od = drgniecie ? miejsce : cel;
         QCOMPARE(k->pos(), od);
         m_okno->TKlocekTimer();
