@@ -693,7 +693,14 @@ bool TFZagadki::ciagnijKlocek(int i, QMouseEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: // a quick second press is a press as well
-        if (event->button() == Qt::LeftButton && m_trzymany == 0 && klocekDoWziecia(i)) {
+        if (m_trzymany != 0 && event->button() == Qt::LeftButton) {
+            // The release of the last one never came (the pointer was taken
+            // away): that tile goes back to its place, with no answer.
+            if (m_ciagniecie)
+                klocek(m_trzymany)->move(m_miejsce);
+            pusc();
+        }
+        if (event->button() == Qt::LeftButton && klocekDoWziecia(i)) {
             m_trzymany = i;
             m_ciagniecie = false;
             m_chwyt = ekran;

@@ -50,6 +50,7 @@ private slots:
     void draggedTile_data();
     void draggedTile();
     void noDragWhileATileSlides();
+    void lostReleasePutsTheTileBack();
     void roundEndsWithStarsAndAgain();
     void smallBankOffersNothing_data();
     void smallBankOffersNothing();
@@ -576,6 +577,24 @@ void TestZagadki::noDragWhileATileSlides() {
     QCOMPARE(inny->pos(), miejsce);
     QCOMPARE(grane().size(), grano);
     QCOMPARE(m_okno->ulozone(), 0);
+}
+
+void TestZagadki::lostReleasePutsTheTileBack() {
+    zacznij(Zagadka::UlozWyraz);
+    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    Panel* a = klocek(klocekZSylaba(sylaby[0]));
+    Panel* b = klocek(klocekZSylaba(sylaby[1]));
+    const QPoint miejsce = a->pos();
+    ciagnij(a, QPoint(0, -60));
+    QCOMPARE(m_okno->ciagniety(), klocekZSylaba(sylaby[0]));
+    // The pointer taken away before the release: the next press finds the
+    // tile back in its place, no answer given, and the new one can be dragged.
+    const QPoint koniec = ciagnij(b, QPoint(0, -60));
+    QCOMPARE(a->pos(), miejsce);
+    QCOMPARE(a->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_okno->ciagniety(), klocekZSylaba(sylaby[1]));
+    pusc(b, koniec);
+    QVERIFY(m_okno->rekord().odpowiedzi("Ola").isEmpty());
 }
 
 void TestZagadki::roundEndsWithStarsAndAgain() {
