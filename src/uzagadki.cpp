@@ -14,10 +14,12 @@
 #include "wyrazy.h"
 #include "zagadki/rekord.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -135,6 +137,7 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
         klocek(i)->onClick.attach(QStringLiteral("KlocekClick"),
                                   [this, i](QObject*) { KlocekClick(i); });
+        klocek(i)->installEventFilter(this);
         m_wiersz->PanelSylaby(i)->onClick.attach(QStringLiteral("SylabaClick"),
                                                  [this](QObject* s) { SylabaClick(s); });
         m_wiersz->PanelSylaby(i)->onMouseDown.attach(QStringLiteral("PWidokMouseDown"),
@@ -257,6 +260,18 @@ void TFZagadki::pokazDzieci() {
 }
 
 bool TFZagadki::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+            if (watched == klocek(i))
+                return ciagnijKlocek(i, static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
     // The dialog would pass an Enter the field leaves to the default button,
     // which by then is the first puzzle on the page the new child goes to.
     // With an empty field the key goes on as usual, to the child chosen already.
@@ -382,9 +397,11 @@ void TFZagadki::ukryjZadanie() {
         wyraz(i)->hide();
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
         klocek(i)->hide();
+    pusc();
     TKlocek.setEnabled(false);
     m_wiersz->timer().setEnabled(false);
     m_lecacy = 0;
+    m_wraca = false;
 }
 
 void TFZagadki::ustawWiersz(const QString& rdzen) {
@@ -568,15 +585,21 @@ void TFZagadki::Wybrano(Zagadka zagadka, int i, QWidget* wybor) {
     }
 }
 
+bool TFZagadki::klocekDoWziecia(int i) const {
+    return !m_zajete && m_zagadka == Zagadka::UlozWyraz && i >= 1 && i <= liczbaSylab() &&
+           m_lecacy == 0 && m_ulozone < liczbaSylab() && !klocek(i)->isHidden();
+}
+
+bool TFZagadki::wlasciwyKlocek(int i) const {
+    return klocek(i)->caption() ==
+           m_wiersz->PanelSylaby(m_ulozone + 1)->property("sylaba").toString();
+}
+
 void TFZagadki::KlocekClick(int i) {
-    if (m_zajete || m_zagadka != Zagadka::UlozWyraz || i < 1 || i > liczbaSylab() ||
-        m_lecacy != 0 || m_ulozone >= liczbaSylab())
+    if (!klocekDoWziecia(i))
         return;
     Panel* k = klocek(i);
-    if (k->isHidden())
-        return;
-    const QString potrzebna = m_wiersz->PanelSylaby(m_ulozone + 1)->property("sylaba").toString();
-    if (k->caption() != potrzebna) {
+    if (!wlasciwyKlocek(i)) {
         odpowiedz(false);
         zle();
         return;
@@ -605,8 +628,13 @@ void TFZagadki::TKlocekTimer() {
     if (m_taktKlocka < TaktyKlocka)
         return;
     TKlocek.setEnabled(false);
-    k->hide();
     m_lecacy = 0;
+    if (m_wraca) {
+        // Back in its place in the row, to be taken again.
+        m_wraca = false;
+        return;
+    }
+    k->hide();
     ++m_ulozone;
     Panel* gniazdo = m_wiersz->PanelSylaby(m_ulozone);
     gniazdo->setCaption(gniazdo->property("sylaba").toString());
@@ -624,6 +652,149 @@ void TFZagadki::TKlocekTimer() {
     } else {
         scalWiersz();
     }
+}
+
+// --- Dragging a tile ---
+
+int TFZagadki::GniazdoPod(const QRect& klocek, const QList<QRect>& gniazda, int pierwszePuste) {
+    const QPointF srodek = QRectF(klocek).center();
+    int najblizsze = 0;
+    double odleglosc = 0;
+    for (int j = std::max(1, pierwszePuste); j <= int(gniazda.size()); ++j) {
+        const QPointF d = QRectF(gniazda[j - 1]).center() - srodek;
+        const double o = QPointF::dotProduct(d, d);
+        if (najblizsze == 0 || o < odleglosc) {
+            najblizsze = j;
+            odleglosc = o;
+        }
+    }
+    if (najblizsze == 0)
+        return 0;
+    // Children let go roughly: near the slot is in it.
+    const QRect g = gniazda[najblizsze - 1];
+    const int zapas = g.height() / 2;
+    return g.adjusted(-zapas, -zapas, zapas, zapas).intersects(klocek) ? najblizsze : 0;
+}
+
+TFZagadki::Upuszczenie TFZagadki::Upuszczony(const QRect& klocek, const QList<QRect>& gniazda,
+                                             int nastepne, bool wlasciwy) {
+    if (nastepne < 1 || GniazdoPod(klocek, gniazda, nastepne) != nastepne)
+        return Upuszczenie::Obok;
+    return wlasciwy ? Upuszczenie::Dobrze : Upuszczenie::Zle;
+}
+
+// A press on a tile holds it; once the pointer has moved farther than a
+// click's jitter the tile follows it, lifted above the others, until it is
+// let go. A press and release with less movement stay a click, which the
+// panel itself reports.
+bool TFZagadki::ciagnijKlocek(int i, QMouseEvent* event) {
+    Panel* k = klocek(i);
+    const QPoint ekran = event->globalPosition().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // a quick second press is a press as well
+        if (m_trzymany != 0 && event->button() == Qt::LeftButton) {
+            // The release of the last one never came (the pointer was taken
+            // away): that tile goes back to its place, with no answer.
+            if (m_ciagniecie)
+                klocek(m_trzymany)->move(m_miejsce);
+            pusc();
+        }
+        if (event->button() == Qt::LeftButton && klocekDoWziecia(i)) {
+            m_trzymany = i;
+            m_ciagniecie = false;
+            m_chwyt = ekran;
+            m_miejsce = k->pos();
+        }
+        return false;
+    case QEvent::MouseMove: {
+        if (m_trzymany != i || !(event->buttons() & Qt::LeftButton))
+            return false;
+        if (!m_ciagniecie) {
+            if ((ekran - m_chwyt).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            // Whatever began since the press (the window went on) leaves the tile be.
+            if (!klocekDoWziecia(i)) {
+                pusc();
+                return false;
+            }
+            m_ciagniecie = true;
+            k->raise();
+            k->setCursor(Qt::ClosedHandCursor);
+            auto* cien = new QGraphicsDropShadowEffect;
+            cien->setBlurRadius(16);
+            cien->setOffset(4, 6);
+            cien->setColor(QColor(0, 0, 0, 110));
+            k->setGraphicsEffect(cien);
+        }
+        // The tile keeps the point it was taken by under the pointer, and
+        // stays on the page.
+        const QWidget* strona = k->parentWidget();
+        QPoint cel = m_miejsce + (ekran - m_chwyt);
+        cel.setX(std::clamp(cel.x(), 0, std::max(0, strona->width() - k->width())));
+        cel.setY(std::clamp(cel.y(), 0, std::max(0, strona->height() - k->height())));
+        k->move(cel);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_trzymany != i || event->button() != Qt::LeftButton)
+            return false;
+        if (!m_ciagniecie) {
+            pusc();
+            return false; // a click
+        }
+        upuscKlocek(i);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFZagadki::upuscKlocek(int i) {
+    Panel* k = klocek(i);
+    const QPoint miejsce = m_miejsce;
+    pusc();
+    if (klocekDoWziecia(i)) {
+        QList<QRect> gniazda;
+        for (int j = 1; j <= liczbaSylab(); ++j) {
+            Panel* g = m_wiersz->PanelSylaby(j);
+            gniazda.append(QRect(g->mapTo(k->parentWidget(), QPoint(0, 0)), g->size()));
+        }
+        // Over the next slot it is the answer a click gives: the right tile
+        // settles into its slot from where it was let go, a wrong one sounds
+        // softly.
+        if (Upuszczony(k->geometry(), gniazda, m_ulozone + 1, wlasciwyKlocek(i)) !=
+            Upuszczenie::Obok)
+            KlocekClick(i);
+        if (m_lecacy == i)
+            return;
+    }
+    // Not taken into its slot: it slides back to its place in the row.
+    if (k->pos() == miejsce)
+        return;
+    if (m_lecacy != 0) {
+        k->move(miejsce);
+        return;
+    }
+    m_lecacy = i;
+    m_wraca = true;
+    m_taktKlocka = 0;
+    m_skad = k->pos();
+    m_dokad = miejsce;
+    TKlocek.setEnabled(true);
+}
+
+// The tile is no longer held: its cursor and look as before.
+void TFZagadki::pusc() {
+    if (m_trzymany == 0)
+        return;
+    Panel* k = klocek(m_trzymany);
+    if (m_ciagniecie) {
+        k->setCursor(Qt::PointingHandCursor);
+        k->setGraphicsEffect(nullptr);
+    }
+    m_trzymany = 0;
+    m_ciagniecie = false;
 }
 
 void TFZagadki::TimerSylabyTimer() {

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -22,6 +23,7 @@ namespace Ui {
 class TFZagadki;
 }
 class Panel;
+class QMouseEvent;
 class PictureBox;
 class TMediaPlayerSki;
 class WierszSylab;
@@ -43,8 +45,20 @@ public:
     static constexpr int PrzerwaMs = 900;
     // How long "Postępy" is held before it opens.
     static constexpr int PrzytrzymanieMs = 2000;
-    // The ticks of a tile's slide into its slot, on the tile motion's 20 ms timer.
+    // The ticks of a tile's slide into its slot, or back to its place, on the
+    // tile motion's 20 ms timer.
     static constexpr int TaktyKlocka = 15;
+
+    // Where a tile let go over the page lands, its rectangle and the slots'
+    // in the page's coordinates: the slot nearest to the tile's centre among
+    // the empty ones (from `pierwszePuste` on, numbered from 1), when the tile
+    // touches it or comes within half a slot's height of it; 0 when none.
+    static int GniazdoPod(const QRect& klocek, const QList<QRect>& gniazda, int pierwszePuste);
+    // What a tile let go there counts as: over the next slot, the answer a
+    // click on it gives; anywhere else, none.
+    enum class Upuszczenie { Obok, Dobrze, Zle };
+    static Upuszczenie Upuszczony(const QRect& klocek, const QList<QRect>& gniazda, int nastepne,
+                                  bool wlasciwy);
 
     // Without a record of its own making, the window opens the one in the
     // user's data folder.
@@ -118,6 +132,8 @@ public:
     const QList<int>& ulozenie() const { return m_ulozenie; }
     int ulozone() const { return m_ulozone; }
     bool zajete() const { return m_zajete; }
+    // The tile being dragged, 0 when none.
+    int ciagniety() const { return m_ciagniecie ? m_trzymany : 0; }
     qint16 liczbaSylab() const;
     int liczbaWyrazow() const;
     zagadki::Rekord& rekord() { return *m_rekord; }
@@ -128,7 +144,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Enter in the name field adds the child and goes no further.
+    // Enter in the name field adds the child and goes no further; the
+    // tiles of "Ułóż wyraz" are dragged by their mouse events.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -151,6 +168,12 @@ private:
     void wyszarz(QWidget* w);
     void Wybrano(Zagadka zagadka, int i, QWidget* wybor);
     void scalWiersz();
+    // Whether the tile can be taken now: its puzzle, nothing moving or closing.
+    bool klocekDoWziecia(int i) const;
+    bool wlasciwyKlocek(int i) const;
+    bool ciagnijKlocek(int i, QMouseEvent* event);
+    void upuscKlocek(int i);
+    void pusc();
     void lapkaNa(QWidget* w);
     // Plays a recording of the bank at once; its length in ms, 0 when none.
     int zagraj(const QString& sciezka);
@@ -202,9 +225,17 @@ private:
     int m_ulozone = 0;
     bool m_zajete = false;
     bool m_sylabyZsuniete = true;
-    // The tile on its way to its slot.
+    // The tile on its way to its slot, or back to its place.
     int m_lecacy = 0;
+    bool m_wraca = false;
     int m_taktKlocka = 0;
     QPoint m_skad;
     QPoint m_dokad;
+    // The tile held by the pointer: pressed, and dragged once the pointer
+    // moved far enough; where it was pressed on the screen, and its place in
+    // the row.
+    int m_trzymany = 0;
+    bool m_ciagniecie = false;
+    QPoint m_chwyt;
+    QPoint m_miejsce;
 };

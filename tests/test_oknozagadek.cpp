@@ -16,6 +16,7 @@
 #include "uzagadki.h"
 #include "zagadki/rekord.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,12 @@ private slots:
     void whichWordNeverSaysTheWordBeforeTheAnswer();
     void wrongChoiceGreysOutAndIsKept();
     void laidWordSlidesTilesAndClosesIntoTheWord();
+    void dropLandsNearTheNextSlot_data();
+    void dropLandsNearTheNextSlot();
+    void draggedTile_data();
+    void draggedTile();
+    void noDragWhileATileSlides();
+    void lostReleasePutsTheTileBack();
     void roundEndsWithStarsAndAgain();
     void smallBankOffersNothing_data();
     void smallBankOffersNothing();
@@ -76,6 +83,26 @@ private:
         return -1;
     }
     const QList<RecordingSound::Play>& grane() const { return m_session->platform.sound.plays; }
+    Panel* klocek(int i) const { return m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i)); }
+    // The tile lying in the row with this syllable, and one with another.
+    int klocekZSylaba(const QString& sylaba, bool ta = true) const {
+        for (int i = 1; i <= m_okno->liczbaSylab(); ++i)
+            if ((klocek(i)->caption() == sylaba) == ta && klocek(i)->isVisible())
+                return i;
+        return 0;
+    }
+    // Presses on the middle of the tile and moves the pointer by so much, in
+    // steps; where the pointer is then, on the screen.
+    static QPoint ciagnij(Panel* k, QPoint oIle) {
+        const QPoint start = k->mapToGlobal(k->rect().center());
+        QTest::mousePress(k, Qt::LeftButton, {}, k->rect().center());
+        for (int krok = 1; krok <= 4; ++krok)
+            QTest::mouseMove(k, k->mapFromGlobal(start + oIle * krok / 4));
+        return start + oIle;
+    }
+    static void pusc(Panel* k, QPoint gdzie) {
+        QTest::mouseRelease(k, Qt::LeftButton, {}, k->mapFromGlobal(gdzie));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dane; // the user's data folder, where the record lives
     std::unique_ptr<Session> m_session;
@@ -400,6 +427,179 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
         dokoncz();
         QCOMPARE(m_okno->runda().numer(), zadanie + 1);
     }
+}
+
+void TestZagadki::dropLandsNearTheNextSlot_data() {
+    // Three slots of 80 × 60 in a row, 40 apart; the tile is as big as a slot.
+    QTest::addColumn<QPoint>("gdzie"); // the tile's top left corner where it is let go
+    QTest::addColumn<int>("nastepne");
+    QTest::addColumn<bool>("wlasciwy");
+    QTest::addColumn<int>("gniazdo");
+    QTest::addColumn<TFZagadki::Upuszczenie>("wynik");
+    using U = TFZagadki::Upuszczenie;
+    QTest::newRow("right tile on its slot") << QPoint(100, 400) << 1 << true << 1 << U::Dobrze;
+    QTest::newRow("wrong tile on the slot") << QPoint(100, 400) << 1 << false << 1 << U::Zle;
+    QTest::newRow("roughly above, not touching it")
+        << QPoint(80, 330) << 1 << true << 1 << U::Dobrze;
+    QTest::newRow("roughly below") << QPoint(110, 480) << 1 << false << 1 << U::Zle;
+    QTest::newRow("too far above") << QPoint(100, 300) << 1 << true << 0 << U::Obok;
+    QTest::newRow("too far left") << QPoint(-10, 400) << 1 << true << 0 << U::Obok;
+    QTest::newRow("on a later slot") << QPoint(220, 400) << 1 << true << 2 << U::Obok;
+    QTest::newRow("nearer the next slot than the later one")
+        << QPoint(150, 400) << 1 << true << 1 << U::Dobrze;
+    QTest::newRow("a filled slot catches nothing") << QPoint(100, 400) << 2 << true << 0 << U::Obok;
+    QTest::newRow("over a filled slot, touching the next")
+        << QPoint(150, 400) << 2 << false << 2 << U::Zle;
+    QTest::newRow("all slots filled") << QPoint(340, 400) << 4 << true << 0 << U::Obok;
+}
+
+void TestZagadki::dropLandsNearTheNextSlot() {
+    QFETCH(QPoint, gdzie);
+    QFETCH(int, nastepne);
+    QFETCH(bool, wlasciwy);
+    QFETCH(int, gniazdo);
+    QFETCH(TFZagadki::Upuszczenie, wynik);
+    const QList<QRect> gniazda = {{100, 400, 80, 60}, {220, 400, 80, 60}, {340, 400, 80, 60}};
+    const QRect klocek(gdzie, QSize(80, 60));
+    QCOMPARE(TFZagadki::GniazdoPod(klocek, gniazda, nastepne), gniazdo);
+    QCOMPARE(TFZagadki::Upuszczony(klocek, gniazda, nastepne, wlasciwy), wynik);
+}
+
+void TestZagadki::draggedTile_data() {
+    QTest::addColumn<bool>("wlasciwy"); // the tile the next slot needs
+    // Where its top left corner is let go, in slot heights from the next
+    // slot's; none for a move smaller than a drag.
+    QTest::addColumn<QPointF>("gdzie");
+    QTest::addColumn<int>("wynik"); // 1 laid in its slot, 0 a wrong answer, -1 none
+    const QPointF drgniecie(qQNaN(), qQNaN());
+    QTest::newRow("right tile on its slot") << true << QPointF(0, 0) << 1;
+    QTest::newRow("right tile let go roughly near it") << true << QPointF(-0.4, -1.2) << 1;
+    QTest::newRow("wrong tile on the slot") << false << QPointF(0.2, 0.3) << 0;
+    QTest::newRow("right tile far from the slots") << true << QPointF(0, -4) << -1;
+    QTest::newRow("wrong tile far from the slots") << false << QPointF(0, -4) << -1;
+    QTest::newRow("right tile, a tiny move is a click") << true << drgniecie << 1;
+    QTest::newRow("wrong tile, a tiny move is a click") << false << drgniecie << 0;
+}
+
+void TestZagadki::draggedTile() {
+    QFETCH(bool, wlasciwy);
+    QFETCH(QPointF, gdzie);
+    QFETCH(int, wynik);
+    zacznij(Zagadka::UlozWyraz);
+    auto& u = m_okno->ui();
+    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    const int i = klocekZSylaba(sylaby[0], wlasciwy);
+    QVERIFY(i > 0);
+    Panel* k = klocek(i);
+    const QPoint miejsce = k->pos();
+    const QPoint gniazdo = u.P01->mapTo(u.StronaZadania, QPoint(0, 0));
+    const bool drgniecie = qIsNaN(gdzie.x());
+    const QPoint cel = drgniecie ? miejsce + QPoint(QApplication::startDragDistance() - 1, 0)
+                                 : gniazdo + (gdzie * u.P01->height()).toPoint();
+    const int grano = int(grane().size());
+
+    const QPoint koniec = ciagnij(k, cel - miejsce);
+    if (drgniecie) {
+        QCOMPARE(k->pos(), miejsce);
+        QCOMPARE(m_okno->ciagniety(), 0);
+    } else {
+        // The tile follows the pointer, lifted above the others and held by the closed hand.
+        QCOMPARE(k->pos(), cel);
+        QCOMPARE(m_okno->ciagniety(), i);
+        QCOMPARE(u.StronaZadania->children().last(), k);
+        QCOMPARE(k->cursor().shape(), Qt::ClosedHandCursor);
+    }
+    pusc(k, koniec);
+    QCOMPARE(m_okno->ciagniety(), 0);
+    QCOMPARE(k->cursor().shape(), Qt::PointingHandCursor);
+    // Whatever moves, slides from where the tile was let go, never jumps.
+    QCOMPARE(m_okno->timer("TKlocek").enabled(), wynik == 1 || !drgniecie);
+    if (m_okno->timer("TKlocek").enabled()) {
+        const QPoint od = drgniecie ? miejsce : cel;
+        QCOMPARE(k->pos(), od);
+        m_okno->TKlocekTimer();
+        // A tick goes a step of the way, never the whole of it.
+        const QPoint droga = (wynik == 1 ? gniazdo : miejsce) - od;
+        QVERIFY((k->pos() - od).manhattanLength() <= droga.manhattanLength() / 2);
+        for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
+            m_okno->TKlocekTimer();
+    }
+    const QList<zagadki::Odpowiedz> odp = m_okno->rekord().odpowiedzi("Ola");
+    if (wynik == 1) {
+        // As a click: the syllable heard, the tile laid in its slot.
+        QCOMPARE(grane().at(grano).content,
+                 readFile(m_session->bank.path() + "/Sylaby/" + sylaby[0] + ".wav"));
+        QVERIFY(k->isHidden());
+        QCOMPARE(m_okno->ulozone(), 1);
+        QCOMPARE(u.P01->caption(), sylaby[0]);
+        QVERIFY(odp.isEmpty());
+        // The rest dragged on: the row is whole, one right answer, and it closes.
+        for (int s = 1; s < sylaby.size(); ++s) {
+            Panel* n = klocek(klocekZSylaba(sylaby[s]));
+            Panel* slot = m_okno->findChild<Panel*>(QString("P%1").arg(s + 1, 2, 10, QChar('0')));
+            pusc(n, ciagnij(n, slot->mapTo(u.StronaZadania, QPoint(0, 0)) - n->pos()));
+            for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
+                m_okno->TKlocekTimer();
+            QCOMPARE(slot->caption(), sylaby[s]);
+        }
+        const QList<zagadki::Odpowiedz> koniecOdp = m_okno->rekord().odpowiedzi("Ola");
+        QCOMPARE(koniecOdp.size(), 1);
+        QVERIFY(koniecOdp[0].dobrze);
+        QCOMPARE(koniecOdp[0].proba, 1);
+        QVERIFY(m_okno->zajete());
+        QVERIFY(m_okno->timer("TimerSylaby").enabled());
+        return;
+    }
+    // Back in its place in the row, the slot still empty.
+    QVERIFY(k->isVisible());
+    QCOMPARE(k->pos(), miejsce);
+    QCOMPARE(m_okno->ulozone(), 0);
+    QVERIFY(u.P01->caption().isEmpty());
+    if (wynik == 0) {
+        QCOMPARE(grane().size(), grano + 1);
+        QVERIFY(grane().last().path.endsWith("zle.wav"));
+        QCOMPARE(odp.size(), 1);
+        QVERIFY(!odp[0].dobrze);
+        QCOMPARE(odp[0].wyraz, m_okno->rdzenZadania() + ".jpg");
+    } else {
+        QCOMPARE(grane().size(), grano);
+        QVERIFY(odp.isEmpty());
+    }
+}
+
+void TestZagadki::noDragWhileATileSlides() {
+    zacznij(Zagadka::UlozWyraz);
+    auto& u = m_okno->ui();
+    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    m_okno->KlocekClick(klocekZSylaba(sylaby[0]));
+    QVERIFY(m_okno->timer("TKlocek").enabled());
+    // Another tile cannot be taken until the first is in its slot.
+    Panel* inny = klocek(klocekZSylaba(sylaby[1]));
+    const QPoint miejsce = inny->pos();
+    const int grano = int(grane().size());
+    const QPoint slot2 = u.P02->mapTo(u.StronaZadania, QPoint(0, 0));
+    pusc(inny, ciagnij(inny, slot2 - miejsce));
+    QCOMPARE(inny->pos(), miejsce);
+    QCOMPARE(grane().size(), grano);
+    QCOMPARE(m_okno->ulozone(), 0);
+}
+
+void TestZagadki::lostReleasePutsTheTileBack() {
+    zacznij(Zagadka::UlozWyraz);
+    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    Panel* a = klocek(klocekZSylaba(sylaby[0]));
+    Panel* b = klocek(klocekZSylaba(sylaby[1]));
+    const QPoint miejsce = a->pos();
+    ciagnij(a, QPoint(0, -60));
+    QCOMPARE(m_okno->ciagniety(), klocekZSylaba(sylaby[0]));
+    // The pointer taken away before the release: the next press finds the
+    // tile back in its place, no answer given, and the new one can be dragged.
+    const QPoint koniec = ciagnij(b, QPoint(0, -60));
+    QCOMPARE(a->pos(), miejsce);
+    QCOMPARE(a->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_okno->ciagniety(), klocekZSylaba(sylaby[1]));
+    pusc(b, koniec);
+    QVERIFY(m_okno->rekord().odpowiedzi("Ola").isEmpty());
 }
 
 void TestZagadki::roundEndsWithStarsAndAgain() {
