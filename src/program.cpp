@@ -45,8 +45,13 @@ bool Program::start(bool zagadki) {
     if (m_platform.process.ended())
         return false;
     FParametry = new TFParametry(m_platform, m_ustawienia, FOperacje->listaObrazkow(), FOperacje);
-    FOprogramie = new TFOprogramie(m_platform, FOperacje);
-    FOperacje->ustawOkna(FParametry, FOprogramie);
+    FOperacje->ustawOkna(FParametry, [this] {
+        FOprogramie = new TFOprogramie(m_platform, FOperacje);
+        return FOprogramie;
+    });
+    // The About window is made now, or once the first window is on screen.
+    if (!m_oknoOProgramiePotem)
+        FOperacje->oprogramie();
 
     // The window opens centred on the screen; the start-up adapts it from there.
     const QSize ekran = m_platform.screen.primaryScreenSize();
@@ -55,16 +60,38 @@ bool Program::start(bool zagadki) {
     FOperacje->FormShow();
     if (m_platform.process.ended())
         return false;
-    FOperacje->show();
-    if (zagadki)
+    QWidget* pierwsze = FOperacje;
+    if (zagadki) {
+        // Started into the puzzles, the child waits for the puzzle window:
+        // it is shown first, over the main window's place, and the main
+        // window comes beneath it once it is on screen.
+        FOperacje->winId();
         FOperacje->ZagadkiClick();
+        if (OknoZagadek* z = FOperacje->oknoZagadek(); z && z->okno()->isVisible()) {
+            QWidget* okno = z->okno();
+            pierwsze = okno;
+            AfterFirstPaint::arrange(okno, [okno] {
+                FOperacje->show();
+                okno->raise();
+                okno->activateWindow();
+            });
+        } else {
+            FOperacje->show();
+        }
+    } else {
+        FOperacje->show();
+    }
+    if (m_oknoOProgramiePotem)
+        AfterFirstPaint::arrange(pierwsze, [] { FOperacje->oprogramie(); });
     return true;
 }
 
 RealProgram::RealProgram(const QString& soundLibrary, TworzenieOknaZagadek zagadki)
     : m_real(soundLibrary)
     , m_platform(m_real.platform())
-    , m_program(m_platform, zagadki ? std::move(zagadki) : ZagadkiZModulu()) {}
+    , m_program(m_platform, zagadki ? std::move(zagadki) : ZagadkiZModulu()) {
+    m_program.oknoOProgramiePotem();
+}
 
 bool RealProgram::start(bool zagadki) {
     if (!m_program.start(zagadki))

@@ -21,8 +21,12 @@ public:
     Program& operator=(const Program&) = delete;
 
     // Runs the start-up; false when one of its checks ended the program.
-    // With zagadki the puzzle window opens at once over the main window.
+    // With zagadki the puzzle window opens at once, and the main window comes
+    // beneath it once it is on screen.
     bool start(bool zagadki = false);
+    // The About window, which nothing at the start needs, is made once the
+    // first window is on screen instead of before it.
+    void oknoOProgramiePotem() { m_oknoOProgramiePotem = true; }
 
     // The settings every window reads and follows.
     UstawieniaProgramu& ustawienia() { return m_ustawienia; }
@@ -30,6 +34,7 @@ public:
 private:
     Platform m_platform;
     TworzenieOknaZagadek m_zagadki;
+    bool m_oknoOProgramiePotem = false;
     UstawieniaProgramu m_ustawienia;
 };
 

@@ -201,10 +201,11 @@ void TFOperacje::FormShow() {
     BlokujKlawisze();
     SylabyZsuniete = true;
 
-    const QIcon ikona(QPixmap::fromImage(m_oprogramie->logo()));
-    for (QWidget* okno : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_oprogramie),
-                          static_cast<QWidget*>(m_parametry)})
-        okno->setWindowIcon(ikona);
+    const QIcon ikona(QPixmap::fromImage(TFOprogramie::Logo()));
+    setWindowIcon(ikona);
+    m_parametry->setWindowIcon(ikona);
+    if (m_oprogramie)
+        m_oprogramie->setWindowIcon(ikona);
 
     // The letters of the settings, before any word is on screen.
     PonowRozmiarLiter();
@@ -429,7 +430,15 @@ void TFOperacje::ParametryClick() {
 }
 
 void TFOperacje::OProgramieClick() {
-    m_oprogramie->exec();
+    oprogramie().exec();
+}
+
+TFOprogramie& TFOperacje::oprogramie() {
+    if (!m_oprogramie) {
+        m_oprogramie = m_tworzenieOprogramie();
+        m_oprogramie->setWindowIcon(windowIcon());
+    }
+    return *m_oprogramie;
 }
 
 const Handler& TFOperacje::obslugaMenu(const QAction* pozycja) const {
@@ -828,9 +837,10 @@ FileListBox& TFOperacje::listaObrazkow() {
     return *m_ui->FileListBox1;
 }
 
-void TFOperacje::ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie) {
+void TFOperacje::ustawOkna(TFParametry* parametry,
+                           std::function<TFOprogramie*()> tworzenieOprogramie) {
     m_parametry = parametry;
-    m_oprogramie = oprogramie;
+    m_tworzenieOprogramie = std::move(tworzenieOprogramie);
     connect(parametry, &TFParametry::katalogWybrany, this, &TFOperacje::KatalogZmieniony);
     connect(parametry, &TFParametry::katalogPrzyjety, this, &TFOperacje::BDalejClick);
 }

@@ -53,7 +53,11 @@ public:
     // The settings and the about window, made after this one: the window
     // opens both from its menu, checks the names through the settings window
     // and follows its folder choice from now on.
-    void ustawOkna(TFParametry* parametry, TFOprogramie* oprogramie);
+    // The settings window, and what makes the About window when it is
+    // first needed.
+    void ustawOkna(TFParametry* parametry, std::function<TFOprogramie*()> tworzenieOprogramie);
+    // The About window, made at the first call.
+    TFOprogramie& oprogramie();
 
     void FormShow();
 
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<Ui::TFOperacje> m_ui;
     TFParametry* m_parametry = nullptr;
     TFOprogramie* m_oprogramie = nullptr;
+    std::function<TFOprogramie*()> m_tworzenieOprogramie;
     OknoZagadek* m_zagadki = nullptr;
     TworzenieOknaZagadek m_tworzenieZagadek;
     Hints* m_hints = nullptr;

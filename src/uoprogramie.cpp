@@ -3,6 +3,7 @@
 #include "uoprogramie.h"
 
 #include "platform/core/errorreport.h"
+#include "platform/gui/picturebox.h"
 #include "platform/gui/windowdescription.h"
 #include "ui_uoprogramie.h"
 
@@ -17,9 +18,7 @@ TFOprogramie::TFOprogramie(Platform platform, QWidget* parent)
     , m_ui(std::make_unique<Ui::TFOprogramie>()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
-    QFile logo(QStringLiteral(":/mirovalplus/logo.png"));
-    if (logo.open(QIODevice::ReadOnly))
-        m_ui->Image1->loadFromData(logo.readAll(), logo.fileName());
+    m_ui->Image1->setPicture(Logo());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -59,8 +58,14 @@ QString TFOprogramie::NazwaSerwisuZdjec() {
     return QStringLiteral(MIROVAL_NAZWA_SERWISU_ZDJEC);
 }
 
-QImage TFOprogramie::logo() const {
-    return m_ui->Image1->picture();
+QImage TFOprogramie::Logo() {
+    static const QImage logo = [] {
+        QFile plik(QStringLiteral(":/mirovalplus/logo.png"));
+        return plik.open(QIODevice::ReadOnly)
+                   ? PictureBox::readImage(plik.readAll(), plik.fileName())
+                   : QImage();
+    }();
+    return logo;
 }
 
 void TFOprogramie::FormCreate() {

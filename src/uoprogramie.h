@@ -21,8 +21,9 @@ public:
     ~TFOprogramie() override;
 
     Ui::TFOprogramie& ui() { return *m_ui; }
-    // The logo shown on the window; the program's windows take it as their icon.
-    QImage logo() const;
+    // The logo shown on the window; the program's windows take it as their
+    // icon, also before this window is made.
+    static QImage Logo();
 
     static QString AdresWitryny();
     static QString AdresStrony();

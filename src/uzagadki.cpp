@@ -6,6 +6,7 @@
 #include "nagrania.h"
 #include "okna.h"
 #include "platform/core/listaplikow.h"
+#include "platform/gui/picturebox.h"
 #include "pliki.h"
 #include "u_pudlo.h"
 #include "ui_uzagadki.h"
@@ -192,6 +193,34 @@ void TFZagadki::Otworz(const QString& katalogZasobow) {
     m_bank = zagadki::KanonicznyBank(m_katalog);
     m_wybor = std::make_unique<zagadki::Wybor>(PlikiFolderu(m_katalog, QStringLiteral("*.jpg")),
                                                m_ziarno);
+    // The puzzles' pictures are drawn from this bank when the choice first shows.
+    m_ikonyGotowe = false;
+    // Results that cannot be kept are said once, and the puzzles still run.
+    notatka(m_rekord->notatka());
+    pokazDzieci();
+}
+
+void TFZagadki::pokazIkony() {
+    if (m_ikonyGotowe)
+        return;
+    m_ikonyGotowe = true;
+    // A few pictures of the bank, decoded once at the size the buttons show
+    // them (a JPEG decodes at a fraction of its size much faster).
+    QList<QImage> obrazki;
+    if (m_wybor)
+        for (const zagadki::Wyraz& w : m_wybor->wyrazy()) {
+            if (obrazki.size() == 3)
+                break;
+            // Only a regular file: a pipe under a picture's name would hold the window.
+            const QString sciezka =
+                m_katalog + wyrazy::RdzenZNazwy(w.nazwa) + QStringLiteral(".jpg");
+            QByteArray dane;
+            if (QImage o = CzytajZwyklyPlik(sciezka, dane)
+                               ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
+                               : QImage();
+                !o.isNull())
+                obrazki.append(o);
+        }
     const std::pair<Button*, Zagadka> przyciski[] = {{m_ui->BKtoryObrazek, Zagadka::KtoryObrazek},
                                                      {m_ui->BUlozWyraz, Zagadka::UlozWyraz},
                                                      {m_ui->BKtoryWyraz, Zagadka::KtoryWyraz}};
@@ -200,12 +229,9 @@ void TFZagadki::Otworz(const QString& katalogZasobow) {
     for (const auto& para : przyciski) {
         para.first->setText(QString());
         para.first->setAccessibleName(zagadki::NazwaZagadki(para.second));
-        para.first->setIcon(QIcon(QPixmap::fromImage(ikona(para.second))));
+        para.first->setIcon(QIcon(QPixmap::fromImage(ikona(para.second, obrazki))));
         para.first->setIconSize(QSize(260, 300));
     }
-    // Results that cannot be kept are said once, and the puzzles still run.
-    notatka(m_rekord->notatka());
-    pokazDzieci();
 }
 
 int TFZagadki::liczbaWyrazow() const {
@@ -326,6 +352,7 @@ void TFZagadki::pokazWybor() {
             uwagi.append(brak);
     }
     u.LUwaga->setText(uwagi.join(QLatin1Char('\n')));
+    pokazIkony();
     u.SStrony->setCurrentWidget(u.StronaWyboru);
 }
 
@@ -1081,7 +1108,7 @@ void TFZagadki::zastosujWyglad() {
 
 // --- The pictures on the three buttons ---
 
-QImage TFZagadki::ikona(Zagadka zagadka) const {
+QImage TFZagadki::ikona(Zagadka zagadka, QList<QImage> obrazki) const {
     QImage obraz(260, 300, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::transparent);
     QPainter p(&obraz);
@@ -1101,12 +1128,6 @@ QImage TFZagadki::ikona(Zagadka zagadka) const {
     if (m_wybor)
         for (const zagadki::Wyraz& w : m_wybor->wyrazy())
             slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
-    QList<QImage> obrazki;
-    for (int i = 0; i < slowa.size() && obrazki.size() < 3; ++i) {
-        QImage o(m_katalog + slowa[i] + QStringLiteral(".jpg"));
-        if (!o.isNull())
-            obrazki.append(o);
-    }
     while (obrazki.size() < 3) {
         QImage o(80, 80, QImage::Format_RGB32);
         o.fill(QColor(200, 220, 240));

@@ -183,7 +183,9 @@ private:
     void potem(int ms, std::function<void()> krok);
     void zatrzymajKolejke();
     QString sciezkaWyrazu(const QString& rdzen) const;
-    QImage ikona(Zagadka zagadka) const;
+    // The picture of a puzzle's button, with up to three of the bank's pictures.
+    QImage ikona(Zagadka zagadka, QList<QImage> obrazki) const;
+    void pokazIkony();
     Panel* klocek(int i) const;
     PictureBox* obrazek(int i) const;
     Panel* wyraz(int i) const;
@@ -212,6 +214,7 @@ private:
     std::function<Ustawienia()> m_zrodloUstawien;
     Ustawienia m_ustawienia = Ustawienia::Domyslne();
     QString m_katalog;
+    bool m_ikonyGotowe = false;
     QString m_bank; // the bank as the record names it
     QString m_dziecko;
     Zagadka m_zagadka = Zagadka::KtoryObrazek;

@@ -24,11 +24,19 @@ bool PictureBox::loadFromData(QByteArray bytes, const QString& name) {
     // A camera's photo would decode to far more pixels than the control can
     // show (and past Qt's allocation limit): decode it at a reduced size,
     // which JPEG does while decoding, in bounded memory.
-    const QSize bound = (size() * 2 * devicePixelRatio()).expandedTo(QSize(870, 688));
+    const QImage image = readImage(std::move(bytes), name,
+                                   (size() * 2 * devicePixelRatio()).expandedTo(QSize(870, 688)));
+    if (image.isNull())
+        return false;
+    setPicture(image);
+    return true;
+}
+
+QImage PictureBox::readImage(QByteArray bytes, const QString& name, QSize bound) {
     const auto read = [&](QImageReader& reader) {
         reader.setAutoTransform(true);
         const QSize stored = reader.size();
-        if (stored.isValid() &&
+        if (bound.isValid() && stored.isValid() &&
             (stored.width() > bound.width() || stored.height() > bound.height()))
             reader.setScaledSize(stored.scaled(bound, Qt::KeepAspectRatio));
         return reader.read();
@@ -52,10 +60,7 @@ bool PictureBox::loadFromData(QByteArray bytes, const QString& name) {
         QImageReader byContents(&buffer);
         image = read(byContents);
     }
-    if (image.isNull())
-        return false;
-    setPicture(image);
-    return true;
+    return image;
 }
 
 void PictureBox::setPicture(const QImage& image) {

@@ -21,6 +21,9 @@ public:
     // The same for a picture read already; the name's ending tells its
     // likely format.
     bool loadFromData(QByteArray bytes, const QString& name);
+    // Decodes a picture; the name's ending tells its likely format. A picture
+    // larger than `bound` (when given) is decoded at a size within it.
+    static QImage readImage(QByteArray bytes, const QString& name, QSize bound = QSize());
     void setPicture(const QImage& image);
     const QImage& picture() const { return m_image; }
     QPixmap pixmap() const { return QPixmap::fromImage(m_image); }
