@@ -252,6 +252,9 @@ void TFZagadki::pokazDzieci() {
     delete pole->layout();
     auto* siatka = new QGridLayout(pole);
     siatka->setSpacing(16);
+    // Three names to a row, each a third of it, also when there are fewer.
+    for (int kolumna = 0; kolumna < 3; ++kolumna)
+        siatka->setColumnStretch(kolumna, 1);
     const QStringList dzieci = m_rekord->dzieci();
     const QString ostatnie = m_rekord->ostatnieDziecko();
     int n = 0;
