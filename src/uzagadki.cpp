@@ -104,9 +104,7 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
     u.BDodajDziecko->onClick.attach(QStringLiteral("BDodajDzieckoClick"),
                                     [this](QObject*) { BDodajDzieckoClick(); });
     u.EImie->installEventFilter(this);
-    const std::pair<Button*, Zagadka> przyciski[] = {{u.BKtoryObrazek, Zagadka::KtoryObrazek},
-                                                     {u.BUlozWyraz, Zagadka::UlozWyraz},
-                                                     {u.BKtoryWyraz, Zagadka::KtoryWyraz}};
+    const auto przyciski = przyciskiZagadek();
     for (const auto& para : przyciski) {
         const Zagadka z = para.second;
         para.first->onClick.attach(QStringLiteral("Rozpocznij"),
@@ -170,6 +168,12 @@ Timer& TFZagadki::timer(const char* name) {
     throw std::out_of_range(std::string("no timer ") + name);
 }
 
+std::array<std::pair<Button*, TFZagadki::Zagadka>, 3> TFZagadki::przyciskiZagadek() const {
+    return {{{m_ui->BKtoryObrazek, Zagadka::KtoryObrazek},
+             {m_ui->BUlozWyraz, Zagadka::UlozWyraz},
+             {m_ui->BKtoryWyraz, Zagadka::KtoryWyraz}}};
+}
+
 Panel* TFZagadki::klocek(int i) const {
     return findChild<Panel*>(QStringLiteral("PKlocek%1").arg(i));
 }
@@ -221,9 +225,7 @@ void TFZagadki::pokazIkony() {
                 !o.isNull())
                 obrazki.append(o);
         }
-    const std::pair<Button*, Zagadka> przyciski[] = {{m_ui->BKtoryObrazek, Zagadka::KtoryObrazek},
-                                                     {m_ui->BUlozWyraz, Zagadka::UlozWyraz},
-                                                     {m_ui->BKtoryWyraz, Zagadka::KtoryWyraz}};
+    const auto przyciski = przyciskiZagadek();
     // The picture carries the puzzle's name under it; the button keeps the
     // name for the screen reader.
     for (const auto& para : przyciski) {
@@ -343,9 +345,7 @@ void TFZagadki::pokazWybor() {
     auto& u = *m_ui;
     u.LDziecko->setText(m_dziecko.isEmpty() ? QStringLiteral("Wybierz zagadkę")
                                             : m_dziecko + QStringLiteral(", wybierz zagadkę!"));
-    const std::pair<Button*, Zagadka> przyciski[] = {{u.BKtoryObrazek, Zagadka::KtoryObrazek},
-                                                     {u.BUlozWyraz, Zagadka::UlozWyraz},
-                                                     {u.BKtoryWyraz, Zagadka::KtoryWyraz}};
+    const auto przyciski = przyciskiZagadek();
     // Only what the bank can give is offered, and what it cannot is said once.
     QStringList uwagi;
     for (const auto& para : przyciski) {

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 namespace Ui {
 class TFZagadki;
 }
+class Button;
 class Panel;
 class QMouseEvent;
 class PictureBox;
@@ -186,6 +188,8 @@ private:
     // The picture of a puzzle's button, with up to three of the bank's pictures.
     QImage ikona(Zagadka zagadka, QList<QImage> obrazki) const;
     void pokazIkony();
+    // The three puzzles' buttons, each with its puzzle.
+    std::array<std::pair<Button*, Zagadka>, 3> przyciskiZagadek() const;
     Panel* klocek(int i) const;
     PictureBox* obrazek(int i) const;
     Panel* wyraz(int i) const;
