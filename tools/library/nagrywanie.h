@@ -32,6 +32,8 @@ Probki PrzytnijCisze(const Probki& probki, int prog, int margines);
 // The threshold and margin the editor trims with.
 inline constexpr int ProgCiszy = 600;
 inline constexpr int MarginesCiszy = Czestotliwosc * 40 / 1000;
+// A take stops by itself at this length.
+inline constexpr int NajdluzszeNagranieMs = 15000;
 
 // How loud a stretch of samples is: its peak, 0 for silence and 1 for the
 // loudest sample 16 bits hold; and that figure in decibels below full scale
@@ -62,8 +64,14 @@ public:
     // The live level: the peak of the latest samples received (OknoPoziomu).
     double poziom() const;
     Probki zakoncz();
+    // Closes the device and gives the take without its silent ends.
+    Probki zakonczBezCiszy() { return PrzytnijCisze(zakoncz(), ProgCiszy, MarginesCiszy); }
     bool nagrywa() const { return m_urzadzenie != 0; }
     qsizetype liczbaProbek() const { return m_probki.size(); }
+    // Whether the take has reached the longest a take may be.
+    bool pelne() const {
+        return m_probki.size() >= qsizetype(Czestotliwosc) * NajdluzszeNagranieMs / 1000;
+    }
 
 private:
     std::uint32_t m_urzadzenie = 0;

@@ -17,12 +17,6 @@
 
 namespace bank {
 
-namespace {
-
-constexpr int NajdluzszeNagranieMs = 15000;
-
-} // namespace
-
 QString OpisNagrania(const QString& sciezka) {
     const QString nazwa = QFileInfo(sciezka).completeBaseName();
     if (sciezka.startsWith(Sylabizacja))
@@ -100,7 +94,7 @@ void UNagrywanie::TimerNagraniaTimer() {
     m_stan(QStringLiteral("Nagrywanie: %1 … %2 s. Kliknij „Zatrzymaj”, gdy skończysz.")
                .arg(OpisNagrania(m_nagrywane))
                .arg(double(m_nagrywarka.liczbaProbek()) / Czestotliwosc, 0, 'f', 1));
-    if (m_nagrywarka.liczbaProbek() >= qsizetype(Czestotliwosc) * NajdluzszeNagranieMs / 1000)
+    if (m_nagrywarka.pelne())
         ZakonczNagranie();
 }
 
@@ -109,7 +103,7 @@ void UNagrywanie::ZakonczNagranie() {
         return;
     m_timerNagrania.stop();
     m_miernik->setPoziom(0);
-    const Probki probki = PrzytnijCisze(m_nagrywarka.zakoncz(), ProgCiszy, MarginesCiszy);
+    const Probki probki = m_nagrywarka.zakonczBezCiszy();
     const QString sciezka = std::exchange(m_nagrywane, {});
     if (m_przyciskNagrania)
         m_przyciskNagrania->setText(QStringLiteral("Nagraj"));

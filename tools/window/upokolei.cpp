@@ -20,8 +20,6 @@ namespace bank {
 
 namespace {
 
-constexpr int NajdluzszeNagranieMs = 15000;
-
 QPushButton* Przycisk(const QString& tekst, const char* nazwa) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(nazwa));
@@ -231,7 +229,7 @@ void UNagrywaniePoKolei::BNagrajClick() {
 void UNagrywaniePoKolei::TimerTimer() {
     m_nagrywarka.odbierz();
     m_miernik->setPoziom(m_nagrywarka.poziom());
-    if (m_nagrywarka.liczbaProbek() >= qsizetype(Czestotliwosc) * NajdluzszeNagranieMs / 1000)
+    if (m_nagrywarka.pelne())
         Zatrzymaj();
 }
 
@@ -241,7 +239,7 @@ void UNagrywaniePoKolei::Zatrzymaj() {
         return;
     m_timer.stop();
     m_miernik->setPoziom(0);
-    const Probki probki = PrzytnijCisze(m_nagrywarka.zakoncz(), ProgCiszy, MarginesCiszy);
+    const Probki probki = m_nagrywarka.zakonczBezCiszy();
     const Pytanie& p = m_plan[m_biezace];
     QString blad;
     if (probki.isEmpty()) {
