@@ -59,16 +59,8 @@ TFOperacje::TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidge
     Hints::setShowHint(this, false);
 
     auto& u = *m_ui;
-    m_wiersz = std::make_unique<WierszSylab>(
-        *this,
-        WierszSylab::Kontrolki{
-            {u.P01, u.P02, u.P03, u.P04, u.P05, u.P06, u.P07, u.P08, u.P09, u.P10, u.P11},
-            u.PWidok,
-            u.PGumka1,
-            u.Pgumka2,
-            u.PNazwa,
-            u.TBProbnik},
-        [this] { TimerSylabyTimer(); });
+    m_wiersz = std::make_unique<WierszSylab>(*this, WierszSylab::Kontrolki::Z(u),
+                                             [this] { TimerSylabyTimer(); });
     m_sylabizacja =
         std::make_unique<Sylabizacja>(m_platform, *m_wiersz, *this,
                                       Sylabizacja::Okno{

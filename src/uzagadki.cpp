@@ -72,16 +72,8 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent
     m_zegar = [this] { return m_czas.elapsed(); };
 
     auto& u = *m_ui;
-    m_wiersz = std::make_unique<WierszSylab>(
-        *u.StronaZadania,
-        WierszSylab::Kontrolki{
-            {u.P01, u.P02, u.P03, u.P04, u.P05, u.P06, u.P07, u.P08, u.P09, u.P10, u.P11},
-            u.PWidok,
-            u.PGumka1,
-            u.Pgumka2,
-            u.PNazwa,
-            u.TBProbnik},
-        [this] { TimerSylabyTimer(); });
+    m_wiersz = std::make_unique<WierszSylab>(*u.StronaZadania, WierszSylab::Kontrolki::Z(u),
+                                             [this] { TimerSylabyTimer(); });
     m_wiersz->timer().setParent(this);
     m_odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, m_opozniacz);
 

@@ -27,6 +27,18 @@ public:
         Panel* gumka2;
         Panel* nazwa;       // the word panel the row stands in for
         ToggleBox* probnik; // the hidden button that measures a text
+
+        // The controls of a window description that names them as the
+        // exercise window does (P01 to P11, PWidok, PGumka1, Pgumka2,
+        // PNazwa, TBProbnik).
+        template <class Opis> static Kontrolki Z(Opis& u) {
+            return {{u.P01, u.P02, u.P03, u.P04, u.P05, u.P06, u.P07, u.P08, u.P09, u.P10, u.P11},
+                    u.PWidok,
+                    u.PGumka1,
+                    u.Pgumka2,
+                    u.PNazwa,
+                    u.TBProbnik};
+        }
     };
 
     // okno is the window the row must stay inside and owns the motion's
