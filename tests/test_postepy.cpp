@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "odpowiedz.h"
 #include "support.h"
 #include "ui_upostepy.h"
 #include "upostepy.h"
@@ -38,14 +39,7 @@ protected:
 
 void Zapisz(Rekord& r, const QString& dziecko, const QString& bank, const QString& wyraz,
             bool dobrze, int proba, const QDateTime& kiedy, Zagadka z = Zagadka::KtoryObrazek) {
-    Odpowiedz o;
-    o.dziecko = dziecko;
-    o.bank = bank;
-    o.zagadka = z;
-    o.wyraz = wyraz;
-    o.dobrze = dobrze;
-    o.proba = proba;
-    o.czasMs = 800;
+    Odpowiedz o = Odp(wyraz, dobrze, proba, dziecko, z, bank, 800);
     o.kiedy = kiedy;
     QVERIFY(r.zapisz(o));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "odpowiedz.h"
 #include "zagadki/rekord.h"
 #include "zagadki/wybor.h"
 
@@ -26,19 +27,6 @@ QStringList Nazwy(std::initializer_list<const char*> rdzenie) {
     for (const char* r : rdzenie)
         wynik << QString::fromUtf8(r) + QStringLiteral(".jpg");
     return wynik;
-}
-
-Odpowiedz Odp(const QString& wyraz, bool dobrze, int proba, const QString& dziecko = "Ala",
-              Zagadka z = Zagadka::KtoryObrazek, const QString& bank = "/banki/a") {
-    Odpowiedz o;
-    o.dziecko = dziecko;
-    o.bank = bank;
-    o.zagadka = z;
-    o.wyraz = wyraz;
-    o.dobrze = dobrze;
-    o.proba = proba;
-    o.czasMs = 1200;
-    return o;
 }
 
 // The helper process: writes answers to the record one by one and says
