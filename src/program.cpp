@@ -60,7 +60,7 @@ bool Program::start(bool zagadki) {
     FOperacje->FormShow();
     if (m_platform.process.ended())
         return false;
-    QWidget* pierwsze = FOperacje;
+    m_pierwsze = FOperacje;
     if (zagadki) {
         // Started into the puzzles, the child waits for the puzzle window:
         // it is shown first, over the main window's place, and the main
@@ -69,7 +69,7 @@ bool Program::start(bool zagadki) {
         FOperacje->ZagadkiClick();
         if (OknoZagadek* z = FOperacje->oknoZagadek(); z && z->okno()->isVisible()) {
             QWidget* okno = z->okno();
-            pierwsze = okno;
+            m_pierwsze = okno;
             AfterFirstPaint::arrange(okno, [okno] {
                 FOperacje->show();
                 okno->raise();
@@ -82,7 +82,7 @@ bool Program::start(bool zagadki) {
         FOperacje->show();
     }
     if (m_oknoOProgramiePotem)
-        AfterFirstPaint::arrange(pierwsze, [] { FOperacje->oprogramie(); });
+        AfterFirstPaint::arrange(m_pierwsze, [] { FOperacje->oprogramie(); });
     return true;
 }
 
@@ -99,9 +99,6 @@ bool RealProgram::start(bool zagadki) {
     // The first sound comes with the first word, well after the window is up;
     // started into the puzzles, after the puzzle window is up, which the
     // child waits for.
-    QWidget* pierwsze = FOperacje;
-    if (zagadki && FOperacje->oknoZagadek())
-        pierwsze = FOperacje->oknoZagadek()->okno();
-    AfterFirstPaint::arrange(pierwsze, [this] { m_real.openSound(); });
+    AfterFirstPaint::arrange(m_program.pierwszeOkno(), [this] { m_real.openSound(); });
     return true;
 }

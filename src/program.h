@@ -27,6 +27,8 @@ public:
     // The About window, which nothing at the start needs, is made once the
     // first window is on screen instead of before it.
     void oknoOProgramiePotem() { m_oknoOProgramiePotem = true; }
+    // The window the start shows first: the main one, or the puzzle window.
+    QWidget* pierwszeOkno() const { return m_pierwsze; }
 
     // The settings every window reads and follows.
     UstawieniaProgramu& ustawienia() { return m_ustawienia; }
@@ -35,6 +37,7 @@ private:
     Platform m_platform;
     TworzenieOknaZagadek m_zagadki;
     bool m_oknoOProgramiePotem = false;
+    QWidget* m_pierwsze = nullptr;
     UstawieniaProgramu m_ustawienia;
 };
 

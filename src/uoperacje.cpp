@@ -196,8 +196,6 @@ void TFOperacje::FormShow() {
     const QIcon ikona(QPixmap::fromImage(TFOprogramie::Logo()));
     setWindowIcon(ikona);
     m_parametry->setWindowIcon(ikona);
-    if (m_oprogramie)
-        m_oprogramie->setWindowIcon(ikona);
 
     // The letters of the settings, before any word is on screen.
     PonowRozmiarLiter();
@@ -426,10 +424,8 @@ void TFOperacje::OProgramieClick() {
 }
 
 TFOprogramie& TFOperacje::oprogramie() {
-    if (!m_oprogramie) {
+    if (!m_oprogramie)
         m_oprogramie = m_tworzenieOprogramie();
-        m_oprogramie->setWindowIcon(windowIcon());
-    }
     return *m_oprogramie;
 }
 

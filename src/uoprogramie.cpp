@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QIcon>
 #include <QProcess>
 #include <QShowEvent>
 
@@ -19,6 +20,7 @@ TFOprogramie::TFOprogramie(Platform platform, QWidget* parent)
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
     m_ui->Image1->setPicture(Logo());
+    setWindowIcon(QIcon(QPixmap::fromImage(Logo())));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
