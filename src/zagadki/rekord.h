@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
-#include "zagadki/zagadka.h"
+#include "zagadki/odpowiedz.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,18 +26,6 @@ class QSqlDatabase;
 // under a name of its own, never overwritten.
 namespace zagadki {
 
-// One answer as given.
-struct Odpowiedz {
-    QString dziecko;
-    QString bank; // the bank's folder, as KanonicznyBank gives it
-    Zagadka zagadka = Zagadka::KtoryObrazek;
-    QString wyraz; // the picture's file name, "po-dusz-ka.jpg"
-    bool dobrze = false;
-    int proba = 1;     // 1 for the first try at the task, 2 for the second ...
-    qint64 czasMs = 0; // from the task (or the last wrong try) to this answer
-    QDateTime kiedy;   // local date and time; now when left invalid
-};
-
 // One day of a child's practice.
 struct Dzien {
     QDate data;
@@ -59,14 +47,14 @@ struct WynikWyrazu {
 // A picture folder named "Zasoby" stands for the bank folder that holds it.
 QString KanonicznyBank(const QString& folder);
 
-class Rekord {
+class Rekord : public RekordRundy {
 public:
     // The file in the user's data folder: $XDG_DATA_HOME/mirovalplus/postepy.sqlite.
     static QString DomyslnaSciezka();
 
     // Opens (or creates) the record in the file; the default path when empty.
     explicit Rekord(const QString& plik = {});
-    ~Rekord();
+    ~Rekord() override;
     Rekord(const Rekord&) = delete;
     Rekord& operator=(const Rekord&) = delete;
 
@@ -95,7 +83,9 @@ public:
 
     // The box of one word, and of every word that has one, for a child, bank and puzzle.
     int pudelko(const QString& dziecko, const QString& bank, Zagadka z, const QString& wyraz) const;
-    QHash<QString, int> pudelka(const QString& dziecko, const QString& bank, Zagadka z) const;
+    QHash<QString, int> pudelka(const QString& dziecko, const QString& bank,
+                                Zagadka z) const override;
+    void dodaj(const Odpowiedz& o) override { zapisz(o); }
 
     // The last `dni` days up to `dzis` (today when invalid), oldest first, one
     // entry for every day, days without practice too. An empty bank: every bank.
