@@ -24,6 +24,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace bank;
@@ -155,6 +157,7 @@ private slots:
     void hostileArchivesAreRefusedWithoutATrace();
     void bankInAFolderAndLeftoversAreUnpacked();
     void importNeverMixesIntoAFullFolder();
+    void exportToAFullDiskLeavesNothing();
     void guidedPassAsksEachRecordingOnce_data();
     void guidedPassAsksEachRecordingOnce();
 
@@ -461,6 +464,39 @@ void TestWymiana::guidedPassAsksEachRecordingOnce() {
     for (const Pytanie& p : PlanNagrywania(Sprawdz(tmp.path()), wybrane))
         plan << p.sciezka + u' ' + p.tekst;
     QCOMPARE(plan, pytania);
+}
+
+void TestWymiana::exportToAFullDiskLeavesNothing() {
+    // Files may grow to 16 KiB here and no further, as on a full disk: the
+    // export is refused, leaves no file behind, and (under the sanitizers)
+    // frees what it took.
+    QTemporaryDir tmp;
+    const QString bank = tmp.filePath(QStringLiteral("bank"));
+    BankPrzebiegu(bank);
+    // A second of noise each, which no compression makes small.
+    Probki szum;
+    for (int i = 0; i < Sekunda; ++i)
+        szum << std::int16_t((i * 7919 + (i * i) % 10007) % 20000 - 10000);
+    for (const char* n : {"Zasoby/kotek.wav", "Zasoby/mama.wav", "Zasoby/Mara.wav"})
+        Zapisz(bank + u'/' + QLatin1String(n), ZapiszWav(szum));
+    const QString wyjscie = tmp.filePath(QStringLiteral("wyjscie"));
+    QVERIFY(QDir().mkdir(wyjscie));
+    QProcess proc;
+    proc.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    proc.start(QStringLiteral(MIROVAL_BANK_TOOL),
+               {QStringLiteral("export"), bank, wyjscie + QStringLiteral("/bank.zip")});
+    QVERIFY(proc.waitForFinished(120000));
+    const QString bledy = QString::fromUtf8(proc.readAllStandardError());
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(!bledy.contains(QStringLiteral("Sanitizer")), qPrintable(bledy));
+    QCOMPARE(proc.exitCode(), 1);
+    QVERIFY2(bledy.contains(QStringLiteral("Niczego nie zapisano")), qPrintable(bledy));
+    QCOMPARE(QDir(wyjscie).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestWymiana)

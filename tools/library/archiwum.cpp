@@ -45,10 +45,22 @@ struct ZwolnijWpis {
     void operator()(archive_entry* e) const { archive_entry_free(e); }
 };
 
-la_ssize_t DoPliku(archive*, void* plik, const void* bufor, size_t ile) {
-    const qint64 zapisane =
-        static_cast<QSaveFile*>(plik)->write(static_cast<const char*>(bufor), qint64(ile));
-    return zapisane == qint64(ile) ? la_ssize_t(zapisane) : -1;
+// Where the archive's bytes go. libarchive is told that every write went
+// well, and the first one that did not is kept here and looked at after each
+// entry: a write refused to libarchive puts it in a state where it never
+// ends the entry's compressor, and zlib's quarter of a megabyte would be
+// lost at every export to a full disk.
+struct Wyjscie {
+    QSaveFile& plik;
+    bool blad = false;
+};
+
+la_ssize_t DoPliku(archive*, void* dokad, const void* bufor, size_t ile) {
+    auto* wyjscie = static_cast<Wyjscie*>(dokad);
+    if (!wyjscie->blad &&
+        wyjscie->plik.write(static_cast<const char*>(bufor), qint64(ile)) != qint64(ile))
+        wyjscie->blad = true;
+    return la_ssize_t(ile);
 }
 
 // What libarchive says went wrong, for the end of a parent's message.
@@ -119,12 +131,16 @@ WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip) 
     if (!wyjscie.open(QIODevice::WriteOnly))
         return Odmowa(QStringLiteral("Nie można zapisać pliku %1: %2.")
                           .arg(QDir::toNativeSeparators(plikZip), OpisBleduPliku(wyjscie.error())));
+    Wyjscie dokad{wyjscie};
     std::unique_ptr<archive, ZwolnijZapis> a(archive_write_new());
     if (archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
         archive_write_set_options(a.get(), "zip:hdrcharset=UTF-8") != ARCHIVE_OK ||
         archive_write_set_bytes_in_last_block(a.get(), 1) != ARCHIVE_OK ||
-        archive_write_open(a.get(), &wyjscie, nullptr, DoPliku, nullptr) != ARCHIVE_OK)
-        return Odmowa(QStringLiteral("Nie można zacząć pliku .zip%1.").arg(Powod(a.get())));
+        archive_write_open(a.get(), &dokad, nullptr, DoPliku, nullptr) != ARCHIVE_OK) {
+        const QString powod = Powod(a.get());
+        wyjscie.cancelWriting();
+        return Odmowa(QStringLiteral("Nie można zacząć pliku .zip%1.").arg(powod));
+    }
 
     const auto nieUdalo = [&](const QString& sciezka) {
         const QString powod = wyjscie.error() != QFileDevice::NoError
@@ -142,7 +158,7 @@ WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip) 
         archive_entry_set_perm(e.get(), 0755);
         archive_entry_set_mtime(
             e.get(), QFileInfo(dir.filePath(folder)).lastModified().toSecsSinceEpoch(), 0);
-        if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK)
+        if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK || dokad.blad)
             return nieUdalo(folder);
     }
     for (const QString& sciezka : std::as_const(pliki)) {
@@ -161,10 +177,10 @@ WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip) 
             e.get(), QFileInfo(dir.filePath(sciezka)).lastModified().toSecsSinceEpoch(), 0);
         if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK ||
             archive_write_data(a.get(), dane.constData(), size_t(dane.size())) != dane.size() ||
-            archive_write_finish_entry(a.get()) != ARCHIVE_OK)
+            archive_write_finish_entry(a.get()) != ARCHIVE_OK || dokad.blad)
             return nieUdalo(sciezka);
     }
-    if (archive_write_close(a.get()) != ARCHIVE_OK)
+    if (archive_write_close(a.get()) != ARCHIVE_OK || dokad.blad)
         return nieUdalo(QStringLiteral("końcu pliku"));
     if (!wyjscie.commit())
         return Odmowa(QStringLiteral("Nie udało się zapisać banku do pliku %1: %2. Niczego nie "
