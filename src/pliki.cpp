@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "pliki.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -134,13 +139,43 @@ QString KatalogTymczasowy() {
     return temp.isEmpty() ? PrywatnyKatalogTymczasowy() : temp;
 }
 
+QString KatalogKopiiW(const QString& temp) {
+    if (temp.isEmpty())
+        return {};
+    // One folder for each temporary folder used (TEMP may change while the
+    // program runs), kept until the process ends. A process forked from this
+    // one makes its own.
+    struct Katalogi {
+        qint64 proces = 0;
+        std::map<QString, std::unique_ptr<QTemporaryDir>> wedlugTemp;
+    };
+    static QMutex zamek;
+    static Katalogi katalogi;
+    const QMutexLocker blokada(&zamek);
+    if (katalogi.proces != QCoreApplication::applicationPid()) {
+        for (auto& [_, katalog] : katalogi.wedlugTemp)
+            katalog->setAutoRemove(false); // the parent's, not ours to remove
+        katalogi.wedlugTemp.clear();
+        katalogi.proces = QCoreApplication::applicationPid();
+    }
+    std::unique_ptr<QTemporaryDir>& katalog = katalogi.wedlugTemp[temp];
+    if (katalog && katalog->isValid() && !QFileInfo(katalog->path()).isDir())
+        katalog->setAutoRemove(false); // taken away: what stands there now is not ours
+    if (!katalog || !katalog->isValid() || !QFileInfo(katalog->path()).isDir())
+        katalog =
+            std::make_unique<QTemporaryDir>(Sciezka(temp, QStringLiteral("mirovalplus-XXXXXX")));
+    return katalog->isValid() ? katalog->path() : QString();
+}
+
 QString KopiaDoOdtworzenia(const QString& nagranie) {
     const QString temp = KatalogTymczasowy();
-    if (!temp.isEmpty() && KopiujPlik(nagranie, Sciezka(temp, NazwaPlikuKopii)))
-        return Sciezka(temp, NazwaPlikuKopii);
+    if (const QString k = KatalogKopiiW(temp);
+        !k.isEmpty() && KopiujPlik(nagranie, Sciezka(k, NazwaPlikuKopii)))
+        return Sciezka(k, NazwaPlikuKopii);
     const QString prywatny = PrywatnyKatalogTymczasowy();
-    if (!prywatny.isEmpty() && prywatny != temp &&
-        KopiujPlik(nagranie, Sciezka(prywatny, NazwaPlikuKopii)))
-        return Sciezka(prywatny, NazwaPlikuKopii);
+    if (prywatny != temp)
+        if (const QString k = KatalogKopiiW(prywatny);
+            !k.isEmpty() && KopiujPlik(nagranie, Sciezka(k, NazwaPlikuKopii)))
+            return Sciezka(k, NazwaPlikuKopii);
     return nagranie;
 }

@@ -38,9 +38,16 @@ QString KatalogTymczasowy();
 // Every recording is played through a copy under this fixed ASCII name.
 inline const QString NazwaPlikuKopii = QStringLiteral("kopia_ansii.wav");
 
-// Copies a recording to "kopia_ansii.wav" in the temporary folder and returns
-// the copy's path. When the copy cannot be written there (a missing or full
-// folder, something else standing at the name), the private temporary folder
-// is tried; when that fails too, the recording's own path is returned, so
-// that a recording that can be read is always heard.
+// The folder of this process alone inside `temp` where its played copies go
+// ("mirovalplus-" and six letters or digits, entered by this user only): made
+// at the first use, made again when a cleaner has taken it, and removed when
+// the process ends. Two programs running at once never share a copy. Empty
+// when no folder can be made in `temp`.
+QString KatalogKopiiW(const QString& temp);
+
+// Copies a recording to "kopia_ansii.wav" in this process's folder inside the
+// temporary folder (KatalogKopiiW) and returns the copy's path. When the copy
+// cannot be written there (a missing or full folder), the private temporary
+// folder is tried; when that fails too, the recording's own path is returned,
+// so that a recording that can be read is always heard.
 QString KopiaDoOdtworzenia(const QString& nagranie);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "okna.h"
 #include "platform/gui/filelistbox.h"
+#include "pliki.h"
 #include "program.h"
 #include "support.h"
 #include "u_pudlo.h"
@@ -195,8 +196,12 @@ void TestNawigacja::wordSpokenAfterDelay() {
     QVERIFY(FOperacje->odtwarzacz().zOpoznieniem());
     QTRY_COMPARE_WITH_TIMEOUT(m_platform->sound.plays.size(), 1, 2000);
     const auto& play = m_platform->sound.plays.first();
-    // The device gets the ASCII-named copy in the temporary folder.
-    QCOMPARE(play.path, m_bank->path() + QStringLiteral("/temp/kopia_ansii.wav"));
+    // The device gets the ASCII-named copy in this program's own folder
+    // inside the temporary folder.
+    const QFileInfo copy(play.path);
+    QCOMPARE(copy.fileName(), QStringLiteral("kopia_ansii.wav"));
+    QVERIFY(copy.dir().dirName().startsWith(QStringLiteral("mirovalplus-")));
+    QCOMPARE(QFileInfo(copy.path()).path(), m_bank->path() + QStringLiteral("/temp"));
     QCOMPARE(play.content, QByteArray("RIFF-miś"));
     QVERIFY(!play.sync);
     QVERIFY(!delay.enabled());
@@ -207,7 +212,8 @@ void TestNawigacja::copiesAreExactAndReplaceLinks() {
     const QString victim = m_bank->path() + QStringLiteral("/victim.txt");
     m_bank->addFile(QStringLiteral("victim.txt"), "keep me");
     const QString inBank = m_bank->zasoby() + QStringLiteral("/kopia_ansii.wav");
-    const QString inTemp = m_bank->path() + QStringLiteral("/temp/kopia_ansii.wav");
+    const QString inTemp = KatalogKopiiW(m_bank->path() + QStringLiteral("/temp")) +
+                           QStringLiteral("/kopia_ansii.wav");
     QFile::remove(inBank);
     QVERIFY(QFile::link(victim, inBank));
     QVERIFY(QFile::link(victim, inTemp));
@@ -245,11 +251,15 @@ void TestNawigacja::privateTemporaryFolder() {
     const QString copy = FOperacje->odtwarzacz().nazwaKopii();
     QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("kopia_ansii.wav"));
     QCOMPARE(readFile(copy), QByteArray("RIFF-miś"));
-    const QFileInfo folder(QFileInfo(copy).path());
+    // In this program's folder inside the user's private folder, both
+    // closed to everyone else.
+    const QFileInfo own(QFileInfo(copy).path());
+    const QFileInfo folder(own.path());
     QVERIFY(folder.path() == QDir::tempPath());
-    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
-             QFile::Permissions());
+    for (const QFileInfo& f : {own, folder})
+        QCOMPARE(f.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
 }
 
 void TestNawigacja::wordWithoutRecording() {

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <memory>
+#include <sys/wait.h>
 
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
@@ -140,6 +141,7 @@ private slots:
     void unusableTemporaryFolder();
     void noBeepAtStartWithoutRecording();
     void privateFolderTakenByOthers();
+    void twoProgramsNeverShareACopy();
     void badBank_data();
     void badBank();
 
@@ -407,8 +409,59 @@ void TestOdpornosc::badBank() {
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(after.contains(it.key()), qPrintable(QStringLiteral("removed: ") + it.key()));
         if (readOnly) // spoken all the same, through TEMP
-            QVERIFY(QFileInfo::exists(temp + QStringLiteral("/kopia_ansii.wav")));
+            QVERIFY(QFileInfo::exists(KatalogKopiiW(temp) + QStringLiteral("/kopia_ansii.wav")));
     }
+}
+
+void TestOdpornosc::twoProgramsNeverShareACopy() {
+    // Two programs of one user with the same TEMP, each playing its own
+    // word: each plays its own copy, and neither overwrites the other's.
+    QTemporaryDir tmp;
+    const QString temp = tmp.filePath(QStringLiteral("temp"));
+    QVERIFY(QDir().mkdir(temp));
+    const QString kot = tmp.filePath(QStringLiteral("kot.wav"));
+    const QString pies = tmp.filePath(QStringLiteral("pies.wav"));
+    for (const auto& [path, data] : {std::pair{kot, "RIFF-kot"}, std::pair{pies, "RIFF-pies"}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(data) > 0);
+    }
+    const QByteArray before = qgetenv("TEMP");
+    qputenv("TEMP", QFile::encodeName(temp));
+    const auto restore = qScopeGuard([&] { qputenv("TEMP", before); });
+
+    const QString mine = KopiaDoOdtworzenia(kot);
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        const QByteArray theirs = QFile::encodeName(KopiaDoOdtworzenia(pies));
+        const bool written = ::write(pipeFds[1], theirs.constData(), size_t(theirs.size())) ==
+                             ssize_t(theirs.size());
+        ::_exit(written ? 0 : 1);
+    }
+    QVERIFY(pid > 0);
+    ::close(pipeFds[1]);
+    QByteArray theirs;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        theirs.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const QString other = QFile::decodeName(theirs);
+    QVERIFY2(other != mine, qPrintable(mine));
+    for (const QString& copy : {mine, other}) {
+        QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("kopia_ansii.wav"));
+        QCOMPARE(QFileInfo(QFileInfo(copy).path()).path(), temp);
+    }
+    QCOMPARE(readFile(mine), QByteArray("RIFF-kot"));
+    QCOMPARE(readFile(other), QByteArray("RIFF-pies"));
+    // The next word of this program goes to its own folder again.
+    QCOMPARE(KopiaDoOdtworzenia(pies), mine);
+    QCOMPARE(readFile(other), QByteArray("RIFF-pies"));
 }
 
 QTEST_MAIN(TestOdpornosc)

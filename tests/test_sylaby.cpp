@@ -469,7 +469,10 @@ void TestSylaby::syllableFallbacks() {
     QCOMPARE(plays.isEmpty() ? QByteArray() : plays.last().content, played);
     if (!plays.isEmpty()) {
         QVERIFY(plays.last().sync);
-        QVERIFY(plays.last().path.endsWith(QStringLiteral("/temp/kopia_ansii.wav")));
+        // The copy in this program's own folder inside TEMP.
+        const QFileInfo copy(plays.last().path);
+        QCOMPARE(copy.fileName(), QStringLiteral("kopia_ansii.wav"));
+        QCOMPARE(QFileInfo(copy.path()).path(), m_session->bank.path() + QStringLiteral("/temp"));
     }
     QCOMPARE(m_session->platform.sound.beeps, 0);
 }
