@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,6 +308,8 @@ void TestWymiana::bankRoundTripsThroughZipByteForByte() {
     QVERIFY(QFile::link(tmp.filePath(QStringLiteral("tajne.wav")),
                         katalog + QStringLiteral("/Sylaby/sia.wav")));
     const QMap<QString, QByteArray> przed = Pliki(katalog);
+    // The program's copy of the word it played last stays at home.
+    Zapisz(katalog + QStringLiteral("/Zasoby/kopia_ansii.wav"), ZapiszWav(Probki(90, 2)));
 
     const QString zip = tmp.filePath(QStringLiteral("bank.zip"));
     const Wynik eksport = Narzedzie({QStringLiteral("export"), katalog, zip});
@@ -353,6 +356,14 @@ void TestWymiana::hostileArchivesAreRefusedWithoutATrace_data() {
         << QList<Wpis>{kot, plik("Zasoby/a\x01.wav")} << "sterującymi";
     QTest::newRow("the same name twice")
         << QList<Wpis>{kot, {"Zasoby/kot.jpg", Jpeg(40)}} << "dwa razy";
+    // 150 Polish letters take 300 bytes: no disk of a bank holds such a name.
+    QTest::newRow("a name too long for the disk")
+        << QList<
+               Wpis>{kot,
+                     plik("Sylaby/ąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąą"
+                          "ąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąą"
+                          "ąąąąąąąąąąąą.wav")}
+        << "o takiej nazwie";
     QTest::newRow("no picture") << QList<Wpis>{plik("Sylaby/ko.wav")} << "nie ma żadnego obrazka";
     QTest::newRow("not a zip") << QList<Wpis>{} << "uszkodzony";
 }
@@ -375,7 +386,11 @@ void TestWymiana::hostileArchivesAreRefusedWithoutATrace() {
         QVERIFY(ZrobZip(zip, wpisy));
     const QMap<QString, QByteArray> przed = snapshot(tmp.path());
 
-    for (const QString& cel : {tmp.filePath("wybrany/pusty"), tmp.filePath("wybrany/nowy")}) {
+    // Qt's own lines about a name the disk refuses are not a parent's.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("stat")));
+    // A new folder several levels down goes whole, its new parents too.
+    for (const QString& cel : {tmp.filePath("wybrany/pusty"), tmp.filePath("wybrany/nowy"),
+                               tmp.filePath("wybrany/głęboki/a/b/c/d")}) {
         const WynikArchiwum w = OtworzBankZPliku(zip, cel);
         QVERIFY(!w.udalo);
         QVERIFY2(w.blad.contains(powod), qPrintable(w.blad));
@@ -393,13 +408,18 @@ void TestWymiana::bankInAFolderAndLeftoversAreUnpacked() {
                           {"Wyrazy/instrukcja.txt", "Czytajcie codziennie."},
                           {"Wyrazy/Zasoby/kot.png", "png"},
                           {"__MACOSX/Wyrazy/._kot.jpg", "mac"},
-                          {"Wyrazy/Zasoby/.DS_Store", "mac"}}));
+                          {"Wyrazy/Zasoby/.DS_Store", "mac"},
+                          {"Wyrazy/Zasoby/kopia_ansii.wav", ko}}));
     const QString cel = MiejsceNaBank(tmp.path(), zip);
     QCOMPARE(cel, tmp.filePath(QStringLiteral("od pani")));
     const WynikArchiwum w = OtworzBankZPliku(zip, cel);
     QVERIFY2(w.udalo, qPrintable(w.blad));
-    QCOMPARE(w.pominiete.size(), 2);
-    QVERIFY(w.pominiete.join(u'\n').contains(QStringLiteral("instrukcja.txt")));
+    // Each file left out is named, the Mac's folder once.
+    const QString pominiete = w.pominiete.join(u'\n');
+    QCOMPARE(w.pominiete.size(), 5);
+    for (const char* nazwa :
+         {"instrukcja.txt", "kot.png", "__MACOSX", ".DS_Store", "kopia_ansii.wav"})
+        QVERIFY2(pominiete.contains(QLatin1String(nazwa)), qPrintable(pominiete));
     QMap<QString, QByteArray> oczekiwane{{QStringLiteral("Zasoby/kot.jpg"), kot},
                                          {QStringLiteral("Sylaby/ko.wav"), ko}};
     // A bank sent without its silence gets one, as a new bank does.
@@ -418,6 +438,14 @@ void TestWymiana::importNeverMixesIntoAFullFolder() {
     const WynikArchiwum w = OtworzBankZPliku(zip, cel);
     QVERIFY(!w.udalo);
     QVERIFY2(w.blad.contains(QStringLiteral("nie jest pusty")), qPrintable(w.blad));
+    // A file given for the folder is named as a file.
+    const QString plik = tmp.filePath(QStringLiteral("notatka.txt"));
+    Zapisz(plik, "lista zakupów");
+    const WynikArchiwum naPlik = OtworzBankZPliku(zip, plik);
+    QVERIFY(!naPlik.udalo);
+    QVERIFY2(naPlik.blad.contains(QStringLiteral("to plik, a nie folder")),
+             qPrintable(naPlik.blad));
+    QCOMPARE(readFile(plik), QByteArray("lista zakupów"));
     QCOMPARE(readFile(cel + QStringLiteral("/Zasoby/kot.jpg")), QByteArray("mój kot"));
     QCOMPARE(Narzedzie({QStringLiteral("import"), zip, cel}).kod, 1);
     QCOMPARE(Narzedzie({QStringLiteral("export"), tmp.filePath("brak"), tmp.filePath("b.zip")}).kod,

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -76,6 +77,27 @@ bool Smiec(const QString& czesc) {
            czesc.compare(QLatin1String("desktop.ini"), Qt::CaseInsensitive) == 0;
 }
 
+// The folders that do not exist yet on the way to `katalog`, from it up to
+// the first that does.
+QStringList NoweFoldery(const QString& katalog) {
+    QStringList nowe;
+    QString f = QDir::cleanPath(QFileInfo(katalog).absoluteFilePath());
+    while (!QFileInfo::exists(f) && !QFileInfo(f).isSymLink()) {
+        nowe << f;
+        const QString wyzej = QFileInfo(f).path();
+        if (wyzej == f)
+            break;
+        f = wyzej;
+    }
+    return nowe;
+}
+
+// Renames within one folder tree with the system's own call: Qt's rename
+// would copy what cannot be renamed, and says on stderr why a name failed.
+bool Przenies(const QString& z, const QString& dokad) {
+    return ::rename(QFile::encodeName(z).constData(), QFile::encodeName(dokad).constData()) == 0;
+}
+
 bool PustyFolder(const QString& katalog) {
     return QDir(katalog)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
@@ -115,8 +137,10 @@ WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip) 
                                                        QDir::Name);
         for (const QFileInfo& w : wpisy) {
             const QString sciezka = folder + u'/' + w.fileName();
-            // Hidden files are the editor's own leftovers, never the bank's.
-            if (w.fileName().startsWith(u'.'))
+            // Hidden files are the editor's own leftovers, and the copy of
+            // the word played last the program's: never the bank's.
+            if (w.fileName().startsWith(u'.') ||
+                (folder == Zasoby && w.fileName() == NazwaPlikuKopii))
                 continue;
             if (w.isSymLink())
                 wynik.pominiete << sciezka + QStringLiteral(": skrót (link), nie plik");
@@ -197,7 +221,11 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
         return Odmowa(QStringLiteral("%1 nie jest plikiem banku (.zip).")
                           .arg(QDir::toNativeSeparators(plikZip)));
     const QFileInfo cel(katalog);
-    if (cel.exists() && (!cel.isDir() || !PustyFolder(katalog)))
+    if ((cel.exists() || cel.isSymLink()) && !cel.isDir())
+        return Odmowa(QStringLiteral("%1 to plik, a nie folder. Bank z pliku rozpakowuje się do "
+                                     "pustego albo nowego folderu.")
+                          .arg(QDir::toNativeSeparators(katalog)));
+    if (cel.exists() && !PustyFolder(katalog))
         return Odmowa(QStringLiteral("Folder %1 nie jest pusty. Bank z pliku rozpakowuje się do "
                                      "pustego albo nowego folderu, żeby niczego w nim nie "
                                      "zastąpić.")
@@ -218,23 +246,29 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 #endif
 
-    const bool nowy = !cel.exists();
-    if (nowy && !QDir().mkpath(katalog)) {
+    // The folders made here, the target first and its new parents after it,
+    // go again with a refusal.
+    const QStringList nowe = NoweFoldery(katalog);
+    const auto usunNowe = [&] {
+        for (const QString& f : nowe)
+            QDir().rmdir(f);
+    };
+    if (!nowe.isEmpty() && !QDir().mkpath(katalog)) {
+        usunNowe();
 #ifdef Q_OS_UNIX
         ::close(fd);
 #endif
-        return Odmowa(QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień albo w tym "
-                                     "miejscu jest plik).")
+        return Odmowa(QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień, za długa "
+                                     "nazwa albo w tym miejscu jest plik).")
                           .arg(QDir::toNativeSeparators(katalog)));
     }
     // Whatever happens below, a refusal leaves no trace: the unpacking
-    // folder goes with `tymczasowy`, and a folder made here goes too.
+    // folder goes with `tymczasowy`, and the folders made here go too.
     auto tymczasowy = std::make_unique<QTemporaryDir>(
         QDir(katalog).filePath(QStringLiteral(".mirovalplus-rozpakowanie-XXXXXX")));
     const auto odmowa = [&](const QString& tekst) {
         tymczasowy.reset();
-        if (nowy)
-            QDir().rmdir(katalog);
+        usunNowe();
         return Odmowa(tekst);
     };
     if (!tymczasowy->isValid()) {
@@ -274,6 +308,7 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
     QList<Rozpakowany> rozpakowane;
     qint64 razem = 0;
     int liczba = 0;
+    bool zMaca = false;
     QByteArray bufor(64 * 1024, Qt::Uninitialized);
     const QString wBanku = QStringLiteral(" Nic nie zostało rozpakowane.");
     for (;;) {
@@ -322,8 +357,21 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
         }
         if (archive_entry_size_is_set(e) && archive_entry_size(e) > MaxRozmiarPlikuArchiwum)
             return zla(QStringLiteral("plik jest za duży na obrazek albo nagranie"));
-        if (typ == AE_IFDIR || czesci.isEmpty() || std::any_of(czesci.begin(), czesci.end(), Smiec))
+        if (typ == AE_IFDIR || czesci.isEmpty())
             continue;
+        if (czesci.first() == QLatin1String("__MACOSX")) {
+            if (!zMaca)
+                wynik.pominiete << QStringLiteral("__MACOSX: pliki, które dołożył komputer Mac; "
+                                                  "bank ich nie potrzebuje");
+            zMaca = true;
+            continue;
+        }
+        if (std::any_of(czesci.begin(), czesci.end(), Smiec)) {
+            wynik.pominiete << czesci.join(u'/') + QStringLiteral(": plik ukryty albo systemowy "
+                                                                  "(Mac, Windows); bank go nie "
+                                                                  "potrzebuje");
+            continue;
+        }
 
         // The bytes go to a numbered file: where they belong is known only
         // once every name has been read.
@@ -386,6 +434,12 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
         }
         const QString& folder = r.czesci[0];
         const QString& plik = r.czesci[1];
+        // The program's own copy of the word it played last, not the bank's.
+        if (folder == Zasoby && plik == NazwaPlikuKopii) {
+            wynik.pominiete << sciezka + QStringLiteral(": kopia ostatnio odtworzonego wyrazu, "
+                                                        "którą program robi sam");
+            continue;
+        }
         if (!BezpiecznaNazwa(plik))
             return odmowa(QStringLiteral("W pliku %1 jest „%2”: bank nie może mieć pliku o takiej "
                                          "nazwie.")
@@ -424,15 +478,15 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
                               .arg(QDir::toNativeSeparators(katalog)) +
                           wBanku);
     for (auto it = doPrzeniesienia.cbegin(); it != doPrzeniesienia.cend(); ++it)
-        if (!QFile::rename(it.key(), tmp.filePath(it.value())))
+        if (!Przenies(it.key(), tmp.filePath(it.value())))
             return odmowa(QStringLiteral("Nie udało się rozpakować %1.").arg(it.value()) + wBanku);
 
     // Every check passed: the three folders move into place at once.
     QStringList przeniesione;
     for (const QString& folder : Foldery) {
-        if (!QDir().rename(tmp.filePath(folder), QDir(katalog).filePath(folder))) {
+        if (!Przenies(tmp.filePath(folder), QDir(katalog).filePath(folder))) {
             for (const QString& f : std::as_const(przeniesione))
-                QDir().rename(QDir(katalog).filePath(f), tmp.filePath(f));
+                Przenies(QDir(katalog).filePath(f), tmp.filePath(f));
             return odmowa(QStringLiteral("Nie udało się przenieść folderu %1 na miejsce w %2.")
                               .arg(folder, QDir::toNativeSeparators(katalog)) +
                           wBanku);

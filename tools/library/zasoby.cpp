@@ -237,7 +237,10 @@ QImage WczytajHeic(const QString& sciezka, QString* blad) {
 } // namespace
 
 bool BezpiecznaNazwa(const QString& nazwa) {
-    if (nazwa.isEmpty() || nazwa.startsWith(u'.') || nazwa.size() > 200)
+    // 255 bytes is the most a name may hold on the file systems a bank lives on;
+    // 200 letters of Polish take 400.
+    if (nazwa.isEmpty() || nazwa.startsWith(u'.') || nazwa.size() > 200 ||
+        QFile::encodeName(nazwa).size() > 255)
         return false;
     for (const QChar c : nazwa)
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
@@ -356,7 +359,10 @@ StanBanku Sprawdz(const QString& katalog) {
         // only one of; or two names that only a case-blind file system
         // would take for one.
         QHash<QString, QStringList> wedlugPostaci, wedlugLiter;
-        const QStringList nazwy = QDir(dir.filePath(folder)).entryList(QDir::Files, QDir::Name);
+        QStringList nazwy = QDir(dir.filePath(folder)).entryList(QDir::Files, QDir::Name);
+        // The program's own copy of the word played last is not the bank's.
+        if (folder == Zasoby)
+            nazwy.removeAll(NazwaPlikuKopii);
         for (const QString& nazwa : nazwy) {
             const QString zlozona = nazwa.normalized(QString::NormalizationForm_C);
             wedlugPostaci[zlozona] << folder + u'/' + nazwa;

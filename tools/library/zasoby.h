@@ -90,7 +90,7 @@ QString OcenWpisanyWyraz(const QString& wpisany);
 QString PowodOdrzucenia(const QString& nazwa);
 
 // A file name the bank may hold: no separator, no control character, no
-// leading dot (so never "." or ".."), at most 200 characters.
+// leading dot (so never "." or ".."), at most 200 characters and 255 bytes.
 bool BezpiecznaNazwa(const QString& nazwa);
 
 // Reads a picture in any format Qt knows, or an iPhone's HEIC photo, decoded
