@@ -986,6 +986,7 @@ void TestBank::menuEntryStartsTheProgramInTheBank() {
     };
     QCOMPARE(wartosc(G_KEY_FILE_DESKTOP_KEY_NAME), QStringLiteral("MirovalPlus: ") + nazwa);
     QCOMPARE(wartosc(G_KEY_FILE_DESKTOP_KEY_PATH), katalog);
+    QCOMPARE(wartosc(G_KEY_FILE_DESKTOP_KEY_TRY_EXEC), QFileInfo(program).canonicalFilePath());
 
     GDesktopAppInfo* aplikacja = g_desktop_app_info_new_from_keyfile(plik);
     g_key_file_free(plik);
@@ -996,6 +997,28 @@ void TestBank::menuEntryStartsTheProgramInTheBank() {
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(slad), 20000);
     QCOMPARE(QString::fromUtf8(Czytaj(slad)),
              QFileInfo(katalog).canonicalFilePath() + QStringLiteral("\n0\n"));
+
+    // Once the program is gone the desktop no longer offers the entry.
+    QVERIFY(QFile::rename(program, program + QStringLiteral(".usuniety")));
+    GKeyFile* poUsunieciu = g_key_file_new();
+    QVERIFY(g_key_file_load_from_file(poUsunieciu, QFile::encodeName(wpis).constData(),
+                                      G_KEY_FILE_NONE, nullptr));
+    GDesktopAppInfo* bezProgramu = g_desktop_app_info_new_from_keyfile(poUsunieciu);
+    g_key_file_free(poUsunieciu);
+    QVERIFY(!bezProgramu);
+
+    // "Usuń z menu" takes the bank's entry away, and only it.
+    qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("dane")).toUtf8());
+    const QString inny = tmp.filePath(QStringLiteral("dane/applications/inny.desktop"));
+    Zapisz(inny, "[Desktop Entry]\n");
+    QVERIFY(JestWMenu(katalog));
+    QVERIFY2(UsunZMenu(katalog, &blad), qPrintable(blad));
+    QVERIFY(!QFileInfo::exists(wpis));
+    QVERIFY(!JestWMenu(katalog));
+    QVERIFY(!UsunZMenu(katalog, &blad));
+    QVERIFY2(blad.contains(QStringLiteral("nie ma w menu")), qPrintable(blad));
+    QVERIFY(QFileInfo::exists(inny));
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(TestBank)

@@ -168,6 +168,7 @@ private slots:
     void leftUndoFolderIsOfferedAtOpening();
     void readOnlyBankOpensForViewing();
     void programNeedsAWord();
+    void menuEntryAddedAndTakenAway();
     void lastBankOpenedIsRemembered();
 
 private:
@@ -771,6 +772,35 @@ void TestOknoBanku::programNeedsAWord() {
                  qPrintable(Stan(okno)));
     }
     QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("dane"))));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void TestOknoBanku::menuEntryAddedAndTakenAway() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("Wyrazy Zosi"));
+    Bank(k, {QStringLiteral("ko-za")});
+    const QString menu = tmp.filePath(QStringLiteral("dane/applications"));
+    qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("dane")).toUtf8());
+    const auto wpisy = [&] { return QDir(menu).entryList(QDir::Files); };
+    {
+        Okno okno;
+        okno.OtworzBank(k);
+        okno.show();
+        auto* usun = Element<QPushButton>(okno, "BUsunZMenu");
+        QVERIFY(!usun->isEnabled()); // nothing to take away yet
+        QTest::mouseClick(Element<QPushButton>(okno, "BMenu"), Qt::LeftButton);
+        QCOMPARE(wpisy().size(), 1);
+        QVERIFY(usun->isEnabled());
+        QTest::mouseClick(usun, Qt::LeftButton);
+        QVERIFY2(Stan(okno).contains(QStringLiteral("Usunięto z menu")), qPrintable(Stan(okno)));
+        QCOMPARE(wpisy(), QStringList());
+        QVERIFY(!usun->isEnabled());
+        QTest::mouseClick(Element<QPushButton>(okno, "BMenu"), Qt::LeftButton);
+    }
+    // Opened again, the editor knows the bank has its entry.
+    Okno okno;
+    okno.OtworzBank(k);
+    QVERIFY(Element<QPushButton>(okno, "BUsunZMenu")->isEnabled());
     qunsetenv("XDG_DATA_HOME");
 }
 

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <unistd.h>
 
 namespace bank {
 
@@ -83,12 +85,13 @@ QString TrescWpisu(const QString& katalog, const QString& program) {
                           "Name=MirovalPlus: %1\n"
                           "Comment=Nauka czytania z wyrazami banku %2\n"
                           "Exec=%3\n"
+                          "TryExec=%5\n"
                           "Path=%4\n"
                           "Icon=org.mirovalplus.MirovalPlus\n"
                           "Terminal=false\n"
                           "Categories=Education;Languages;KidsGame;\n")
         .arg(WartoscWpisu(NazwaBanku(folder)), WartoscWpisu(folder),
-             WartoscWpisu(ArgumentExec(program)), WartoscWpisu(folder));
+             WartoscWpisu(ArgumentExec(program)), WartoscWpisu(folder), WartoscWpisu(program));
 }
 
 QString FolderMenu() {
@@ -98,16 +101,8 @@ QString FolderMenu() {
     return dane + QStringLiteral("/applications");
 }
 
-QString DodajDoMenu(const QString& katalog, const QString& program, QString* blad) {
-    if (BladBezWyrazow(katalog, blad))
-        return {};
-    if (program.isEmpty()) {
-        Blad(blad, QStringLiteral("Nie znaleziono programu mirovalplus obok edytora."));
-        return {};
-    }
+QString PlikWpisu(const QString& katalog) {
     const QString folder = QDir(katalog).absolutePath();
-    // One entry a bank: its file name holds the bank's name in plain letters
-    // and a short mark of its full path.
     QString litery;
     for (const QChar c : NazwaBanku(folder).normalized(QString::NormalizationForm_KD))
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
@@ -118,9 +113,21 @@ QString DodajDoMenu(const QString& katalog, const QString& program, QString* bla
             litery += u'-';
     const QString znak = QString::fromLatin1(
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return QStringLiteral("%1/mirovalplus-bank-%2-%3.desktop")
+        .arg(FolderMenu(), litery.left(40).toLower(), znak);
+}
+
+QString DodajDoMenu(const QString& katalog, const QString& program, QString* blad) {
+    if (BladBezWyrazow(katalog, blad))
+        return {};
+    if (program.isEmpty()) {
+        Blad(blad, QStringLiteral("Nie znaleziono programu mirovalplus obok edytora."));
+        return {};
+    }
+    const QString folder = QDir(katalog).absolutePath();
+    // One entry a bank.
     const QString menu = FolderMenu();
-    const QString plik = QStringLiteral("%1/mirovalplus-bank-%2-%3.desktop")
-                             .arg(menu, litery.left(40).toLower(), znak);
+    const QString plik = PlikWpisu(folder);
     if (!QDir().mkpath(menu)) {
         Blad(blad, QStringLiteral("Nie można utworzyć folderu %1.").arg(menu));
         return {};
@@ -132,6 +139,22 @@ QString DodajDoMenu(const QString& katalog, const QString& program, QString* bla
     }
     QFile::setPermissions(plik, QFile::permissions(plik) | QFile::ExeOwner);
     return plik;
+}
+
+bool JestWMenu(const QString& katalog) {
+    const QFileInfo wpis(PlikWpisu(katalog));
+    return wpis.exists() || wpis.isSymLink();
+}
+
+bool UsunZMenu(const QString& katalog, QString* blad) {
+    const QString plik = PlikWpisu(katalog);
+    if (!JestWMenu(katalog))
+        return Blad(blad, QStringLiteral("Tego banku nie ma w menu programów."));
+    // The entry itself, never what a link there points to.
+    if (::unlink(QFile::encodeName(plik).constData()) != 0)
+        return Blad(blad, QStringLiteral("Nie można usunąć pozycji z menu programów: %1.")
+                              .arg(OpisBleduSystemu(errno)));
+    return true;
 }
 
 bool UruchomProgram(const QString& katalog, const QString& program, QString* blad) {

@@ -128,6 +128,7 @@ TFBank::TFBank(QWidget* parent)
     connect(m_ui->BDodaj, &QPushButton::clicked, this, &TFBank::BDodajClick);
     connect(m_ui->BUruchom, &QPushButton::clicked, this, &TFBank::BUruchomClick);
     connect(m_ui->BMenu, &QPushButton::clicked, this, &TFBank::BMenuClick);
+    connect(m_ui->BUsunZMenu, &QPushButton::clicked, this, &TFBank::BUsunZMenuClick);
     connect(m_ui->BZapiszDoPliku, &QPushButton::clicked, this, &TFBank::BZapiszDoPlikuClick);
     connect(m_ui->BOtworzZPliku, &QPushButton::clicked, this, &TFBank::BOtworzZPlikuClick);
     connect(m_ui->BPoKolei, &QPushButton::clicked, this, &TFBank::BPoKoleiClick);
@@ -192,6 +193,7 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_ui->GBNowy->setEnabled(!m_tylkoOdczyt);
     m_ui->BUruchom->setEnabled(true);
     m_ui->BMenu->setEnabled(true);
+    m_ui->BUsunZMenu->setEnabled(bank::JestWMenu(m_katalog));
     // A bank only for viewing can still be sent on, never recorded into.
     m_ui->BZapiszDoPliku->setEnabled(true);
     m_ui->BPoKolei->setEnabled(!m_tylkoOdczyt);
@@ -733,6 +735,17 @@ void TFBank::BMenuClick() {
     else
         Stan(QStringLiteral("Dodano do menu programów pozycję „MirovalPlus: %1” (%2).")
                  .arg(QFileInfo(m_katalog).fileName(), wpis));
+    m_ui->BUsunZMenu->setEnabled(bank::JestWMenu(m_katalog));
+}
+
+void TFBank::BUsunZMenuClick() {
+    QString blad;
+    if (bank::UsunZMenu(m_katalog, &blad))
+        Stan(QStringLiteral("Usunięto z menu programów pozycję „MirovalPlus: %1”.")
+                 .arg(QFileInfo(m_katalog).fileName()));
+    else
+        Stan(blad);
+    m_ui->BUsunZMenu->setEnabled(bank::JestWMenu(m_katalog));
 }
 
 bool TFBank::WybierzObrazekNowego(const QString& plik) {

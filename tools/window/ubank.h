@@ -67,6 +67,7 @@ private:
     void BDodajClick();
     void BUruchomClick();
     void BMenuClick();
+    void BUsunZMenuClick();
     void Stan(const QString& tekst);
     void EKatalogEnter();
     QString WybranyRdzen() const;
