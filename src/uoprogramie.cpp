@@ -7,11 +7,15 @@
 #include "platform/gui/windowdescription.h"
 #include "ui_uoprogramie.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
 #include <QShowEvent>
+#include <QUrl>
 
 TFOprogramie::TFOprogramie(Platform platform, QWidget* parent)
     : QDialog(parent)
@@ -48,12 +52,20 @@ TFOprogramie::TFOprogramie(Platform platform, QWidget* parent)
 
 TFOprogramie::~TFOprogramie() = default;
 
+QString TFOprogramie::Podrecznik() {
+    // Beside the program in the same layout in the build and once installed.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" MIROVAL_PODRECZNIK));
+}
+
 QString TFOprogramie::AdresWitryny() {
-    return QStringLiteral(MIROVAL_ADRES_WITRYNY);
+    const QString adres = QStringLiteral(MIROVAL_ADRES_WITRYNY);
+    return adres.isEmpty() ? QFileInfo(Podrecznik()).path() : adres;
 }
 
 QString TFOprogramie::AdresStrony() {
-    return QStringLiteral(MIROVAL_ADRES_STRONY);
+    const QString adres = QStringLiteral(MIROVAL_ADRES_STRONY);
+    return adres.isEmpty() ? QUrl::fromLocalFile(Podrecznik()).toString() : adres;
 }
 
 QString TFOprogramie::NazwaSerwisuZdjec() {

@@ -25,9 +25,15 @@ public:
     // icon, also before this window is made.
     static QImage Logo();
 
+    // The settings of the build. Unless the build names a web site, the
+    // address is the folder of the manual installed with the program and the
+    // page the manual itself (Podrecznik), as a local page.
     static QString AdresWitryny();
     static QString AdresStrony();
     static QString NazwaSerwisuZdjec();
+    // The manual's web page, beside the program where the package installs it
+    // (in the build tree too).
+    static QString Podrecznik();
 
     void Image1Click();
 

@@ -51,6 +51,7 @@ private slots:
     void fontStandIns();
 
     void aboutTextSameAfterTwoOpenings();
+    void aboutNamesTheInstalledManual();
     void browserArguments_data();
     void browserArguments();
     void pictureOpensBrowser_data();
@@ -414,6 +415,33 @@ void TestOkna::aboutTextSameAfterTwoOpenings() {
         FOprogramie->close();
     }
     QCOMPARE(memo->toPlainText().split(u'\n'), wiersze);
+}
+
+void TestOkna::aboutNamesTheInstalledManual() {
+    // The program has no web site: its address is the folder of the manual
+    // installed beside it, its page the manual itself, the picture service
+    // the project of the font the demo bank's pictures are drawn with.
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../share/doc/mirovalplus"));
+    QCOMPARE(TFOprogramie::AdresWitryny(), folder);
+    QCOMPARE(TFOprogramie::AdresStrony(),
+             QStringLiteral("file://") + folder + QStringLiteral("/mirovalplus.html"));
+    QCOMPARE(TFOprogramie::NazwaSerwisuZdjec(),
+             QStringLiteral("github.com/googlefonts/noto-emoji"));
+    const QStringList wiersze = FOprogramie->ui().Memo1->toPlainText().split(u'\n');
+    QCOMPARE(wiersze[10], QStringLiteral("Baza danych programu dołączona do wersji dystrybucyjnej "
+                                         "umieszczonej na stronie ") +
+                              folder);
+    QCOMPARE(wiersze[12], QStringLiteral("przez Autora we własnym zakresie lub pochodzi z serwisu "
+                                         "github.com/googlefonts/noto-emoji, skąd zostały "
+                                         "pozyskane za zgodą ich "));
+    QCOMPARE(FOprogramie->ui().LWebLink1->text(), folder);
+    // The page is there in the build that makes the package.
+#ifndef MIROVAL_BEZ_PODRECZNIKA
+    QFile strona(folder + QStringLiteral("/mirovalplus.html"));
+    QVERIFY(strona.open(QIODevice::ReadOnly));
+    QVERIFY(strona.readAll().contains("reading tutor for children"));
+#endif
 }
 
 void TestOkna::browserArguments_data() {
