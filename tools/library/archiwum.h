@@ -17,7 +17,9 @@
 // larger than any picture or recording can be (declared or in fact), when
 // two entries give one name, or when there is no picture at all. Mac and
 // Windows leftovers ("__MACOSX", hidden files) and files outside the three
-// folders are left out and named. A file zipped with the bank's own folder
+// folders are left out and named, and so is the program's own copy of the
+// word it played last ("Zasoby/kopia_ansii.wav"), which is never written into
+// an archive either. A file zipped with the bank's own folder
 // around it ("Wyrazy-Zosi/Zasoby/…") unpacks as well. Everything is first
 // written into a hidden folder inside the target and moved into place only
 // once every check has passed.
@@ -45,7 +47,9 @@ struct WynikArchiwum {
 WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip);
 
 // Unpacks `plikZip` into `katalog`, which must be empty or not yet exist
-// (it is then made). On success the folder is a bank the editor opens.
+// (it is then made, with the folders above it that are missing, and all of
+// them go again on a refusal). On success the folder is a bank the editor
+// opens.
 WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog);
 
 // Where a bank from `plikZip` goes when the parent chose `wybrany`: the
