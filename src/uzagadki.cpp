@@ -5,7 +5,6 @@
 #include "brzmienia.h"
 #include "nagrania.h"
 #include "okna.h"
-#include "platform/core/listaplikow.h"
 #include "platform/gui/picturebox.h"
 #include "pliki.h"
 #include "u_pudlo.h"
@@ -51,25 +50,35 @@ QPainterPath Gwiazda(const QRectF& r) {
 
 } // namespace
 
-TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent)
+TFZagadki* TFZagadki::ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic) {
+    // The record goes with the window: it is held by a child of the window,
+    // which is deleted after the window's own members.
+    class Wlasciciel : public QObject {
+    public:
+        std::unique_ptr<zagadki::Rekord> rekord = std::make_unique<zagadki::Rekord>();
+    };
+    auto* wlasciciel = new Wlasciciel;
+    auto* okno = new TFZagadki(platform, *wlasciciel->rekord, rodzic);
+    wlasciciel->setParent(okno);
+    return okno;
+}
+
+TFZagadki::TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_ui(std::make_unique<Ui::TFZagadki>())
+    , m_rekord(rekord)
     , m_ziarno(QRandomGenerator::global()->generate64()) {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    if (!rekord) {
-        m_wlasnyRekord = std::make_unique<zagadki::Rekord>();
-        rekord = m_wlasnyRekord.get();
-    }
-    m_rekord = rekord;
     m_pokazPostepy = [this](const QString& bank, const QString& dziecko) {
-        PokazPostepy(this, m_platform, *m_rekord, bank, dziecko);
+        PokazPostepy(this, m_platform, m_rekord, bank, dziecko);
     };
-    m_czas.start();
-    m_zegar = [this] { return m_czas.elapsed(); };
+    m_zegar = [this] { return m_platform.now(); };
+    m_runda = std::make_unique<zagadki::Runda>(
+        QStringList(), QString(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
 
     auto& u = *m_ui;
     m_wiersz = std::make_unique<WierszSylab>(*u.StronaZadania, WierszSylab::Kontrolki::Z(u),
@@ -185,15 +194,28 @@ qint16 TFZagadki::liczbaSylab() const {
 // --- Opening, and the child's name ---
 
 void TFZagadki::Otworz(const QString& katalogZasobow) {
-    m_katalog = katalogZasobow;
-    m_bank = zagadki::KanonicznyBank(m_katalog);
-    m_wybor = std::make_unique<zagadki::Wybor>(PlikiFolderu(m_katalog, QStringLiteral("*.jpg")),
-                                               m_ziarno);
+    zatrzymajKolejke();
+    ukryjZadanie();
+    m_rdzen.clear();
+    m_bank = BankWyrazow::Wczytaj(katalogZasobow);
+    m_runda = std::make_unique<zagadki::Runda>(
+        m_bank.plikiObrazkow(), m_bank.klucz(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
     // Results that cannot be kept are said once, and the puzzles still run.
-    notatka(m_rekord->notatka());
+    notatkaRekordu();
     pokazDzieci();
+}
+
+QString TFZagadki::rdzenZadania() const {
+    return m_rdzen;
+}
+
+QStringList TFZagadki::wybory() const {
+    QStringList rdzenie;
+    for (const QString& n : m_runda->zadanie().wybory)
+        rdzenie.append(wyrazy::RdzenZNazwy(n));
+    return rdzenie;
 }
 
 void TFZagadki::pokazIkony() {
@@ -203,20 +225,18 @@ void TFZagadki::pokazIkony() {
     // A few pictures of the bank, decoded once at the size the buttons show
     // them (a JPEG decodes at a fraction of its size much faster).
     QList<QImage> obrazki;
-    if (m_wybor)
-        for (const zagadki::Wyraz& w : m_wybor->wyrazy()) {
-            if (obrazki.size() == 3)
-                break;
-            // Only a regular file: a pipe under a picture's name would hold the window.
-            const QString sciezka =
-                m_katalog + wyrazy::RdzenZNazwy(w.nazwa) + QStringLiteral(".jpg");
-            QByteArray dane;
-            if (QImage o = CzytajZwyklyPlik(sciezka, dane)
-                               ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
-                               : QImage();
-                !o.isNull())
-                obrazki.append(o);
-        }
+    for (const zagadki::Wyraz& w : m_runda->wyrazy()) {
+        if (obrazki.size() == 3)
+            break;
+        // Only a regular file: a pipe under a picture's name would hold the window.
+        const QString sciezka = m_bank.sciezkaObrazka(w.nazwa);
+        QByteArray dane;
+        if (QImage o = CzytajZwyklyPlik(sciezka, dane)
+                           ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
+                           : QImage();
+            !o.isNull())
+            obrazki.append(o);
+    }
     const auto przyciski = przyciskiZagadek();
     // The picture carries the puzzle's name under it; the button keeps the
     // name for the screen reader.
@@ -229,7 +249,11 @@ void TFZagadki::pokazIkony() {
 }
 
 int TFZagadki::liczbaWyrazow() const {
-    return m_wybor ? int(m_wybor->wyrazy().size()) : 0;
+    return int(m_runda->wyrazy().size());
+}
+
+void TFZagadki::notatkaRekordu() {
+    notatka(m_rekord.notatka());
 }
 
 void TFZagadki::notatka(const QString& tekst) {
@@ -249,8 +273,8 @@ void TFZagadki::pokazDzieci() {
     // Three names to a row, each a third of it, also when there are fewer.
     for (int kolumna = 0; kolumna < 3; ++kolumna)
         siatka->setColumnStretch(kolumna, 1);
-    const QStringList dzieci = m_rekord->dzieci();
-    const QString ostatnie = m_rekord->ostatnieDziecko();
+    const QStringList dzieci = m_rekord.dzieci();
+    const QString ostatnie = m_rekord.ostatnieDziecko();
     int n = 0;
     QPushButton* wybrany = nullptr;
     for (const QString& imie : dzieci) {
@@ -313,22 +337,22 @@ void TFZagadki::BDodajDzieckoClick() {
     const QString imie = m_ui->EImie->text().simplified();
     if (imie.isEmpty())
         return;
-    m_rekord->dodajDziecko(imie);
-    notatka(m_rekord->notatka());
+    m_rekord.dodajDziecko(imie);
+    notatkaRekordu();
     m_ui->EImie->clear();
     WybierzDziecko(imie);
 }
 
 void TFZagadki::WybierzDziecko(const QString& imie) {
     m_dziecko = imie;
-    m_rekord->ustawOstatnieDziecko(imie);
+    m_rekord.ustawOstatnieDziecko(imie);
     pokazWybor();
 }
 
 // --- The choice of the puzzle ---
 
 bool TFZagadki::mozna(Zagadka zagadka) const {
-    return m_wybor && m_wybor->mozna(zagadka);
+    return m_runda->mozna(zagadka);
 }
 
 void TFZagadki::pokazWybor() {
@@ -342,7 +366,7 @@ void TFZagadki::pokazWybor() {
     QStringList uwagi;
     for (const auto& para : przyciski) {
         para.first->setEnabled(mozna(para.second));
-        const QString brak = m_wybor ? m_wybor->czegoBrakuje(para.second) : QString();
+        const QString brak = m_runda->czegoBrakuje(para.second);
         if (!brak.isEmpty() && !uwagi.contains(brak))
             uwagi.append(brak);
     }
@@ -355,9 +379,8 @@ void TFZagadki::Rozpocznij(Zagadka zagadka) {
     if (!mozna(zagadka))
         return;
     m_zagadka = zagadka;
-    m_runda.Start(m_liczbaZadan);
-    m_wRundzie.clear();
     m_rdzen.clear();
+    m_runda->Start(m_dziecko, zagadka, m_liczbaZadan);
     m_ui->SStrony->setCurrentWidget(m_ui->StronaZadania);
     nastepneZadanie();
 }
@@ -374,25 +397,21 @@ void TFZagadki::UstawLiczbeZadan(int liczba) {
 void TFZagadki::nastepneZadanie() {
     zatrzymajKolejke();
     ukryjZadanie();
-    if (m_runda.koniec()) {
+    const PrzebiegRundy& przebieg = m_runda->przebieg();
+    if (m_runda->koniec()) {
         pokazKoniec();
         return;
     }
-    // The word comes by its box: new and missed words more often.
-    const auto pudelka = m_rekord->pudelka(m_dziecko, m_bank, m_zagadka);
-    const QString nazwa = m_wybor->nastepny(m_zagadka, pudelka, m_wRundzie);
+    const QString nazwa = m_runda->zadanie().nazwa;
     if (nazwa.isEmpty()) {
         pokazWybor();
         return;
     }
-    m_wRundzie.append(nazwa);
     m_rdzen = wyrazy::RdzenZNazwy(nazwa);
-    // A word the child has read right before gets the harder choices.
-    m_poziom = pudelka.value(nazwa, 0) >= 2 ? zagadki::Poziom::Drugi : zagadki::Poziom::Pierwszy;
     if (m_zrodloUstawien)
         m_ustawienia = m_zrodloUstawien();
     m_ui->LPostep->setText(
-        QStringLiteral("%1 / %2").arg(m_runda.numer() + 1).arg(m_runda.liczbaZadan()));
+        QStringLiteral("%1 / %2").arg(przebieg.numer() + 1).arg(przebieg.liczbaZadan()));
     m_zajete = false;
     switch (m_zagadka) {
     case Zagadka::KtoryObrazek:
@@ -405,7 +424,6 @@ void TFZagadki::nastepneZadanie() {
         zadanieKtoryWyraz();
         break;
     }
-    m_poczatekZadania = m_zegar();
 }
 
 void TFZagadki::ukryjZadanie() {
@@ -449,19 +467,18 @@ void TFZagadki::zadanieKtoryObrazek() {
     ustawWiersz(m_rdzen);
     u.PNazwa->show();
     // Three pictures, four at the second level.
-    m_wybory = wyboryZadania(m_poziom == zagadki::Poziom::Drugi ? 4 : 3);
-    const int bok = m_wybory.size() == 4 ? 220 : 260;
+    const QStringList& wybory = m_runda->zadanie().wybory;
+    const int bok = wybory.size() == 4 ? 220 : 260;
     const int odstep = 24;
-    const int szerokosc = int(m_wybory.size()) * bok + (int(m_wybory.size()) - 1) * odstep;
+    const int szerokosc = int(wybory.size()) * bok + (int(wybory.size()) - 1) * odstep;
     int x = (u.StronaZadania->width() - szerokosc) / 2;
     const int y = u.PNazwa->y() + u.PNazwa->height() + 90;
-    for (int i = 1; i <= int(m_wybory.size()); ++i) {
+    for (int i = 1; i <= int(wybory.size()); ++i) {
         PictureBox* o = obrazek(i);
         o->setGeometry(x, y, bok, bok);
         o->setEnabled(true);
         o->setProperty("wyszarzony", false);
-        if (!o->loadFromFile(m_katalog + m_wybory[i - 1] + QStringLiteral(".jpg")))
-            o->setPicture(QImage());
+        pokazObrazek(o, wybory[i - 1]);
         o->show();
         x += bok + odstep;
     }
@@ -471,15 +488,14 @@ void TFZagadki::zadanieKtoryObrazek() {
 void TFZagadki::zadanieKtoryWyraz() {
     auto& u = *m_ui;
     u.Image1->setGeometry(290, 20, 420, 330);
-    if (!u.Image1->loadFromFile(m_katalog + m_rdzen + QStringLiteral(".jpg")))
-        u.Image1->setPicture(QImage());
+    pokazObrazek(u.Image1, m_runda->zadanie().nazwa);
     u.Image1->show();
-    m_wybory = wyboryZadania(3);
+    const QStringList& wybory = m_runda->zadanie().wybory;
     const int odstep = 40;
     int szerokosc = 0;
-    for (int i = 1; i <= int(m_wybory.size()); ++i) {
+    for (int i = 1; i <= int(wybory.size()); ++i) {
         Panel* p = wyraz(i);
-        p->setCaption(wyrazy::Wyraz(m_wybory[i - 1]));
+        p->setCaption(zagadki::WyrazZNazwy(wybory[i - 1]).tekst);
         u.TBProbnik->setFont(p->font());
         u.TBProbnik->setCaption(p->caption());
         p->resize(u.TBProbnik->width() + 30, u.TBProbnik->height() + 20);
@@ -489,7 +505,7 @@ void TFZagadki::zadanieKtoryWyraz() {
         szerokosc += p->width() + (i > 1 ? odstep : 0);
     }
     int x = std::max(10, (u.StronaZadania->width() - szerokosc) / 2);
-    for (int i = 1; i <= int(m_wybory.size()); ++i) {
+    for (int i = 1; i <= int(wybory.size()); ++i) {
         Panel* p = wyraz(i);
         p->move(x, 400);
         p->show();
@@ -501,8 +517,7 @@ void TFZagadki::zadanieKtoryWyraz() {
 void TFZagadki::zadanieUlozWyraz() {
     auto& u = *m_ui;
     u.Image1->setGeometry(330, 10, 340, 250);
-    if (!u.Image1->loadFromFile(m_katalog + m_rdzen + QStringLiteral(".jpg")))
-        u.Image1->setPicture(QImage());
+    pokazObrazek(u.Image1, m_runda->zadanie().nazwa);
     u.Image1->show();
     // The slots: the word's tiles laid out and spread as a press would
     // spread them, shown empty until their syllables come.
@@ -525,14 +540,14 @@ void TFZagadki::zadanieUlozWyraz() {
     u.PWidok->show();
 
     // The tiles to take, shuffled so that they never stand in the right order.
-    const QStringList sylaby = wyrazy::Sylaby(m_rdzen);
-    m_ulozenie = m_wybor->rozsypane(sylaby);
+    const QStringList& sylaby = m_runda->zadanie().wyraz.sylaby;
+    const QList<int>& ulozenie = m_runda->zadanie().ulozenie;
     const int odstep = 30;
     int szerokosc = 0;
     for (int i = 1; i <= n; ++i) {
         Panel* k = klocek(i);
-        k->setCaption(sylaby[m_ulozenie[i - 1]]);
-        k->resize(m_wiersz->PanelSylaby(m_ulozenie[i - 1] + 1)->size());
+        k->setCaption(sylaby[ulozenie[i - 1]]);
+        k->resize(m_wiersz->PanelSylaby(ulozenie[i - 1] + 1)->size());
         szerokosc += k->width() + (i > 1 ? odstep : 0);
     }
     int x = std::max(10, (u.StronaZadania->width() - szerokosc) / 2);
@@ -552,43 +567,18 @@ void TFZagadki::zadanieUlozWyraz() {
 
 // --- The answers ---
 
-void TFZagadki::odpowiedz(bool dobrze) {
-    zagadki::Odpowiedz o;
-    o.dziecko = m_dziecko;
-    o.bank = m_bank;
-    o.zagadka = m_zagadka;
-    o.wyraz = m_rdzen + QStringLiteral(".jpg");
-    o.dobrze = dobrze;
-    o.proba = m_runda.Odpowiedz(dobrze);
-    // From the task, or from the last wrong try, to this answer.
-    const qint64 teraz = m_zegar();
-    o.czasMs = std::max<qint64>(0, teraz - m_poczatekZadania);
-    m_poczatekZadania = teraz;
-    m_rekord->zapisz(o);
-    notatka(m_rekord->notatka());
-}
-
-QStringList TFZagadki::wyboryZadania(int ile) {
-    // The right word and the others, shuffled; as many as the puzzle shows,
-    // the right one always among them.
-    const QString nazwa = m_rdzen + QStringLiteral(".jpg");
-    QStringList inne = m_wybor->inne(nazwa, m_poziom);
-    while (inne.size() > ile - 1)
-        inne.removeLast();
-    inne.insert(int(m_wybor->generator().bounded(int(inne.size()) + 1)), nazwa);
-    QStringList rdzenie;
-    for (const QString& n : inne)
-        rdzenie.append(wyrazy::RdzenZNazwy(n));
-    return rdzenie;
+void TFZagadki::pokazObrazek(PictureBox* o, const QString& plik) {
+    if (plik.isEmpty() || !o->loadFromFile(m_bank.sciezkaObrazka(plik)))
+        o->setPicture(QImage());
 }
 
 void TFZagadki::ObrazekClick(int i) {
-    if (i >= 1 && i <= int(m_wybory.size()))
+    if (i >= 1 && i <= int(m_runda->zadanie().wybory.size()))
         Wybrano(Zagadka::KtoryObrazek, i, obrazek(i));
 }
 
 void TFZagadki::WyrazClick(int i) {
-    if (i >= 1 && i <= int(m_wybory.size()))
+    if (i >= 1 && i <= int(m_runda->zadanie().wybory.size()))
         Wybrano(Zagadka::KtoryWyraz, i, wyraz(i));
 }
 
@@ -597,11 +587,11 @@ void TFZagadki::WyrazClick(int i) {
 void TFZagadki::Wybrano(Zagadka zagadka, int i, QWidget* wybor) {
     if (m_zajete || m_zagadka != zagadka || wybor->property("wyszarzony").toBool())
         return;
-    const bool trafione = m_wybory[i - 1] == m_rdzen;
-    odpowiedz(trafione);
-    if (trafione) {
+    const zagadki::Runda::Wynik wynik = m_runda->Wybierz(i - 1);
+    notatkaRekordu();
+    if (wynik == zagadki::Runda::Wynik::Dobrze) {
         dobrze();
-    } else {
+    } else if (wynik == zagadki::Runda::Wynik::Zle) {
         wyszarz(wybor);
         zle();
     }
@@ -612,23 +602,21 @@ bool TFZagadki::klocekDoWziecia(int i) const {
            m_lecacy == 0 && m_ulozone < liczbaSylab() && !klocek(i)->isHidden();
 }
 
-bool TFZagadki::wlasciwyKlocek(int i) const {
-    return klocek(i)->caption() ==
-           m_wiersz->PanelSylaby(m_ulozone + 1)->property("sylaba").toString();
-}
-
 void TFZagadki::KlocekClick(int i) {
     if (!klocekDoWziecia(i))
         return;
     Panel* k = klocek(i);
-    if (!wlasciwyKlocek(i)) {
-        odpowiedz(false);
+    const zagadki::Runda::Wynik wynik = m_runda->PolozKlocek(i - 1);
+    notatkaRekordu();
+    if (wynik == zagadki::Runda::Wynik::Zle) {
         zle();
         return;
     }
+    if (wynik != zagadki::Runda::Wynik::Dobrze)
+        return;
     // The right tile slides into its slot on the motion's timer, and its
     // syllable sounds.
-    zagraj(ZnajdzNagranieSylaby(k->caption()));
+    zagraj(m_bank.nagranieSylaby(k->caption()));
     Panel* gniazdo = m_wiersz->PanelSylaby(m_ulozone + 1);
     m_lecacy = i;
     m_taktKlocka = 0;
@@ -665,7 +653,6 @@ void TFZagadki::TKlocekTimer() {
         return;
     // The whole row: it closes into the word as the merge does.
     m_zajete = true;
-    odpowiedz(true);
     m_ui->PGumka1->show();
     m_ui->Pgumka2->show();
     if (m_wiersz->ruch().StartZsuwania()) {
@@ -785,7 +772,7 @@ void TFZagadki::upuscKlocek(int i) {
         // Over the next slot it is the answer a click gives: the right tile
         // settles into its slot from where it was let go, a wrong one sounds
         // softly.
-        if (Upuszczony(k->geometry(), gniazda, m_ulozone + 1, wlasciwyKlocek(i)) !=
+        if (Upuszczony(k->geometry(), gniazda, m_ulozone + 1, m_runda->wlasciwyKlocek(i - 1)) !=
             Upuszczenie::Obok)
             KlocekClick(i);
         if (m_lecacy == i)
@@ -843,7 +830,7 @@ void TFZagadki::dobrze(bool) {
     potem(wyraz, [this] {
         const int brzmienie = zagrajBrzmienie(true);
         potem(brzmienie + PrzerwaMs, [this] {
-            m_runda.Dalej();
+            m_runda->Dalej();
             nastepneZadanie();
         });
     });
@@ -894,7 +881,7 @@ void TFZagadki::SylabaClick(QObject* sender) {
     // syllable: its syllable is the whole word, which would give the answer
     // away.
     if (liczbaSylab() > 1)
-        zagraj(ZnajdzNagranieSylaby(p->caption()));
+        zagraj(m_bank.nagranieSylaby(p->caption()));
 }
 
 void TFZagadki::PWidokMouseDown(QObject* sender) {
@@ -931,7 +918,8 @@ void TFZagadki::PWidokMouseDown(QObject* sender) {
 // --- The end of a round ---
 
 void TFZagadki::pokazKoniec() {
-    const int n = m_runda.liczbaZadan();
+    const PrzebiegRundy& runda = m_runda->przebieg();
+    const int n = runda.liczbaZadan();
     const int wRzedzie = std::min(n, 10);
     const int rzedy = (n + wRzedzie - 1) / wRzedzie;
     QLabel* l = m_ui->LGwiazdki;
@@ -942,7 +930,7 @@ void TFZagadki::pokazKoniec() {
     const int bok = std::min((obraz.width() - 20) / wRzedzie, (obraz.height() - 20) / rzedy);
     const int x0 = (obraz.width() - bok * wRzedzie) / 2;
     const int y0 = (obraz.height() - bok * rzedy) / 2;
-    const QList<bool>& odRazu = m_runda.odRazu();
+    const QList<bool>& odRazu = runda.odRazu();
     for (int i = 0; i < n; ++i) {
         const QRectF r(x0 + (i % wRzedzie) * bok + 6, y0 + (i / wRzedzie) * bok + 6, bok - 12,
                        bok - 12);
@@ -953,10 +941,10 @@ void TFZagadki::pokazKoniec() {
     }
     p.end();
     l->setPixmap(QPixmap::fromImage(obraz));
-    l->setProperty("gwiazdki", m_runda.gwiazdki());
+    l->setProperty("gwiazdki", runda.gwiazdki());
     m_ui->SStrony->setCurrentWidget(m_ui->StronaKonca);
     m_ui->BJeszczeRaz->setFocus();
-    if (m_runda.gwiazdki() * 2 >= n)
+    if (runda.gwiazdki() * 2 >= n)
         zagrajBrzmienie(true);
 }
 
@@ -978,14 +966,10 @@ void TFZagadki::TPostepyTimer() {
     m_ui->BPostepy->setDown(false);
     emit postepyOtwarte(m_dziecko);
     if (m_pokazPostepy)
-        m_pokazPostepy(m_bank, m_dziecko);
+        m_pokazPostepy(m_bank.klucz(), m_dziecko);
 }
 
 // --- Sounds and pauses ---
-
-QString TFZagadki::sciezkaWyrazu(const QString& rdzen) const {
-    return ZnajdzNagranie(SciezkaNagraniaWyrazu(m_katalog, wyrazy::Wyraz(rdzen)));
-}
 
 int TFZagadki::zagraj(const QString& sciezka) {
     if (sciezka.isEmpty() || !JestZwyklymPlikiem(sciezka))
@@ -999,7 +983,7 @@ int TFZagadki::zagraj(const QString& sciezka) {
 }
 
 int TFZagadki::zagrajWyraz() {
-    return zagraj(sciezkaWyrazu(m_rdzen));
+    return zagraj(m_bank.nagranieWyrazu(m_runda->zadanie().nazwa));
 }
 
 int TFZagadki::zagrajBrzmienie(bool dobrze) {
@@ -1120,9 +1104,8 @@ QImage TFZagadki::ikona(Zagadka zagadka, QList<QImage> obrazki) const {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Pictures of the bank itself, so that the child knows them.
     QStringList slowa;
-    if (m_wybor)
-        for (const zagadki::Wyraz& w : m_wybor->wyrazy())
-            slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
+    for (const zagadki::Wyraz& w : m_runda->wyrazy())
+        slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
     while (obrazki.size() < 3) {
         QImage o(80, 80, QImage::Format_RGB32);
         o.fill(QColor(200, 220, 240));

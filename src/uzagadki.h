@@ -2,16 +2,15 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
 #include "oknozagadek.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
-#include "przebiegrundy.h"
 #include "ustawienia.h"
-#include "zagadki/wybor.h"
+#include "zagadki/runda.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,8 +35,9 @@ class Rekord;
 // The puzzle window: the child's name chosen from big buttons, three
 // puzzles chosen with three big picture buttons, a round of tasks and its
 // stars. It reads the bank the main window shows, speaks through the sound
-// service and keeps every answer in the record. Which word a task asks and
-// what stands beside it come from the puzzles' word choice (zagadki/wybor.h).
+// service and keeps every answer in the record it is given. What a task asks,
+// whether an answer is right and what is kept of it are the round's
+// (zagadki/runda.h): the window draws the task and forwards the clicks.
 class TFZagadki : public QDialog, public OknoZagadek {
     Q_OBJECT
 public:
@@ -62,15 +62,16 @@ public:
     static Upuszczenie Upuszczony(const QRect& klocek, const QList<QRect>& gniazda, int nastepne,
                                   bool wlasciwy);
 
-    // Without a record of its own making, the window opens the one in the
-    // user's data folder.
-    explicit TFZagadki(Platform platform, zagadki::Rekord* rekord = nullptr,
-                       QWidget* parent = nullptr);
+    // The window on the record it is given, which outlives it.
+    TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent = nullptr);
     ~TFZagadki() override;
+    // The window with the record in the user's data folder, opened for it
+    // and closed with it.
+    static TFZagadki* ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic);
     // Makes the window directly, for a program that has it built in.
     static TworzenieOknaZagadek Tworzenie() {
         return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
-            return new TFZagadki(platform, nullptr, rodzic);
+            return ZRekordemUzytkownika(platform, rodzic);
         };
     }
 
@@ -86,7 +87,8 @@ public:
     void UstawieniaZmienione() override;
     QDialog* okno() override { return this; }
     void UstawLiczbeZadan(int liczba);
-    // The clock the answers' times are taken from, in milliseconds.
+    // The clock the answers' times are taken from, in milliseconds; the
+    // platform's by default.
     void UstawZegar(std::function<qint64()> zegar) { m_zegar = std::move(zegar); }
     // The words are drawn from this seed from the next opening on.
     void UstawLosowanie(quint64 ziarno) { m_ziarno = ziarno; }
@@ -122,23 +124,24 @@ public:
     Timer& timer(const char* name);
 
     // What a test looks at.
-    const PrzebiegRundy& runda() const { return m_runda; }
+    const PrzebiegRundy& runda() const { return m_runda->przebieg(); }
     Zagadka zagadka() const { return m_zagadka; }
     QString dziecko() const { return m_dziecko; }
+    const BankWyrazow& bank() const { return m_bank; }
     // The word asked, as its picture's root ("po-dusz-ka").
-    QString rdzenZadania() const { return m_rdzen; }
-    zagadki::Poziom poziom() const { return m_poziom; }
+    QString rdzenZadania() const;
+    zagadki::Poziom poziom() const { return m_runda->zadanie().poziom; }
     // The roots shown as choices, in their order on the screen.
-    const QStringList& wybory() const { return m_wybory; }
+    QStringList wybory() const;
     // The order the tiles of "Ułóż wyraz" lie in: syllable numbers from 0.
-    const QList<int>& ulozenie() const { return m_ulozenie; }
+    const QList<int>& ulozenie() const { return m_runda->zadanie().ulozenie; }
     int ulozone() const { return m_ulozone; }
     bool zajete() const { return m_zajete; }
     // The tile being dragged, 0 when none.
     int ciagniety() const { return m_ciagniecie ? m_trzymany : 0; }
     qint16 liczbaSylab() const;
     int liczbaWyrazow() const;
-    zagadki::Rekord& rekord() { return *m_rekord; }
+    zagadki::Rekord& rekord() { return m_rekord; }
 
 signals:
     // "Postępy" has been held long enough: the parent's view opens.
@@ -160,19 +163,19 @@ private:
     void zadanieKtoryWyraz();
     void ukryjZadanie();
     void ustawWiersz(const QString& rdzen);
-    void odpowiedz(bool dobrze);
+    // What the record says of itself, once, at the bottom of the window.
+    void notatkaRekordu();
     void notatka(const QString& tekst);
-    // The roots of the choices: the word and the others, as many as asked.
-    QStringList wyboryZadania(int ile);
     // The right answer: the word spoken, the glad sound, the next task.
     void dobrze(bool slowoJuzPowiedziane = false);
     void zle();
     void wyszarz(QWidget* w);
     void Wybrano(Zagadka zagadka, int i, QWidget* wybor);
+    // The picture of the bank shown in the box; none when it does not open.
+    void pokazObrazek(PictureBox* o, const QString& plik);
     void scalWiersz();
     // Whether the tile can be taken now: its puzzle, nothing moving or closing.
     bool klocekDoWziecia(int i) const;
-    bool wlasciwyKlocek(int i) const;
     bool ciagnijKlocek(int i, QMouseEvent* event);
     void upuscKlocek(int i);
     void pusc();
@@ -184,7 +187,6 @@ private:
     // A step that runs after the pause, after the steps already waiting.
     void potem(int ms, std::function<void()> krok);
     void zatrzymajKolejke();
-    QString sciezkaWyrazu(const QString& rdzen) const;
     // The picture of a puzzle's button, with up to three of the bank's pictures.
     QImage ikona(Zagadka zagadka, QList<QImage> obrazki) const;
     void pokazIkony();
@@ -198,10 +200,11 @@ private:
 
     Platform m_platform;
     std::unique_ptr<Ui::TFZagadki> m_ui;
-    std::unique_ptr<zagadki::Rekord> m_wlasnyRekord;
-    zagadki::Rekord* m_rekord = nullptr;
-    std::unique_ptr<zagadki::Wybor> m_wybor;
+    zagadki::Rekord& m_rekord;
+    BankWyrazow m_bank;
+    std::function<qint64()> m_zegar;
     quint64 m_ziarno;
+    std::unique_ptr<zagadki::Runda> m_runda;
     std::function<void(const QString&, const QString&)> m_pokazPostepy;
     std::unique_ptr<WierszSylab> m_wiersz;
     Timer m_opozniacz{750, this};
@@ -211,25 +214,16 @@ private:
     Timer TPostepy{PrzytrzymanieMs, this};
     std::deque<std::pair<int, std::function<void()>>> m_kolejka;
     QTemporaryDir m_brzmienia;
-    std::function<qint64()> m_zegar;
-    QElapsedTimer m_czas;
-    qint64 m_poczatekZadania = 0; // or of the last wrong try
 
     std::function<Ustawienia()> m_zrodloUstawien;
     Ustawienia m_ustawienia = Ustawienia::Domyslne();
-    QString m_katalog;
     bool m_ikonyGotowe = false;
-    QString m_bank; // the bank as the record names it
     QString m_dziecko;
     Zagadka m_zagadka = Zagadka::KtoryObrazek;
     int m_liczbaZadan = zagadki::DomyslnaDlugoscRundy;
-    PrzebiegRundy m_runda;
-    QStringList m_wRundzie; // the pictures asked in this round
+    // The word on screen, its picture's root; empty between rounds.
     QString m_rdzen;
-    zagadki::Poziom m_poziom = zagadki::Poziom::Pierwszy;
-    QStringList m_wybory;
-    QList<int> m_ulozenie;
-    int m_ulozone = 0;
+    int m_ulozone = 0; // the slots shown filled
     bool m_zajete = false;
     bool m_sylabyZsuniete = true;
     // The tile on its way to its slot, or back to its place.

@@ -682,7 +682,7 @@ void TestZagadki::recordFailureSaidOnce() {
     m_session->bank.addFile("zajete");
     zagadki::Rekord rekord(m_session->bank.path() + "/zajete/postepy.sqlite");
     QVERIFY(!rekord.zapisuje());
-    TFZagadki z(m_session->platform.platform(), &rekord);
+    TFZagadki z(m_session->platform.platform(), rekord);
     m_okno = &z;
     z.Otworz(FOperacje->katalogZasobow());
     auto& u = z.ui();
@@ -707,7 +707,7 @@ void TestZagadki::childrenChosenAndAdded() {
     for (const char* imie : {"Zosia", "Ola", "Staś"})
         QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
     rekord.ustawOstatnieDziecko("Staś");
-    TFZagadki z(m_session->platform.platform(), &rekord);
+    TFZagadki z(m_session->platform.platform(), rekord);
     z.Otworz(FOperacje->katalogZasobow());
     auto& u = z.ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
