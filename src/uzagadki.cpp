@@ -87,10 +87,8 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent
     m_odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, m_opozniacz);
 
     TKolejka.setObjectName(QStringLiteral("TKolejka"));
-    TKlocek.setObjectName(QStringLiteral("TKlocek"));
     TPostepy.setObjectName(QStringLiteral("TPostepy"));
     TKolejka.onTimer.attach(QStringLiteral("TKolejkaTimer"), [this](QObject*) { TKolejkaTimer(); });
-    TKlocek.onTimer.attach(QStringLiteral("TKlocekTimer"), [this](QObject*) { TKlocekTimer(); });
     TPostepy.onTimer.attach(QStringLiteral("TPostepyTimer"), [this](QObject*) { TPostepyTimer(); });
 
     // The two short sounds, written once where the sound service can read them.
@@ -159,10 +157,8 @@ TFZagadki::~TFZagadki() = default;
 
 Timer& TFZagadki::timer(const char* name) {
     // The window's timers by the names tests and the soak know them by.
-    const std::pair<const char*, Timer*> timery[] = {{"TimerSylaby", &m_wiersz->timer()},
-                                                     {"TKolejka", &TKolejka},
-                                                     {"TKlocek", &TKlocek},
-                                                     {"TPostepy", &TPostepy}};
+    const std::pair<const char*, Timer*> timery[] = {
+        {"TimerSylaby", &m_wiersz->timer()}, {"TKolejka", &TKolejka}, {"TPostepy", &TPostepy}};
     for (const auto& [nazwa, t] : timery)
         if (qstrcmp(nazwa, name) == 0)
             return *t;
@@ -438,8 +434,8 @@ void TFZagadki::ukryjZadanie() {
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
         klocek(i)->hide();
     pusc();
-    TKlocek.setEnabled(false);
     m_wiersz->timer().setEnabled(false);
+    m_przelot.Zatrzymaj();
     m_lecacy = 0;
     m_wraca = false;
 }
@@ -619,25 +615,22 @@ void TFZagadki::KlocekClick(int i) {
     zagraj(m_bank.nagranieSylaby(k->caption()));
     Panel* gniazdo = m_wiersz->PanelSylaby(m_ulozone + 1);
     m_lecacy = i;
-    m_taktKlocka = 0;
-    m_skad = k->pos();
-    m_dokad = gniazdo->mapTo(m_ui->StronaZadania, QPoint(0, 0));
+    m_przelot.Start(k->pos(), gniazdo->mapTo(m_ui->StronaZadania, QPoint(0, 0)));
     k->raise();
-    TKlocek.setEnabled(true);
+    m_wiersz->timer().setEnabled(true);
 }
 
-void TFZagadki::TKlocekTimer() {
+void TFZagadki::krokKlocka() {
     if (m_lecacy == 0) {
-        TKlocek.setEnabled(false);
+        m_przelot.Zatrzymaj();
+        m_wiersz->timer().setEnabled(false);
         return;
     }
     Panel* k = klocek(m_lecacy);
-    ++m_taktKlocka;
-    const QPoint droga = m_dokad - m_skad;
-    k->move(m_skad + droga * m_taktKlocka / TaktyKlocka);
-    if (m_taktKlocka < TaktyKlocka)
+    k->move(m_przelot.Krok());
+    if (m_przelot.trwa())
         return;
-    TKlocek.setEnabled(false);
+    m_wiersz->timer().setEnabled(false);
     m_lecacy = 0;
     if (m_wraca) {
         // Back in its place in the row, to be taken again.
@@ -787,10 +780,8 @@ void TFZagadki::upuscKlocek(int i) {
     }
     m_lecacy = i;
     m_wraca = true;
-    m_taktKlocka = 0;
-    m_skad = k->pos();
-    m_dokad = miejsce;
-    TKlocek.setEnabled(true);
+    m_przelot.Start(k->pos(), miejsce);
+    m_wiersz->timer().setEnabled(true);
 }
 
 // The tile is no longer held: its cursor and look as before.
@@ -807,6 +798,12 @@ void TFZagadki::pusc() {
 }
 
 void TFZagadki::TimerSylabyTimer() {
+    // A tile on its way to its slot, or back to its place, goes on the row's
+    // ticks; the row itself stands still meanwhile.
+    if (m_przelot.trwa() || m_lecacy != 0) {
+        krokKlocka();
+        return;
+    }
     const RuchSylab::Takt takt = m_wiersz->Takt({});
     if (!takt.koniec)
         return;

@@ -6,6 +6,7 @@
 #include "oknozagadek.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
+#include "ruchsylab.h"
 #include "ustawienia.h"
 #include "zagadki/runda.h"
 
@@ -48,8 +49,8 @@ public:
     // How long "Postępy" is held before it opens.
     static constexpr int PrzytrzymanieMs = 2000;
     // The ticks of a tile's slide into its slot, or back to its place, on the
-    // tile motion's 20 ms timer.
-    static constexpr int TaktyKlocka = 15;
+    // row's 20 ms timer.
+    static constexpr int TaktyKlocka = PrzelotKlocka::Takty;
 
     // Where a tile let go over the page lands, its rectangle and the slots'
     // in the page's coordinates: the slot nearest to the tile's centre among
@@ -115,10 +116,9 @@ public:
     void BKoniecClick();
     void BWrocClick();
 
-    // The timers: the pauses between sounds and tasks, a tile's slide, the
-    // row's motion, and the hold of "Postępy".
+    // The timers: the pauses between sounds and tasks, the row's motion and
+    // a tile's slide (on the row's timer), and the hold of "Postępy".
     void TKolejkaTimer();
-    void TKlocekTimer();
     void TimerSylabyTimer();
     void TPostepyTimer();
     Timer& timer(const char* name);
@@ -137,6 +137,8 @@ public:
     const QList<int>& ulozenie() const { return m_runda->zadanie().ulozenie; }
     int ulozone() const { return m_ulozone; }
     bool zajete() const { return m_zajete; }
+    // Whether a tile is on its way to its slot or back to its place.
+    bool klocekWDrodze() const { return m_lecacy != 0; }
     // The tile being dragged, 0 when none.
     int ciagniety() const { return m_ciagniecie ? m_trzymany : 0; }
     qint16 liczbaSylab() const;
@@ -174,6 +176,8 @@ private:
     // The picture of the bank shown in the box; none when it does not open.
     void pokazObrazek(PictureBox* o, const QString& plik);
     void scalWiersz();
+    // One tick of the tile on its way.
+    void krokKlocka();
     // Whether the tile can be taken now: its puzzle, nothing moving or closing.
     bool klocekDoWziecia(int i) const;
     bool ciagnijKlocek(int i, QMouseEvent* event);
@@ -210,7 +214,6 @@ private:
     Timer m_opozniacz{750, this};
     std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
     Timer TKolejka{1000, this};
-    Timer TKlocek{20, this};
     Timer TPostepy{PrzytrzymanieMs, this};
     std::deque<std::pair<int, std::function<void()>>> m_kolejka;
     QTemporaryDir m_brzmienia;
@@ -229,9 +232,7 @@ private:
     // The tile on its way to its slot, or back to its place.
     int m_lecacy = 0;
     bool m_wraca = false;
-    int m_taktKlocka = 0;
-    QPoint m_skad;
-    QPoint m_dokad;
+    PrzelotKlocka m_przelot;
     // The tile held by the pointer: pressed, and dragged once the pointer
     // moved far enough; where it was pressed on the screen, and its place in
     // the row.

@@ -312,8 +312,8 @@ void TestZagadki::picturesEndingInCapitals() {
             const QStringList sylaby = rdzen.split('-');
             for (int k = 0; k < sylaby.size(); ++k) {
                 m_okno->KlocekClick(klocekZSylaba(sylaby[k]));
-                for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
-                    m_okno->TKlocekTimer();
+                for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                    m_okno->TimerSylabyTimer();
             }
             for (int t = 0; t < 200 && m_okno->timer("TimerSylaby").enabled(); ++t)
                 m_okno->TimerSylabyTimer();
@@ -580,12 +580,12 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
             QCOMPARE(grane().last().content,
                      readFile(m_session->bank.path() + "/Sylaby/" + sylaby[k] + ".wav"));
             // It slides tick by tick on the motion's timer.
-            QVERIFY(m_okno->timer("TKlocek").enabled());
-            m_okno->TKlocekTimer();
+            QVERIFY(m_okno->klocekWDrodze());
+            m_okno->TimerSylabyTimer();
             QVERIFY(klocek->pos() != start);
             int takty = 1;
-            while (m_okno->timer("TKlocek").enabled() && takty < 100) {
-                m_okno->TKlocekTimer();
+            while (m_okno->klocekWDrodze() && takty < 100) {
+                m_okno->TimerSylabyTimer();
                 ++takty;
             }
             QCOMPARE(takty, TFZagadki::TaktyKlocka);
@@ -703,16 +703,16 @@ void TestZagadki::draggedTile() {
     QCOMPARE(m_okno->ciagniety(), 0);
     QCOMPARE(k->cursor().shape(), Qt::PointingHandCursor);
     // Whatever moves, slides from where the tile was let go, never jumps.
-    QCOMPARE(m_okno->timer("TKlocek").enabled(), wynik == 1 || !drgniecie);
-    if (m_okno->timer("TKlocek").enabled()) {
+    QCOMPARE(m_okno->klocekWDrodze(), wynik == 1 || !drgniecie);
+    if (m_okno->klocekWDrodze()) {
         const QPoint od = drgniecie ? miejsce : cel;
         QCOMPARE(k->pos(), od);
-        m_okno->TKlocekTimer();
+        m_okno->TimerSylabyTimer();
         // A tick goes a step of the way, never the whole of it.
         const QPoint droga = (wynik == 1 ? gniazdo : miejsce) - od;
         QVERIFY((k->pos() - od).manhattanLength() <= droga.manhattanLength() / 2);
-        for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
-            m_okno->TKlocekTimer();
+        for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+            m_okno->TimerSylabyTimer();
     }
     const QList<zagadki::Odpowiedz> odp = m_okno->rekord().odpowiedzi("Ola");
     if (wynik == 1) {
@@ -728,8 +728,8 @@ void TestZagadki::draggedTile() {
             Panel* n = klocek(klocekZSylaba(sylaby[s]));
             Panel* slot = m_okno->findChild<Panel*>(QString("P%1").arg(s + 1, 2, 10, QChar('0')));
             pusc(n, ciagnij(n, slot->mapTo(u.StronaZadania, QPoint(0, 0)) - n->pos()));
-            for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
-                m_okno->TKlocekTimer();
+            for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                m_okno->TimerSylabyTimer();
             QCOMPARE(slot->caption(), sylaby[s]);
         }
         const QList<zagadki::Odpowiedz> koniecOdp = m_okno->rekord().odpowiedzi("Ola");
@@ -762,7 +762,7 @@ void TestZagadki::noDragWhileATileSlides() {
     auto& u = m_okno->ui();
     const QStringList sylaby = zadanieNaEkranie().split('-');
     m_okno->KlocekClick(klocekZSylaba(sylaby[0]));
-    QVERIFY(m_okno->timer("TKlocek").enabled());
+    QVERIFY(m_okno->klocekWDrodze());
     // Another tile cannot be taken until the first is in its slot.
     Panel* inny = klocek(klocekZSylaba(sylaby[1]));
     const QPoint miejsce = inny->pos();
