@@ -12,7 +12,11 @@
 #include "upostepy.h"
 #include "wiersz.h"
 #include "wyrazy.h"
+#include "zagadki/ktoryobrazek/widok.h"
+#include "zagadki/ktorywyraz/widok.h"
 #include "zagadki/rekord.h"
+#include "zagadki/strony.h"
+#include "zagadki/ulozwyraz/widok.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,35 +24,28 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// A five-pointed star inside the square.
-QPainterPath Gwiazda(const QRectF& r) {
-    QPainterPath p;
-    const QPointF c = r.center();
-    const double R = r.width() / 2;
-    for (int i = 0; i < 10; ++i) {
-        const double kat = -M_PI / 2 + i * M_PI / 5;
-        const double d = i % 2 ? R * 0.45 : R;
-        const QPointF q(c.x() + d * std::cos(kat), c.y() + d * std::sin(kat));
-        if (i == 0)
-            p.moveTo(q);
-        else
-            p.lineTo(q);
-    }
-    p.closeSubpath();
-    return p;
-}
+// The three puzzles the window hosts, each known by its description.
+const zagadki::ktoryobrazek::Widok KtoryObrazek;
+const zagadki::ulozwyraz::Widok UlozWyraz;
+const zagadki::ktorywyraz::Widok KtoryWyraz;
+const std::array<const zagadki::WidokZagadki*, 3> Zagadki{&KtoryObrazek, &UlozWyraz, &KtoryWyraz};
 
 } // namespace
+
+const zagadki::WidokZagadki& TFZagadki::widok(Zagadka z) {
+    for (const zagadki::WidokZagadki* w : Zagadki)
+        if (w->opis().zagadka == z)
+            return *w;
+    return KtoryObrazek;
+}
 
 TFZagadki* TFZagadki::ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic) {
     // The record goes with the window: it is held by a child of the window,
@@ -84,6 +81,7 @@ TFZagadki::TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent
     m_wiersz = std::make_unique<WierszSylab>(*u.StronaZadania, WierszSylab::Kontrolki::Z(u),
                                              [this] { TimerSylabyTimer(); });
     m_wiersz->timer().setParent(this);
+    m_strona = std::make_unique<zagadki::StronaZadania>(u, m_bank, *m_wiersz);
     m_odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, m_opozniacz);
 
     TKolejka.setObjectName(QStringLiteral("TKolejka"));
@@ -233,13 +231,17 @@ void TFZagadki::pokazIkony() {
             !o.isNull())
             obrazki.append(o);
     }
+    zagadki::ObrazkiIkony dane{obrazki, {}, font(), kolorLiter()};
+    for (const zagadki::Wyraz& w : m_runda->wyrazy())
+        dane.slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
     const auto przyciski = przyciskiZagadek();
     // The picture carries the puzzle's name under it; the button keeps the
     // name for the screen reader.
     for (const auto& para : przyciski) {
         para.first->setText(QString());
         para.first->setAccessibleName(zagadki::NazwaZagadki(para.second));
-        para.first->setIcon(QIcon(QPixmap::fromImage(ikona(para.second, obrazki))));
+        para.first->setIcon(
+            QIcon(QPixmap::fromImage(zagadki::IkonaZagadki(widok(para.second), dane))));
         para.first->setIconSize(QSize(260, 300));
     }
 }
@@ -261,36 +263,9 @@ void TFZagadki::notatka(const QString& tekst) {
 
 void TFZagadki::pokazDzieci() {
     zatrzymajKolejke();
-    QWidget* pole = m_ui->WDzieci;
-    qDeleteAll(pole->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly));
-    delete pole->layout();
-    auto* siatka = new QGridLayout(pole);
-    siatka->setSpacing(16);
-    // Three names to a row, each a third of it, also when there are fewer.
-    for (int kolumna = 0; kolumna < 3; ++kolumna)
-        siatka->setColumnStretch(kolumna, 1);
-    const QStringList dzieci = m_rekord.dzieci();
-    const QString ostatnie = m_rekord.ostatnieDziecko();
-    int n = 0;
-    QPushButton* wybrany = nullptr;
-    for (const QString& imie : dzieci) {
-        auto* b = new QPushButton(imie, pole);
-        b->setObjectName(QStringLiteral("BDziecko%1").arg(n + 1));
-        b->setMinimumHeight(80);
-        QFont f = b->font();
-        f.setPointSize(22);
-        f.setBold(true);
-        b->setFont(f);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setCheckable(true);
-        b->setAutoDefault(true);
-        connect(b, &QPushButton::clicked, this, [this, imie] { WybierzDziecko(imie); });
-        siatka->addWidget(b, n / 3, n % 3);
-        if (imie == ostatnie || (!wybrany && n == dzieci.size() - 1 && ostatnie.isEmpty()))
-            wybrany = b;
-        ++n;
-    }
-    siatka->setRowStretch(n / 3 + 1, 1);
+    QPushButton* wybrany =
+        zagadki::UlozDzieci(m_ui->WDzieci, m_rekord.dzieci(), m_rekord.ostatnieDziecko(),
+                            [this](const QString& imie) { WybierzDziecko(imie); });
     m_ui->SStrony->setCurrentWidget(m_ui->StronaDzieci);
     // The child who played last is chosen already: Enter or a click goes on.
     if (wybrany) {
@@ -409,30 +384,20 @@ void TFZagadki::nastepneZadanie() {
     m_ui->LPostep->setText(
         QStringLiteral("%1 / %2").arg(przebieg.numer() + 1).arg(przebieg.liczbaZadan()));
     m_zajete = false;
-    switch (m_zagadka) {
-    case Zagadka::KtoryObrazek:
-        zadanieKtoryObrazek();
-        break;
-    case Zagadka::UlozWyraz:
-        zadanieUlozWyraz();
-        break;
-    case Zagadka::KtoryWyraz:
-        zadanieKtoryWyraz();
-        break;
-    }
+    m_ulozone = 0;
+    const zagadki::WidokZagadki& w = widok(m_zagadka);
+    m_strona->ustawKolorLiter(kolorLiter());
+    QWidget* pierwszy = w.Pokaz(*m_strona, m_runda->zadanie());
+    // The slots of a word to lay stand spread; a word to read lies together.
+    m_sylabyZsuniete = !w.opis().kafelki;
+    // A word to be laid is said once, for the child to find its syllables.
+    if (w.opis().wyrazNaPoczatku)
+        zagrajWyraz();
+    lapkaNa(pierwszy);
 }
 
 void TFZagadki::ukryjZadanie() {
-    auto& u = *m_ui;
-    u.Image1->hide();
-    u.PNazwa->hide();
-    u.PWidok->hide();
-    for (int i = 1; i <= 4; ++i)
-        obrazek(i)->hide();
-    for (int i = 1; i <= 3; ++i)
-        wyraz(i)->hide();
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        klocek(i)->hide();
+    m_strona->ukryj();
     pusc();
     m_wiersz->timer().setEnabled(false);
     m_przelot.Zatrzymaj();
@@ -441,147 +406,31 @@ void TFZagadki::ukryjZadanie() {
 }
 
 void TFZagadki::ustawWiersz(const QString& rdzen) {
-    auto& u = *m_ui;
-    Panel* nazwa = u.PNazwa;
-    nazwa->setCaption(wyrazy::Wyraz(rdzen));
-    u.TBProbnik->setFont(nazwa->font());
-    u.TBProbnik->setCaption(nazwa->caption());
-    nazwa->resize(u.TBProbnik->width(), nazwa->height());
-    nazwa->move((u.StronaZadania->width() - nazwa->width()) / 2, nazwa->y());
-    m_wiersz->Wypelnij(rdzen, 1);
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        WierszSylab::Odznacz(m_wiersz->PanelSylaby(i));
+    m_strona->ustawWiersz(rdzen);
     m_sylabyZsuniete = true;
-    u.PWidok->move(u.PWidok->x(), nazwa->y());
-    m_wiersz->Wysrodkuj();
-}
-
-void TFZagadki::zadanieKtoryObrazek() {
-    auto& u = *m_ui;
-    // The word to read at the top; the pictures under it, none named.
-    u.PNazwa->move(u.PNazwa->x(), 40);
-    ustawWiersz(m_rdzen);
-    u.PNazwa->show();
-    // Three pictures, four at the second level.
-    const QStringList& wybory = m_runda->zadanie().wybory;
-    const int bok = wybory.size() == 4 ? 220 : 260;
-    const int odstep = 24;
-    const int szerokosc = int(wybory.size()) * bok + (int(wybory.size()) - 1) * odstep;
-    int x = (u.StronaZadania->width() - szerokosc) / 2;
-    const int y = u.PNazwa->y() + u.PNazwa->height() + 90;
-    for (int i = 1; i <= int(wybory.size()); ++i) {
-        PictureBox* o = obrazek(i);
-        o->setGeometry(x, y, bok, bok);
-        o->setEnabled(true);
-        o->setProperty("wyszarzony", false);
-        pokazObrazek(o, wybory[i - 1]);
-        o->show();
-        x += bok + odstep;
-    }
-    lapkaNa(obrazek(1));
-}
-
-void TFZagadki::zadanieKtoryWyraz() {
-    auto& u = *m_ui;
-    u.Image1->setGeometry(290, 20, 420, 330);
-    pokazObrazek(u.Image1, m_runda->zadanie().nazwa);
-    u.Image1->show();
-    const QStringList& wybory = m_runda->zadanie().wybory;
-    const int odstep = 40;
-    int szerokosc = 0;
-    for (int i = 1; i <= int(wybory.size()); ++i) {
-        Panel* p = wyraz(i);
-        p->setCaption(zagadki::WyrazZNazwy(wybory[i - 1]).tekst);
-        u.TBProbnik->setFont(p->font());
-        u.TBProbnik->setCaption(p->caption());
-        p->resize(u.TBProbnik->width() + 30, u.TBProbnik->height() + 20);
-        p->setEnabled(true);
-        p->setFontColor(kolorLiter());
-        p->setProperty("wyszarzony", false);
-        szerokosc += p->width() + (i > 1 ? odstep : 0);
-    }
-    int x = std::max(10, (u.StronaZadania->width() - szerokosc) / 2);
-    for (int i = 1; i <= int(wybory.size()); ++i) {
-        Panel* p = wyraz(i);
-        p->move(x, 400);
-        p->show();
-        x += p->width() + odstep;
-    }
-    lapkaNa(wyraz(1));
-}
-
-void TFZagadki::zadanieUlozWyraz() {
-    auto& u = *m_ui;
-    u.Image1->setGeometry(330, 10, 340, 250);
-    pokazObrazek(u.Image1, m_runda->zadanie().nazwa);
-    u.Image1->show();
-    // The slots: the word's tiles laid out and spread as a press would
-    // spread them, shown empty until their syllables come.
-    u.PNazwa->move(u.PNazwa->x(), 470);
-    ustawWiersz(m_rdzen);
-    const qint16 n = liczbaSylab();
-    m_wiersz->Rozsun(n);
-    m_wiersz->timer().setEnabled(true);
-    while (m_wiersz->timer().enabled())
-        m_wiersz->Takt({});
-    m_sylabyZsuniete = false;
-    for (int i = 1; i <= n; ++i) {
-        Panel* p = m_wiersz->PanelSylaby(i);
-        p->setProperty("sylaba", p->caption());
-        p->setCaption(QString());
-        p->setBevelOuter(Panel::Lowered);
-    }
-    u.PGumka1->hide();
-    u.Pgumka2->hide();
-    u.PWidok->show();
-
-    // The tiles to take, shuffled so that they never stand in the right order.
-    const QStringList& sylaby = m_runda->zadanie().wyraz.sylaby;
-    const QList<int>& ulozenie = m_runda->zadanie().ulozenie;
-    const int odstep = 30;
-    int szerokosc = 0;
-    for (int i = 1; i <= n; ++i) {
-        Panel* k = klocek(i);
-        k->setCaption(sylaby[ulozenie[i - 1]]);
-        k->resize(m_wiersz->PanelSylaby(ulozenie[i - 1] + 1)->size());
-        szerokosc += k->width() + (i > 1 ? odstep : 0);
-    }
-    int x = std::max(10, (u.StronaZadania->width() - szerokosc) / 2);
-    for (int i = 1; i <= n; ++i) {
-        Panel* k = klocek(i);
-        k->move(x, 330);
-        k->setEnabled(true);
-        k->raise();
-        k->show();
-        x += k->width() + odstep;
-    }
-    m_ulozone = 0;
-    // The word is said once, for the child to find its syllables.
-    zagrajWyraz();
-    lapkaNa(klocek(1));
 }
 
 // --- The answers ---
 
 void TFZagadki::pokazObrazek(PictureBox* o, const QString& plik) {
-    if (plik.isEmpty() || !o->loadFromFile(m_bank.sciezkaObrazka(plik)))
-        o->setPicture(QImage());
+    m_strona->pokazObrazek(o, plik);
 }
 
 void TFZagadki::ObrazekClick(int i) {
     if (i >= 1 && i <= int(m_runda->zadanie().wybory.size()))
-        Wybrano(Zagadka::KtoryObrazek, i, obrazek(i));
+        Wybrano(i, obrazek(i));
 }
 
 void TFZagadki::WyrazClick(int i) {
     if (i >= 1 && i <= int(m_runda->zadanie().wybory.size()))
-        Wybrano(Zagadka::KtoryWyraz, i, wyraz(i));
+        Wybrano(i, wyraz(i));
 }
 
 // A picture or a word chosen: the right one ends the task, a wrong one greys
 // out and stays, and the child tries again.
-void TFZagadki::Wybrano(Zagadka zagadka, int i, QWidget* wybor) {
-    if (m_zajete || m_zagadka != zagadka || wybor->property("wyszarzony").toBool())
+void TFZagadki::Wybrano(int i, QWidget* wybor) {
+    // Only a choice the task shows, and not greyed out yet.
+    if (m_zajete || wybor->isHidden() || wybor->property("wyszarzony").toBool())
         return;
     const zagadki::Runda::Wynik wynik = m_runda->Wybierz(i - 1);
     notatkaRekordu();
@@ -594,7 +443,7 @@ void TFZagadki::Wybrano(Zagadka zagadka, int i, QWidget* wybor) {
 }
 
 bool TFZagadki::klocekDoWziecia(int i) const {
-    return !m_zajete && m_zagadka == Zagadka::UlozWyraz && i >= 1 && i <= liczbaSylab() &&
+    return !m_zajete && widok(m_zagadka).opis().kafelki && i >= 1 && i <= liczbaSylab() &&
            m_lecacy == 0 && m_ulozone < liczbaSylab() && !klocek(i)->isHidden();
 }
 
@@ -807,7 +656,7 @@ void TFZagadki::TimerSylabyTimer() {
     const RuchSylab::Takt takt = m_wiersz->Takt({});
     if (!takt.koniec)
         return;
-    if (m_zagadka == Zagadka::UlozWyraz && m_ulozone >= liczbaSylab() && m_ulozone > 0 &&
+    if (widok(m_zagadka).opis().kafelki && m_ulozone >= liczbaSylab() && m_ulozone > 0 &&
         m_wiersz->ruch().krok() < 0)
         scalWiersz();
 }
@@ -859,7 +708,7 @@ void TFZagadki::wyszarz(QWidget* w) {
 // --- Reading help on the word: its tiles and their syllables ---
 
 void TFZagadki::PNazwaClick() {
-    if (m_zajete || m_zagadka != Zagadka::KtoryObrazek)
+    if (m_zajete || !widok(m_zagadka).opis().pomocCzytania)
         return;
     auto& u = *m_ui;
     u.PWidok->move(u.PWidok->x(), u.PNazwa->y());
@@ -870,7 +719,7 @@ void TFZagadki::PNazwaClick() {
 
 void TFZagadki::SylabaClick(QObject* sender) {
     auto* p = qobject_cast<Panel*>(sender);
-    if (!p || m_zajete || m_zagadka != Zagadka::KtoryObrazek)
+    if (!p || m_zajete || !widok(m_zagadka).opis().pomocCzytania)
         return;
     if (p->tag() == 0)
         WierszSylab::Zaznacz(p);
@@ -882,7 +731,7 @@ void TFZagadki::SylabaClick(QObject* sender) {
 }
 
 void TFZagadki::PWidokMouseDown(QObject* sender) {
-    if (m_zajete || m_zagadka != Zagadka::KtoryObrazek || m_wiersz->timer().enabled())
+    if (m_zajete || !widok(m_zagadka).opis().pomocCzytania || m_wiersz->timer().enabled())
         return;
     const qint16 n = liczbaSylab();
     auto* p = qobject_cast<Panel*>(sender);
@@ -917,26 +766,8 @@ void TFZagadki::PWidokMouseDown(QObject* sender) {
 void TFZagadki::pokazKoniec() {
     const PrzebiegRundy& runda = m_runda->przebieg();
     const int n = runda.liczbaZadan();
-    const int wRzedzie = std::min(n, 10);
-    const int rzedy = (n + wRzedzie - 1) / wRzedzie;
     QLabel* l = m_ui->LGwiazdki;
-    QImage obraz(l->size(), QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int bok = std::min((obraz.width() - 20) / wRzedzie, (obraz.height() - 20) / rzedy);
-    const int x0 = (obraz.width() - bok * wRzedzie) / 2;
-    const int y0 = (obraz.height() - bok * rzedy) / 2;
-    const QList<bool>& odRazu = runda.odRazu();
-    for (int i = 0; i < n; ++i) {
-        const QRectF r(x0 + (i % wRzedzie) * bok + 6, y0 + (i / wRzedzie) * bok + 6, bok - 12,
-                       bok - 12);
-        const bool zlota = i < odRazu.size() && odRazu[i];
-        p.setPen(QPen(zlota ? QColor(200, 140, 0) : QColor(190, 190, 190), 3));
-        p.setBrush(zlota ? QColor(255, 200, 0) : QColor(240, 240, 240));
-        p.drawPath(Gwiazda(r));
-    }
-    p.end();
+    const QImage obraz = zagadki::ObrazGwiazdek(l->size(), n, runda.odRazu());
     l->setPixmap(QPixmap::fromImage(obraz));
     l->setProperty("gwiazdki", runda.gwiazdki());
     m_ui->SStrony->setCurrentWidget(m_ui->StronaKonca);
@@ -1042,7 +873,7 @@ void TFZagadki::UstawieniaZmienione() {
     if (m_ui->SStrony->currentWidget() == m_ui->StronaZadania && !m_rdzen.isEmpty() && !m_zajete &&
         m_lecacy == 0) {
         const bool kafelki = m_ui->PWidok->isVisible();
-        if (m_zagadka == Zagadka::KtoryObrazek) {
+        if (widok(m_zagadka).opis().pomocCzytania) {
             ustawWiersz(m_rdzen);
             m_ui->PNazwa->setVisible(!kafelki);
             m_ui->PWidok->setVisible(kafelki);
@@ -1080,85 +911,6 @@ void TFZagadki::zastosujWyglad() {
     }
     u.Pgumka2->move(u.Pgumka2->x(), wysokosc - (u.PGumka1->y() + u.PGumka1->height()));
     u.PWidok->resize(u.PWidok->width(), wysokosc + 20);
-}
-
-// --- The pictures on the three buttons ---
-
-QImage TFZagadki::ikona(Zagadka zagadka, QList<QImage> obrazki) const {
-    QImage obraz(260, 300, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    {
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(26);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        p.drawText(QRect(0, 250, 260, 50), Qt::AlignCenter, zagadki::NazwaZagadki(zagadka));
-    }
-    p.translate(5, 10);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Pictures of the bank itself, so that the child knows them.
-    QStringList slowa;
-    for (const zagadki::Wyraz& w : m_runda->wyrazy())
-        slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
-    while (obrazki.size() < 3) {
-        QImage o(80, 80, QImage::Format_RGB32);
-        o.fill(QColor(200, 220, 240));
-        obrazki.append(o);
-    }
-    const auto rysujObrazek = [&](const QImage& o, const QRect& r) {
-        p.fillRect(r, Qt::white);
-        const QSize s = o.size().scaled(r.size() - QSize(6, 6), Qt::KeepAspectRatio);
-        p.drawImage(QRect(r.center() - QPoint(s.width() / 2, s.height() / 2), s), o);
-        p.setPen(QPen(QColor(120, 120, 120), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-    };
-    const auto rysujKafelek = [&](const QString& tekst, const QRect& r, int rozmiar) {
-        p.fillRect(r, QColor(240, 240, 240));
-        p.setPen(QPen(QColor(120, 120, 120), 2));
-        p.drawRect(r);
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(rozmiar);
-        p.setFont(f);
-        p.setPen(kolorLiter());
-        p.drawText(r, Qt::AlignCenter, tekst);
-    };
-    const QString slowo = slowa.isEmpty() ? QStringLiteral("kot") : wyrazy::Wyraz(slowa[0]);
-    switch (zagadka) {
-    case Zagadka::KtoryObrazek:
-        rysujKafelek(slowo, QRect(45, 10, 160, 60), 30);
-        for (int i = 0; i < 3; ++i)
-            rysujObrazek(obrazki[i], QRect(5 + i * 82, 110, 76, 76));
-        break;
-    case Zagadka::UlozWyraz: {
-        rysujObrazek(obrazki[0], QRect(80, 0, 90, 90));
-        const QStringList s = slowa.isEmpty()
-                                  ? QStringList{QStringLiteral("ko"), QStringLiteral("tek")}
-                                  : wyrazy::Sylaby(slowa[0]);
-        const int n = std::min<int>(int(s.size()), 3);
-        for (int i = 0; i < n; ++i)
-            rysujKafelek(s[n - 1 - i], QRect(10 + i * 80, 110, 70, 45), 20);
-        for (int i = 0; i < n; ++i) {
-            p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRect(10 + i * 80, 175, 70, 45));
-        }
-        break;
-    }
-    case Zagadka::KtoryWyraz: {
-        rysujObrazek(obrazki[0], QRect(70, 0, 110, 110));
-        for (int i = 0; i < 3; ++i) {
-            const QString w = i < slowa.size() ? wyrazy::Wyraz(slowa[i]) : slowo;
-            rysujKafelek(w, QRect(5 + i * 82, 140, 76, 50), 16);
-        }
-        break;
-    }
-    }
-    return obraz;
 }
 
 // --- Closing ---

@@ -9,6 +9,7 @@
 #include "ruchsylab.h"
 #include "ustawienia.h"
 #include "zagadki/runda.h"
+#include "zagadki/widokzagadki.h"
 
 #include <QColor>
 #include <QDialog>
@@ -160,9 +161,6 @@ private:
     void pokazWybor();
     void nastepneZadanie();
     void pokazKoniec();
-    void zadanieKtoryObrazek();
-    void zadanieUlozWyraz();
-    void zadanieKtoryWyraz();
     void ukryjZadanie();
     void ustawWiersz(const QString& rdzen);
     // What the record says of itself, once, at the bottom of the window.
@@ -172,7 +170,7 @@ private:
     void dobrze(bool slowoJuzPowiedziane = false);
     void zle();
     void wyszarz(QWidget* w);
-    void Wybrano(Zagadka zagadka, int i, QWidget* wybor);
+    void Wybrano(int i, QWidget* wybor);
     // The picture of the bank shown in the box; none when it does not open.
     void pokazObrazek(PictureBox* o, const QString& plik);
     void scalWiersz();
@@ -191,8 +189,8 @@ private:
     // A step that runs after the pause, after the steps already waiting.
     void potem(int ms, std::function<void()> krok);
     void zatrzymajKolejke();
-    // The picture of a puzzle's button, with up to three of the bank's pictures.
-    QImage ikona(Zagadka zagadka, QList<QImage> obrazki) const;
+    // The puzzle hosted, by its description.
+    static const zagadki::WidokZagadki& widok(Zagadka z);
     void pokazIkony();
     // The three puzzles' buttons, each with its puzzle.
     std::array<std::pair<Button*, Zagadka>, 3> przyciskiZagadek() const;
@@ -211,6 +209,7 @@ private:
     std::unique_ptr<zagadki::Runda> m_runda;
     std::function<void(const QString&, const QString&)> m_pokazPostepy;
     std::unique_ptr<WierszSylab> m_wiersz;
+    std::unique_ptr<zagadki::StronaZadania> m_strona;
     Timer m_opozniacz{750, this};
     std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
     Timer TKolejka{1000, this};

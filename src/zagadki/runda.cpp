@@ -2,25 +2,24 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zagadki/runda.h"
 
+#include "zagadki/ktoryobrazek/opis.h"
+#include "zagadki/ktorywyraz/opis.h"
+#include "zagadki/ulozwyraz/opis.h"
+
 #include <algorithm>
 
 namespace zagadki {
 
 const OpisZagadki& Opis(Zagadka z) {
-    // "Który obrazek?" shows three pictures, four once the child has read the
-    // word right before; "Który wyraz?" always three words.
-    static const OpisZagadki ktoryObrazek{Zagadka::KtoryObrazek, 3, 4, false};
-    static const OpisZagadki ulozWyraz{Zagadka::UlozWyraz, 0, 0, true};
-    static const OpisZagadki ktoryWyraz{Zagadka::KtoryWyraz, 3, 3, false};
     switch (z) {
     case Zagadka::UlozWyraz:
-        return ulozWyraz;
+        return ulozwyraz::Opis;
     case Zagadka::KtoryWyraz:
-        return ktoryWyraz;
+        return ktorywyraz::Opis;
     case Zagadka::KtoryObrazek:
         break;
     }
-    return ktoryObrazek;
+    return ktoryobrazek::Opis;
 }
 
 Runda::Runda(const QStringList& nazwyObrazkow, const QString& bank, RekordRundy& rekord,

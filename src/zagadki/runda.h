@@ -4,6 +4,7 @@
 
 #include "przebiegrundy.h"
 #include "zagadki/odpowiedz.h"
+#include "zagadki/opiszagadki.h"
 #include "zagadki/wybor.h"
 
 #include <QList>
@@ -19,18 +20,6 @@
 // widgets: a window draws the task this gives and forwards the child's
 // clicks; the seed and the clock come from outside, so a test fixes both.
 namespace zagadki {
-
-// What a puzzle is, for the window that hosts it and for the round.
-struct OpisZagadki {
-    Zagadka zagadka;
-    // The choices a task shows at each level of the other words; 0 for a
-    // puzzle answered with tiles, not choices.
-    int wyborowNaPierwszym = 0;
-    int wyborowNaDrugim = 0;
-    // Whether the task is answered by laying the word's tiles in order.
-    bool kafelki = false;
-};
-const OpisZagadki& Opis(Zagadka z);
 
 // One task as the window shows it.
 struct Zadanie {
