@@ -822,29 +822,15 @@ int TFZagadki::zagrajBrzmienie(bool dobrze) {
 }
 
 void TFZagadki::potem(int ms, std::function<void()> krok) {
-    m_kolejka.emplace_back(std::max(1, ms), std::move(krok));
-    if (!TKolejka.enabled()) {
-        TKolejka.setInterval(m_kolejka.front().first);
-        TKolejka.setEnabled(true);
-    }
+    m_kolejka.Potem(ms, std::move(krok));
 }
 
 void TFZagadki::TKolejkaTimer() {
-    TKolejka.setEnabled(false);
-    if (m_kolejka.empty())
-        return;
-    auto krok = std::move(m_kolejka.front().second);
-    m_kolejka.pop_front();
-    krok();
-    if (!m_kolejka.empty() && !TKolejka.enabled()) {
-        TKolejka.setInterval(m_kolejka.front().first);
-        TKolejka.setEnabled(true);
-    }
+    m_kolejka.Takt();
 }
 
 void TFZagadki::zatrzymajKolejke() {
-    m_kolejka.clear();
-    TKolejka.setEnabled(false);
+    m_kolejka.Zatrzymaj();
 }
 
 void TFZagadki::lapkaNa(QWidget* w) {

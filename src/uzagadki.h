@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bankwyrazow.h"
+#include "kolejkakrokow.h"
 #include "oknozagadek.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
@@ -17,7 +18,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -214,7 +214,7 @@ private:
     std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
     Timer TKolejka{1000, this};
     Timer TPostepy{PrzytrzymanieMs, this};
-    std::deque<std::pair<int, std::function<void()>>> m_kolejka;
+    KolejkaKrokow m_kolejka{TKolejka};
     QTemporaryDir m_brzmienia;
 
     std::function<Ustawienia()> m_zrodloUstawien;

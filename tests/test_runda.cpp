@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "kolejkakrokow.h"
 #include "zagadki/runda.h"
 
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void tilesLaidInOrder();
     void realFileNamesAndTheirBoxes();
     void nothingWithoutEnoughWords();
+    void stepsRunInTurnAfterTheirPauses();
 };
 
 void TestRunda::answersTimedOnTheClock() {
@@ -230,6 +232,36 @@ void TestRunda::nothingWithoutEnoughWords() {
         QVERIFY(!r.Dalej());
     }
     QVERIFY(rekord.odpowiedzi.isEmpty());
+}
+
+void TestRunda::stepsRunInTurnAfterTheirPauses() {
+    Timer timer;
+    KolejkaKrokow kolejka(timer);
+    QStringList przebieg;
+    kolejka.Potem(300, [&] {
+        przebieg << "slowo";
+        // A step queues the next after the ones already waiting.
+        kolejka.Potem(50, [&] { przebieg << "dalej"; });
+    });
+    kolejka.Potem(0, [&] { przebieg << "brzmienie"; });
+    QVERIFY(timer.enabled());
+    QCOMPARE(timer.interval(), 300);
+    kolejka.Takt();
+    QCOMPARE(przebieg, QStringList({"slowo"}));
+    QCOMPARE(timer.interval(), 1);
+    kolejka.Takt();
+    QCOMPARE(timer.interval(), 50);
+    QVERIFY(timer.enabled());
+    kolejka.Takt();
+    QCOMPARE(przebieg, QStringList({"slowo", "brzmienie", "dalej"}));
+    QVERIFY(!timer.enabled());
+    QVERIFY(kolejka.pusta());
+    // Stopped, whatever waited is dropped; a late tick runs nothing.
+    kolejka.Potem(100, [&] { przebieg << "nigdy"; });
+    kolejka.Zatrzymaj();
+    QVERIFY(!timer.enabled());
+    kolejka.Takt();
+    QCOMPARE(przebieg.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestRunda)
