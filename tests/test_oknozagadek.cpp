@@ -298,9 +298,11 @@ void TestZagadki::picturesEndingInCapitals_data() {
 
 void TestZagadki::picturesEndingInCapitals() {
     QFETCH(Zagadka, zagadka);
-    // A bank saved by a camera: every picture ends in ".JPG".
+    // A bank saved by a camera: every picture ends in ".JPG"; and the program
+    // runs from another folder than the bank's.
     zrobBank(".JPG");
     zacznij(zagadka, 5);
+    QDir::setCurrent(QDir::tempPath());
     auto& u = m_okno->ui();
     QCOMPARE(m_okno->liczbaWyrazow(), SlowaBanku.size());
     for (int zadanie = 0; zadanie < 3; ++zadanie) {
@@ -312,6 +314,9 @@ void TestZagadki::picturesEndingInCapitals() {
             const QStringList sylaby = rdzen.split('-');
             for (int k = 0; k < sylaby.size(); ++k) {
                 m_okno->KlocekClick(klocekZSylaba(sylaby[k]));
+                // Each syllable heard from the bank's own recordings.
+                QCOMPARE(grane().last().content,
+                         readFile(m_session->bank.path() + "/Sylaby/" + sylaby[k] + ".wav"));
                 for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
                     m_okno->TimerSylabyTimer();
             }

@@ -166,7 +166,8 @@ void TestRunda::tilesLaidInOrder() {
     QVERIFY(r.Start("Ola", Zagadka::UlozWyraz, 5));
     QCOMPARE(r.zadanie().nazwa, QStringLiteral("ko-tek.jpg"));
     QVERIFY(r.zadanie().wybory.isEmpty());
-    QCOMPARE(r.zadanie().ulozenie, QList<int>({1, 0})); // "tek", "ko"
+    QCOMPARE(r.zadanie().ulozenie, QList<int>({1, 0}));
+    QCOMPARE(r.zadanie().kafelki, QStringList({"tek", "ko"}));
     QVERIFY(!r.wlasciwyKlocek(0));
     QVERIFY(r.wlasciwyKlocek(1));
     teraz = 900;

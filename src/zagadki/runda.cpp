@@ -71,7 +71,9 @@ bool Runda::losuj() {
     const OpisZagadki& opis = Opis(m_zagadka);
     if (opis.kafelki) {
         m_zadanie.ulozenie = m_wybor.rozsypane(m_zadanie.wyraz.sylaby);
-        m_polozone = QList<bool>(m_zadanie.ulozenie.size(), false);
+        for (const int i : std::as_const(m_zadanie.ulozenie))
+            m_zadanie.kafelki.append(m_zadanie.wyraz.sylaby[i]);
+        m_polozone = QList<bool>(m_zadanie.kafelki.size(), false);
     } else {
         const int ile =
             m_zadanie.poziom == Poziom::Drugi ? opis.wyborowNaDrugim : opis.wyborowNaPierwszym;
@@ -109,16 +111,14 @@ Runda::Wynik Runda::Wybierz(int miejsce) {
 }
 
 bool Runda::wlasciwyKlocek(int klocek) const {
-    if (!m_trwa || m_rozwiazane || klocek < 0 || klocek >= m_zadanie.ulozenie.size() ||
+    if (!m_trwa || m_rozwiazane || klocek < 0 || klocek >= m_zadanie.kafelki.size() ||
         m_polozone[klocek] || m_ulozone >= m_zadanie.wyraz.sylaby.size())
         return false;
-    // By its syllable: of two tiles alike, either fits.
-    const QStringList& sylaby = m_zadanie.wyraz.sylaby;
-    return sylaby[m_zadanie.ulozenie[klocek]] == sylaby[m_ulozone];
+    return m_zadanie.kafelki[klocek] == m_zadanie.wyraz.sylaby[m_ulozone];
 }
 
 Runda::Wynik Runda::PolozKlocek(int klocek) {
-    if (!m_trwa || m_rozwiazane || klocek < 0 || klocek >= m_zadanie.ulozenie.size() ||
+    if (!m_trwa || m_rozwiazane || klocek < 0 || klocek >= m_zadanie.kafelki.size() ||
         m_polozone[klocek])
         return Wynik::Nic;
     if (!wlasciwyKlocek(klocek)) {

@@ -30,8 +30,9 @@ struct Zadanie {
     // one is `nazwa`. Empty for a puzzle of tiles.
     QStringList wybory;
     // The tiles in the order they lie: syllable numbers from 0, never in the
-    // word's order. Empty for a puzzle of choices.
+    // word's order, and the syllables they show. Empty for a puzzle of choices.
     QList<int> ulozenie;
+    QStringList kafelki;
 };
 
 class Runda {
@@ -74,7 +75,8 @@ public:
     // The tile at this place in the row (from 0) is taken for the next slot:
     // the right one goes in, and the last of them is the task's right answer.
     Wynik PolozKlocek(int klocek);
-    // Whether the tile is the one the next slot needs.
+    // Whether the tile is one the next slot needs: its syllable is the
+    // slot's (of two tiles alike, either fits).
     bool wlasciwyKlocek(int klocek) const;
     // The slots filled so far.
     int ulozone() const { return m_ulozone; }

@@ -40,12 +40,11 @@ QWidget* Widok::Pokaz(const StronaZadania& s, const Zadanie& z) const {
 
     // The tiles to take, in the order the round shuffled them, each as wide
     // as its slot.
-    const QStringList& sylaby = z.wyraz.sylaby;
     const int odstep = 30;
     int szerokosc = 0;
     for (int i = 1; i <= n; ++i) {
         Panel* k = s.klocek(i);
-        k->setCaption(sylaby[z.ulozenie[i - 1]]);
+        k->setCaption(z.kafelki[i - 1]);
         k->resize(wiersz.PanelSylaby(z.ulozenie[i - 1] + 1)->size());
         szerokosc += k->width() + (i > 1 ? odstep : 0);
     }
