@@ -104,8 +104,8 @@ void puzzleRound(int n) {
                         break;
                     }
                 }
-                while (z->timer("TKlocek").enabled())
-                    z->TKlocekTimer();
+                while (z->klocekWDrodze())
+                    z->TimerSylabyTimer();
             }
             while (z->timer("TimerSylaby").enabled())
                 z->TimerSylabyTimer();

@@ -8,7 +8,7 @@
 
 extern "C" Q_DECL_EXPORT OknoZagadek* mirovalplus_utworz_okno_zagadek(const Platform& platform,
                                                                       QWidget* rodzic) {
-    return new TFZagadki(platform, nullptr, rodzic);
+    return TFZagadki::ZRekordemUzytkownika(platform, rodzic);
 }
 
 // The function's type is the one the program calls it through.

@@ -125,3 +125,16 @@ void RuchSylab::Przywroc(GeometriaWiersza& g, qint16 n) {
     for (int k = 2; k <= GeometriaWiersza::MaksSylab; ++k)
         g.Lewy(k) = g.Lewy(k - 1) + g.Szerokosc(k - 1) + 1;
 }
+
+void PrzelotKlocka::Start(QPoint skad, QPoint dokad) {
+    m_skad = skad;
+    m_dokad = dokad;
+    m_takt = 0;
+}
+
+QPoint PrzelotKlocka::Krok() {
+    if (!trwa())
+        return m_dokad;
+    ++m_takt;
+    return m_skad + (m_dokad - m_skad) * m_takt / Takty;
+}

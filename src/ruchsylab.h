@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
 #include <array>
 
@@ -90,4 +91,24 @@ private:
     bool ZsuwanieZakonczone = false;
     bool m_rozsuniety = false; // a spread has saved the row, to be restored
     qint32 m_zasieg = -1;
+};
+
+// One tile's straight slide from where it stands to another place, one tick
+// of the row's timer at a time: a tile of "Ułóż wyraz" into its slot, or back
+// to its place in the row. The same 20 ms tick as the row's motion, so the
+// two never run at different paces.
+class PrzelotKlocka {
+public:
+    static constexpr int Takty = 15;
+
+    void Start(QPoint skad, QPoint dokad);
+    void Zatrzymaj() { m_takt = Takty; }
+    bool trwa() const { return m_takt < Takty; }
+    // One tick: where the tile stands after it; the last tick ends at the goal.
+    QPoint Krok();
+
+private:
+    QPoint m_skad;
+    QPoint m_dokad;
+    int m_takt = Takty;
 };

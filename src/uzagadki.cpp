@@ -5,7 +5,6 @@
 #include "brzmienia.h"
 #include "nagrania.h"
 #include "okna.h"
-#include "platform/core/listaplikow.h"
 #include "platform/gui/picturebox.h"
 #include "pliki.h"
 #include "u_pudlo.h"
@@ -13,7 +12,11 @@
 #include "upostepy.h"
 #include "wiersz.h"
 #include "wyrazy.h"
+#include "zagadki/ktoryobrazek/widok.h"
+#include "zagadki/ktorywyraz/widok.h"
 #include "zagadki/rekord.h"
+#include "zagadki/strony.h"
+#include "zagadki/ulozwyraz/widok.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,67 +24,69 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-// A five-pointed star inside the square.
-QPainterPath Gwiazda(const QRectF& r) {
-    QPainterPath p;
-    const QPointF c = r.center();
-    const double R = r.width() / 2;
-    for (int i = 0; i < 10; ++i) {
-        const double kat = -M_PI / 2 + i * M_PI / 5;
-        const double d = i % 2 ? R * 0.45 : R;
-        const QPointF q(c.x() + d * std::cos(kat), c.y() + d * std::sin(kat));
-        if (i == 0)
-            p.moveTo(q);
-        else
-            p.lineTo(q);
-    }
-    p.closeSubpath();
-    return p;
-}
+// The three puzzles the window hosts, each known by its description.
+const zagadki::ktoryobrazek::Widok KtoryObrazek;
+const zagadki::ulozwyraz::Widok UlozWyraz;
+const zagadki::ktorywyraz::Widok KtoryWyraz;
+const std::array<const zagadki::WidokZagadki*, 3> Zagadki{&KtoryObrazek, &UlozWyraz, &KtoryWyraz};
 
 } // namespace
 
-TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent)
+const zagadki::WidokZagadki& TFZagadki::widok(Zagadka z) {
+    for (const zagadki::WidokZagadki* w : Zagadki)
+        if (w->opis().zagadka == z)
+            return *w;
+    return KtoryObrazek;
+}
+
+TFZagadki* TFZagadki::ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic) {
+    // The record goes with the window: it is held by a child of the window,
+    // which is deleted after the window's own members.
+    class Wlasciciel : public QObject {
+    public:
+        std::unique_ptr<zagadki::Rekord> rekord = std::make_unique<zagadki::Rekord>();
+    };
+    auto* wlasciciel = new Wlasciciel;
+    auto* okno = new TFZagadki(platform, *wlasciciel->rekord, rodzic);
+    wlasciciel->setParent(okno);
+    return okno;
+}
+
+TFZagadki::TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_ui(std::make_unique<Ui::TFZagadki>())
+    , m_rekord(rekord)
     , m_ziarno(QRandomGenerator::global()->generate64()) {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    if (!rekord) {
-        m_wlasnyRekord = std::make_unique<zagadki::Rekord>();
-        rekord = m_wlasnyRekord.get();
-    }
-    m_rekord = rekord;
     m_pokazPostepy = [this](const QString& bank, const QString& dziecko) {
-        PokazPostepy(this, m_platform, *m_rekord, bank, dziecko);
+        PokazPostepy(this, m_platform, m_rekord, bank, dziecko);
     };
-    m_czas.start();
-    m_zegar = [this] { return m_czas.elapsed(); };
+    m_zegar = [this] { return m_platform.now(); };
+    m_runda = std::make_unique<zagadki::Runda>(
+        QStringList(), QString(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
 
     auto& u = *m_ui;
     m_wiersz = std::make_unique<WierszSylab>(*u.StronaZadania, WierszSylab::Kontrolki::Z(u),
                                              [this] { TimerSylabyTimer(); });
     m_wiersz->timer().setParent(this);
+    m_strona = std::make_unique<zagadki::StronaZadania>(u, m_bank, *m_wiersz);
     m_odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, m_opozniacz);
 
     TKolejka.setObjectName(QStringLiteral("TKolejka"));
-    TKlocek.setObjectName(QStringLiteral("TKlocek"));
     TPostepy.setObjectName(QStringLiteral("TPostepy"));
     TKolejka.onTimer.attach(QStringLiteral("TKolejkaTimer"), [this](QObject*) { TKolejkaTimer(); });
-    TKlocek.onTimer.attach(QStringLiteral("TKlocekTimer"), [this](QObject*) { TKlocekTimer(); });
     TPostepy.onTimer.attach(QStringLiteral("TPostepyTimer"), [this](QObject*) { TPostepyTimer(); });
 
     // The two short sounds, written once where the sound service can read them.
@@ -150,10 +155,8 @@ TFZagadki::~TFZagadki() = default;
 
 Timer& TFZagadki::timer(const char* name) {
     // The window's timers by the names tests and the soak know them by.
-    const std::pair<const char*, Timer*> timery[] = {{"TimerSylaby", &m_wiersz->timer()},
-                                                     {"TKolejka", &TKolejka},
-                                                     {"TKlocek", &TKlocek},
-                                                     {"TPostepy", &TPostepy}};
+    const std::pair<const char*, Timer*> timery[] = {
+        {"TimerSylaby", &m_wiersz->timer()}, {"TKolejka", &TKolejka}, {"TPostepy", &TPostepy}};
     for (const auto& [nazwa, t] : timery)
         if (qstrcmp(nazwa, name) == 0)
             return *t;
@@ -185,15 +188,28 @@ qint16 TFZagadki::liczbaSylab() const {
 // --- Opening, and the child's name ---
 
 void TFZagadki::Otworz(const QString& katalogZasobow) {
-    m_katalog = katalogZasobow;
-    m_bank = zagadki::KanonicznyBank(m_katalog);
-    m_wybor = std::make_unique<zagadki::Wybor>(PlikiFolderu(m_katalog, QStringLiteral("*.jpg")),
-                                               m_ziarno);
+    zatrzymajKolejke();
+    ukryjZadanie();
+    m_rdzen.clear();
+    m_bank = BankWyrazow::Wczytaj(katalogZasobow);
+    m_runda = std::make_unique<zagadki::Runda>(
+        m_bank.plikiObrazkow(), m_bank.klucz(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
     // Results that cannot be kept are said once, and the puzzles still run.
-    notatka(m_rekord->notatka());
+    notatkaRekordu();
     pokazDzieci();
+}
+
+QString TFZagadki::rdzenZadania() const {
+    return m_rdzen;
+}
+
+QStringList TFZagadki::wybory() const {
+    QStringList rdzenie;
+    for (const QString& n : m_runda->zadanie().wybory)
+        rdzenie.append(wyrazy::RdzenZNazwy(n));
+    return rdzenie;
 }
 
 void TFZagadki::pokazIkony() {
@@ -203,33 +219,39 @@ void TFZagadki::pokazIkony() {
     // A few pictures of the bank, decoded once at the size the buttons show
     // them (a JPEG decodes at a fraction of its size much faster).
     QList<QImage> obrazki;
-    if (m_wybor)
-        for (const zagadki::Wyraz& w : m_wybor->wyrazy()) {
-            if (obrazki.size() == 3)
-                break;
-            // Only a regular file: a pipe under a picture's name would hold the window.
-            const QString sciezka =
-                m_katalog + wyrazy::RdzenZNazwy(w.nazwa) + QStringLiteral(".jpg");
-            QByteArray dane;
-            if (QImage o = CzytajZwyklyPlik(sciezka, dane)
-                               ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
-                               : QImage();
-                !o.isNull())
-                obrazki.append(o);
-        }
+    for (const zagadki::Wyraz& w : m_runda->wyrazy()) {
+        if (obrazki.size() == 3)
+            break;
+        // Only a regular file: a pipe under a picture's name would hold the window.
+        const QString sciezka = m_bank.sciezkaObrazka(w.nazwa);
+        QByteArray dane;
+        if (QImage o = CzytajZwyklyPlik(sciezka, dane)
+                           ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
+                           : QImage();
+            !o.isNull())
+            obrazki.append(o);
+    }
+    zagadki::ObrazkiIkony dane{obrazki, {}, font(), kolorLiter()};
+    for (const zagadki::Wyraz& w : m_runda->wyrazy())
+        dane.slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
     const auto przyciski = przyciskiZagadek();
     // The picture carries the puzzle's name under it; the button keeps the
     // name for the screen reader.
     for (const auto& para : przyciski) {
         para.first->setText(QString());
         para.first->setAccessibleName(zagadki::NazwaZagadki(para.second));
-        para.first->setIcon(QIcon(QPixmap::fromImage(ikona(para.second, obrazki))));
+        para.first->setIcon(
+            QIcon(QPixmap::fromImage(zagadki::IkonaZagadki(widok(para.second), dane))));
         para.first->setIconSize(QSize(260, 300));
     }
 }
 
 int TFZagadki::liczbaWyrazow() const {
-    return m_wybor ? int(m_wybor->wyrazy().size()) : 0;
+    return int(m_runda->wyrazy().size());
+}
+
+void TFZagadki::notatkaRekordu() {
+    notatka(m_rekord.notatka());
 }
 
 void TFZagadki::notatka(const QString& tekst) {
@@ -241,36 +263,9 @@ void TFZagadki::notatka(const QString& tekst) {
 
 void TFZagadki::pokazDzieci() {
     zatrzymajKolejke();
-    QWidget* pole = m_ui->WDzieci;
-    qDeleteAll(pole->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly));
-    delete pole->layout();
-    auto* siatka = new QGridLayout(pole);
-    siatka->setSpacing(16);
-    // Three names to a row, each a third of it, also when there are fewer.
-    for (int kolumna = 0; kolumna < 3; ++kolumna)
-        siatka->setColumnStretch(kolumna, 1);
-    const QStringList dzieci = m_rekord->dzieci();
-    const QString ostatnie = m_rekord->ostatnieDziecko();
-    int n = 0;
-    QPushButton* wybrany = nullptr;
-    for (const QString& imie : dzieci) {
-        auto* b = new QPushButton(imie, pole);
-        b->setObjectName(QStringLiteral("BDziecko%1").arg(n + 1));
-        b->setMinimumHeight(80);
-        QFont f = b->font();
-        f.setPointSize(22);
-        f.setBold(true);
-        b->setFont(f);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setCheckable(true);
-        b->setAutoDefault(true);
-        connect(b, &QPushButton::clicked, this, [this, imie] { WybierzDziecko(imie); });
-        siatka->addWidget(b, n / 3, n % 3);
-        if (imie == ostatnie || (!wybrany && n == dzieci.size() - 1 && ostatnie.isEmpty()))
-            wybrany = b;
-        ++n;
-    }
-    siatka->setRowStretch(n / 3 + 1, 1);
+    QPushButton* wybrany =
+        zagadki::UlozDzieci(m_ui->WDzieci, m_rekord.dzieci(), m_rekord.ostatnieDziecko(),
+                            [this](const QString& imie) { WybierzDziecko(imie); });
     m_ui->SStrony->setCurrentWidget(m_ui->StronaDzieci);
     // The child who played last is chosen already: Enter or a click goes on.
     if (wybrany) {
@@ -313,22 +308,22 @@ void TFZagadki::BDodajDzieckoClick() {
     const QString imie = m_ui->EImie->text().simplified();
     if (imie.isEmpty())
         return;
-    m_rekord->dodajDziecko(imie);
-    notatka(m_rekord->notatka());
+    m_rekord.dodajDziecko(imie);
+    notatkaRekordu();
     m_ui->EImie->clear();
     WybierzDziecko(imie);
 }
 
 void TFZagadki::WybierzDziecko(const QString& imie) {
     m_dziecko = imie;
-    m_rekord->ustawOstatnieDziecko(imie);
+    m_rekord.ustawOstatnieDziecko(imie);
     pokazWybor();
 }
 
 // --- The choice of the puzzle ---
 
 bool TFZagadki::mozna(Zagadka zagadka) const {
-    return m_wybor && m_wybor->mozna(zagadka);
+    return m_runda->mozna(zagadka);
 }
 
 void TFZagadki::pokazWybor() {
@@ -342,7 +337,7 @@ void TFZagadki::pokazWybor() {
     QStringList uwagi;
     for (const auto& para : przyciski) {
         para.first->setEnabled(mozna(para.second));
-        const QString brak = m_wybor ? m_wybor->czegoBrakuje(para.second) : QString();
+        const QString brak = m_runda->czegoBrakuje(para.second);
         if (!brak.isEmpty() && !uwagi.contains(brak))
             uwagi.append(brak);
     }
@@ -355,9 +350,8 @@ void TFZagadki::Rozpocznij(Zagadka zagadka) {
     if (!mozna(zagadka))
         return;
     m_zagadka = zagadka;
-    m_runda.Start(m_liczbaZadan);
-    m_wRundzie.clear();
     m_rdzen.clear();
+    m_runda->Start(m_dziecko, zagadka, m_liczbaZadan);
     m_ui->SStrony->setCurrentWidget(m_ui->StronaZadania);
     nastepneZadanie();
 }
@@ -374,282 +368,118 @@ void TFZagadki::UstawLiczbeZadan(int liczba) {
 void TFZagadki::nastepneZadanie() {
     zatrzymajKolejke();
     ukryjZadanie();
-    if (m_runda.koniec()) {
+    const PrzebiegRundy& przebieg = m_runda->przebieg();
+    if (m_runda->koniec()) {
         pokazKoniec();
         return;
     }
-    // The word comes by its box: new and missed words more often.
-    const auto pudelka = m_rekord->pudelka(m_dziecko, m_bank, m_zagadka);
-    const QString nazwa = m_wybor->nastepny(m_zagadka, pudelka, m_wRundzie);
+    const QString nazwa = m_runda->zadanie().nazwa;
     if (nazwa.isEmpty()) {
         pokazWybor();
         return;
     }
-    m_wRundzie.append(nazwa);
     m_rdzen = wyrazy::RdzenZNazwy(nazwa);
-    // A word the child has read right before gets the harder choices.
-    m_poziom = pudelka.value(nazwa, 0) >= 2 ? zagadki::Poziom::Drugi : zagadki::Poziom::Pierwszy;
     if (m_zrodloUstawien)
         m_ustawienia = m_zrodloUstawien();
     m_ui->LPostep->setText(
-        QStringLiteral("%1 / %2").arg(m_runda.numer() + 1).arg(m_runda.liczbaZadan()));
+        QStringLiteral("%1 / %2").arg(przebieg.numer() + 1).arg(przebieg.liczbaZadan()));
     m_zajete = false;
-    switch (m_zagadka) {
-    case Zagadka::KtoryObrazek:
-        zadanieKtoryObrazek();
-        break;
-    case Zagadka::UlozWyraz:
-        zadanieUlozWyraz();
-        break;
-    case Zagadka::KtoryWyraz:
-        zadanieKtoryWyraz();
-        break;
-    }
-    m_poczatekZadania = m_zegar();
+    m_ulozone = 0;
+    const zagadki::WidokZagadki& w = widok(m_zagadka);
+    m_strona->ustawKolorLiter(kolorLiter());
+    QWidget* pierwszy = w.Pokaz(*m_strona, m_runda->zadanie());
+    // The slots of a word to lay stand spread; a word to read lies together.
+    m_sylabyZsuniete = !w.opis().kafelki;
+    // A word to be laid is said once, for the child to find its syllables.
+    if (w.opis().wyrazNaPoczatku)
+        zagrajWyraz();
+    lapkaNa(pierwszy);
 }
 
 void TFZagadki::ukryjZadanie() {
-    auto& u = *m_ui;
-    u.Image1->hide();
-    u.PNazwa->hide();
-    u.PWidok->hide();
-    for (int i = 1; i <= 4; ++i)
-        obrazek(i)->hide();
-    for (int i = 1; i <= 3; ++i)
-        wyraz(i)->hide();
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        klocek(i)->hide();
+    m_strona->ukryj();
     pusc();
-    TKlocek.setEnabled(false);
     m_wiersz->timer().setEnabled(false);
+    m_przelot.Zatrzymaj();
     m_lecacy = 0;
     m_wraca = false;
 }
 
 void TFZagadki::ustawWiersz(const QString& rdzen) {
-    auto& u = *m_ui;
-    Panel* nazwa = u.PNazwa;
-    nazwa->setCaption(wyrazy::Wyraz(rdzen));
-    u.TBProbnik->setFont(nazwa->font());
-    u.TBProbnik->setCaption(nazwa->caption());
-    nazwa->resize(u.TBProbnik->width(), nazwa->height());
-    nazwa->move((u.StronaZadania->width() - nazwa->width()) / 2, nazwa->y());
-    m_wiersz->Wypelnij(rdzen, 1);
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        WierszSylab::Odznacz(m_wiersz->PanelSylaby(i));
+    m_strona->ustawWiersz(rdzen);
     m_sylabyZsuniete = true;
-    u.PWidok->move(u.PWidok->x(), nazwa->y());
-    m_wiersz->Wysrodkuj();
-}
-
-void TFZagadki::zadanieKtoryObrazek() {
-    auto& u = *m_ui;
-    // The word to read at the top; the pictures under it, none named.
-    u.PNazwa->move(u.PNazwa->x(), 40);
-    ustawWiersz(m_rdzen);
-    u.PNazwa->show();
-    // Three pictures, four at the second level.
-    m_wybory = wyboryZadania(m_poziom == zagadki::Poziom::Drugi ? 4 : 3);
-    const int bok = m_wybory.size() == 4 ? 220 : 260;
-    const int odstep = 24;
-    const int szerokosc = int(m_wybory.size()) * bok + (int(m_wybory.size()) - 1) * odstep;
-    int x = (u.StronaZadania->width() - szerokosc) / 2;
-    const int y = u.PNazwa->y() + u.PNazwa->height() + 90;
-    for (int i = 1; i <= int(m_wybory.size()); ++i) {
-        PictureBox* o = obrazek(i);
-        o->setGeometry(x, y, bok, bok);
-        o->setEnabled(true);
-        o->setProperty("wyszarzony", false);
-        if (!o->loadFromFile(m_katalog + m_wybory[i - 1] + QStringLiteral(".jpg")))
-            o->setPicture(QImage());
-        o->show();
-        x += bok + odstep;
-    }
-    lapkaNa(obrazek(1));
-}
-
-void TFZagadki::zadanieKtoryWyraz() {
-    auto& u = *m_ui;
-    u.Image1->setGeometry(290, 20, 420, 330);
-    if (!u.Image1->loadFromFile(m_katalog + m_rdzen + QStringLiteral(".jpg")))
-        u.Image1->setPicture(QImage());
-    u.Image1->show();
-    m_wybory = wyboryZadania(3);
-    const int odstep = 40;
-    int szerokosc = 0;
-    for (int i = 1; i <= int(m_wybory.size()); ++i) {
-        Panel* p = wyraz(i);
-        p->setCaption(wyrazy::Wyraz(m_wybory[i - 1]));
-        u.TBProbnik->setFont(p->font());
-        u.TBProbnik->setCaption(p->caption());
-        p->resize(u.TBProbnik->width() + 30, u.TBProbnik->height() + 20);
-        p->setEnabled(true);
-        p->setFontColor(kolorLiter());
-        p->setProperty("wyszarzony", false);
-        szerokosc += p->width() + (i > 1 ? odstep : 0);
-    }
-    int x = std::max(10, (u.StronaZadania->width() - szerokosc) / 2);
-    for (int i = 1; i <= int(m_wybory.size()); ++i) {
-        Panel* p = wyraz(i);
-        p->move(x, 400);
-        p->show();
-        x += p->width() + odstep;
-    }
-    lapkaNa(wyraz(1));
-}
-
-void TFZagadki::zadanieUlozWyraz() {
-    auto& u = *m_ui;
-    u.Image1->setGeometry(330, 10, 340, 250);
-    if (!u.Image1->loadFromFile(m_katalog + m_rdzen + QStringLiteral(".jpg")))
-        u.Image1->setPicture(QImage());
-    u.Image1->show();
-    // The slots: the word's tiles laid out and spread as a press would
-    // spread them, shown empty until their syllables come.
-    u.PNazwa->move(u.PNazwa->x(), 470);
-    ustawWiersz(m_rdzen);
-    const qint16 n = liczbaSylab();
-    m_wiersz->Rozsun(n);
-    m_wiersz->timer().setEnabled(true);
-    while (m_wiersz->timer().enabled())
-        m_wiersz->Takt({});
-    m_sylabyZsuniete = false;
-    for (int i = 1; i <= n; ++i) {
-        Panel* p = m_wiersz->PanelSylaby(i);
-        p->setProperty("sylaba", p->caption());
-        p->setCaption(QString());
-        p->setBevelOuter(Panel::Lowered);
-    }
-    u.PGumka1->hide();
-    u.Pgumka2->hide();
-    u.PWidok->show();
-
-    // The tiles to take, shuffled so that they never stand in the right order.
-    const QStringList sylaby = wyrazy::Sylaby(m_rdzen);
-    m_ulozenie = m_wybor->rozsypane(sylaby);
-    const int odstep = 30;
-    int szerokosc = 0;
-    for (int i = 1; i <= n; ++i) {
-        Panel* k = klocek(i);
-        k->setCaption(sylaby[m_ulozenie[i - 1]]);
-        k->resize(m_wiersz->PanelSylaby(m_ulozenie[i - 1] + 1)->size());
-        szerokosc += k->width() + (i > 1 ? odstep : 0);
-    }
-    int x = std::max(10, (u.StronaZadania->width() - szerokosc) / 2);
-    for (int i = 1; i <= n; ++i) {
-        Panel* k = klocek(i);
-        k->move(x, 330);
-        k->setEnabled(true);
-        k->raise();
-        k->show();
-        x += k->width() + odstep;
-    }
-    m_ulozone = 0;
-    // The word is said once, for the child to find its syllables.
-    zagrajWyraz();
-    lapkaNa(klocek(1));
 }
 
 // --- The answers ---
 
-void TFZagadki::odpowiedz(bool dobrze) {
-    zagadki::Odpowiedz o;
-    o.dziecko = m_dziecko;
-    o.bank = m_bank;
-    o.zagadka = m_zagadka;
-    o.wyraz = m_rdzen + QStringLiteral(".jpg");
-    o.dobrze = dobrze;
-    o.proba = m_runda.Odpowiedz(dobrze);
-    // From the task, or from the last wrong try, to this answer.
-    const qint64 teraz = m_zegar();
-    o.czasMs = std::max<qint64>(0, teraz - m_poczatekZadania);
-    m_poczatekZadania = teraz;
-    m_rekord->zapisz(o);
-    notatka(m_rekord->notatka());
-}
-
-QStringList TFZagadki::wyboryZadania(int ile) {
-    // The right word and the others, shuffled; as many as the puzzle shows,
-    // the right one always among them.
-    const QString nazwa = m_rdzen + QStringLiteral(".jpg");
-    QStringList inne = m_wybor->inne(nazwa, m_poziom);
-    while (inne.size() > ile - 1)
-        inne.removeLast();
-    inne.insert(int(m_wybor->generator().bounded(int(inne.size()) + 1)), nazwa);
-    QStringList rdzenie;
-    for (const QString& n : inne)
-        rdzenie.append(wyrazy::RdzenZNazwy(n));
-    return rdzenie;
+void TFZagadki::pokazObrazek(PictureBox* o, const QString& plik) {
+    m_strona->pokazObrazek(o, plik);
 }
 
 void TFZagadki::ObrazekClick(int i) {
-    if (i >= 1 && i <= int(m_wybory.size()))
-        Wybrano(Zagadka::KtoryObrazek, i, obrazek(i));
+    if (i >= 1 && i <= int(m_runda->zadanie().wybory.size()))
+        Wybrano(i, obrazek(i));
 }
 
 void TFZagadki::WyrazClick(int i) {
-    if (i >= 1 && i <= int(m_wybory.size()))
-        Wybrano(Zagadka::KtoryWyraz, i, wyraz(i));
+    if (i >= 1 && i <= int(m_runda->zadanie().wybory.size()))
+        Wybrano(i, wyraz(i));
 }
 
 // A picture or a word chosen: the right one ends the task, a wrong one greys
 // out and stays, and the child tries again.
-void TFZagadki::Wybrano(Zagadka zagadka, int i, QWidget* wybor) {
-    if (m_zajete || m_zagadka != zagadka || wybor->property("wyszarzony").toBool())
+void TFZagadki::Wybrano(int i, QWidget* wybor) {
+    // Only a choice the task shows, and not greyed out yet.
+    if (m_zajete || wybor->isHidden() || wybor->property("wyszarzony").toBool())
         return;
-    const bool trafione = m_wybory[i - 1] == m_rdzen;
-    odpowiedz(trafione);
-    if (trafione) {
+    const zagadki::Runda::Wynik wynik = m_runda->Wybierz(i - 1);
+    notatkaRekordu();
+    if (wynik == zagadki::Runda::Wynik::Dobrze) {
         dobrze();
-    } else {
+    } else if (wynik == zagadki::Runda::Wynik::Zle) {
         wyszarz(wybor);
         zle();
     }
 }
 
 bool TFZagadki::klocekDoWziecia(int i) const {
-    return !m_zajete && m_zagadka == Zagadka::UlozWyraz && i >= 1 && i <= liczbaSylab() &&
+    return !m_zajete && widok(m_zagadka).opis().kafelki && i >= 1 && i <= liczbaSylab() &&
            m_lecacy == 0 && m_ulozone < liczbaSylab() && !klocek(i)->isHidden();
-}
-
-bool TFZagadki::wlasciwyKlocek(int i) const {
-    return klocek(i)->caption() ==
-           m_wiersz->PanelSylaby(m_ulozone + 1)->property("sylaba").toString();
 }
 
 void TFZagadki::KlocekClick(int i) {
     if (!klocekDoWziecia(i))
         return;
     Panel* k = klocek(i);
-    if (!wlasciwyKlocek(i)) {
-        odpowiedz(false);
+    const zagadki::Runda::Wynik wynik = m_runda->PolozKlocek(i - 1);
+    notatkaRekordu();
+    if (wynik == zagadki::Runda::Wynik::Zle) {
         zle();
         return;
     }
+    if (wynik != zagadki::Runda::Wynik::Dobrze)
+        return;
     // The right tile slides into its slot on the motion's timer, and its
     // syllable sounds.
-    zagraj(ZnajdzNagranieSylaby(k->caption()));
+    zagraj(m_bank.nagranieSylaby(k->caption()));
     Panel* gniazdo = m_wiersz->PanelSylaby(m_ulozone + 1);
     m_lecacy = i;
-    m_taktKlocka = 0;
-    m_skad = k->pos();
-    m_dokad = gniazdo->mapTo(m_ui->StronaZadania, QPoint(0, 0));
+    m_przelot.Start(k->pos(), gniazdo->mapTo(m_ui->StronaZadania, QPoint(0, 0)));
     k->raise();
-    TKlocek.setEnabled(true);
+    m_wiersz->timer().setEnabled(true);
 }
 
-void TFZagadki::TKlocekTimer() {
+void TFZagadki::krokKlocka() {
     if (m_lecacy == 0) {
-        TKlocek.setEnabled(false);
+        m_przelot.Zatrzymaj();
+        m_wiersz->timer().setEnabled(false);
         return;
     }
     Panel* k = klocek(m_lecacy);
-    ++m_taktKlocka;
-    const QPoint droga = m_dokad - m_skad;
-    k->move(m_skad + droga * m_taktKlocka / TaktyKlocka);
-    if (m_taktKlocka < TaktyKlocka)
+    k->move(m_przelot.Krok());
+    if (m_przelot.trwa())
         return;
-    TKlocek.setEnabled(false);
+    m_wiersz->timer().setEnabled(false);
     m_lecacy = 0;
     if (m_wraca) {
         // Back in its place in the row, to be taken again.
@@ -665,7 +495,6 @@ void TFZagadki::TKlocekTimer() {
         return;
     // The whole row: it closes into the word as the merge does.
     m_zajete = true;
-    odpowiedz(true);
     m_ui->PGumka1->show();
     m_ui->Pgumka2->show();
     if (m_wiersz->ruch().StartZsuwania()) {
@@ -785,7 +614,7 @@ void TFZagadki::upuscKlocek(int i) {
         // Over the next slot it is the answer a click gives: the right tile
         // settles into its slot from where it was let go, a wrong one sounds
         // softly.
-        if (Upuszczony(k->geometry(), gniazda, m_ulozone + 1, wlasciwyKlocek(i)) !=
+        if (Upuszczony(k->geometry(), gniazda, m_ulozone + 1, m_runda->wlasciwyKlocek(i - 1)) !=
             Upuszczenie::Obok)
             KlocekClick(i);
         if (m_lecacy == i)
@@ -800,10 +629,8 @@ void TFZagadki::upuscKlocek(int i) {
     }
     m_lecacy = i;
     m_wraca = true;
-    m_taktKlocka = 0;
-    m_skad = k->pos();
-    m_dokad = miejsce;
-    TKlocek.setEnabled(true);
+    m_przelot.Start(k->pos(), miejsce);
+    m_wiersz->timer().setEnabled(true);
 }
 
 // The tile is no longer held: its cursor and look as before.
@@ -820,10 +647,16 @@ void TFZagadki::pusc() {
 }
 
 void TFZagadki::TimerSylabyTimer() {
+    // A tile on its way to its slot, or back to its place, goes on the row's
+    // ticks; the row itself stands still meanwhile.
+    if (m_przelot.trwa() || m_lecacy != 0) {
+        krokKlocka();
+        return;
+    }
     const RuchSylab::Takt takt = m_wiersz->Takt({});
     if (!takt.koniec)
         return;
-    if (m_zagadka == Zagadka::UlozWyraz && m_ulozone >= liczbaSylab() && m_ulozone > 0 &&
+    if (widok(m_zagadka).opis().kafelki && m_ulozone >= liczbaSylab() && m_ulozone > 0 &&
         m_wiersz->ruch().krok() < 0)
         scalWiersz();
 }
@@ -843,7 +676,7 @@ void TFZagadki::dobrze(bool) {
     potem(wyraz, [this] {
         const int brzmienie = zagrajBrzmienie(true);
         potem(brzmienie + PrzerwaMs, [this] {
-            m_runda.Dalej();
+            m_runda->Dalej();
             nastepneZadanie();
         });
     });
@@ -875,7 +708,7 @@ void TFZagadki::wyszarz(QWidget* w) {
 // --- Reading help on the word: its tiles and their syllables ---
 
 void TFZagadki::PNazwaClick() {
-    if (m_zajete || m_zagadka != Zagadka::KtoryObrazek)
+    if (m_zajete || !widok(m_zagadka).opis().pomocCzytania)
         return;
     auto& u = *m_ui;
     u.PWidok->move(u.PWidok->x(), u.PNazwa->y());
@@ -886,7 +719,7 @@ void TFZagadki::PNazwaClick() {
 
 void TFZagadki::SylabaClick(QObject* sender) {
     auto* p = qobject_cast<Panel*>(sender);
-    if (!p || m_zajete || m_zagadka != Zagadka::KtoryObrazek)
+    if (!p || m_zajete || !widok(m_zagadka).opis().pomocCzytania)
         return;
     if (p->tag() == 0)
         WierszSylab::Zaznacz(p);
@@ -894,11 +727,11 @@ void TFZagadki::SylabaClick(QObject* sender) {
     // syllable: its syllable is the whole word, which would give the answer
     // away.
     if (liczbaSylab() > 1)
-        zagraj(ZnajdzNagranieSylaby(p->caption()));
+        zagraj(m_bank.nagranieSylaby(p->caption()));
 }
 
 void TFZagadki::PWidokMouseDown(QObject* sender) {
-    if (m_zajete || m_zagadka != Zagadka::KtoryObrazek || m_wiersz->timer().enabled())
+    if (m_zajete || !widok(m_zagadka).opis().pomocCzytania || m_wiersz->timer().enabled())
         return;
     const qint16 n = liczbaSylab();
     auto* p = qobject_cast<Panel*>(sender);
@@ -931,32 +764,15 @@ void TFZagadki::PWidokMouseDown(QObject* sender) {
 // --- The end of a round ---
 
 void TFZagadki::pokazKoniec() {
-    const int n = m_runda.liczbaZadan();
-    const int wRzedzie = std::min(n, 10);
-    const int rzedy = (n + wRzedzie - 1) / wRzedzie;
+    const PrzebiegRundy& runda = m_runda->przebieg();
+    const int n = runda.liczbaZadan();
     QLabel* l = m_ui->LGwiazdki;
-    QImage obraz(l->size(), QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int bok = std::min((obraz.width() - 20) / wRzedzie, (obraz.height() - 20) / rzedy);
-    const int x0 = (obraz.width() - bok * wRzedzie) / 2;
-    const int y0 = (obraz.height() - bok * rzedy) / 2;
-    const QList<bool>& odRazu = m_runda.odRazu();
-    for (int i = 0; i < n; ++i) {
-        const QRectF r(x0 + (i % wRzedzie) * bok + 6, y0 + (i / wRzedzie) * bok + 6, bok - 12,
-                       bok - 12);
-        const bool zlota = i < odRazu.size() && odRazu[i];
-        p.setPen(QPen(zlota ? QColor(200, 140, 0) : QColor(190, 190, 190), 3));
-        p.setBrush(zlota ? QColor(255, 200, 0) : QColor(240, 240, 240));
-        p.drawPath(Gwiazda(r));
-    }
-    p.end();
+    const QImage obraz = zagadki::ObrazGwiazdek(l->size(), n, runda.odRazu());
     l->setPixmap(QPixmap::fromImage(obraz));
-    l->setProperty("gwiazdki", m_runda.gwiazdki());
+    l->setProperty("gwiazdki", runda.gwiazdki());
     m_ui->SStrony->setCurrentWidget(m_ui->StronaKonca);
     m_ui->BJeszczeRaz->setFocus();
-    if (m_runda.gwiazdki() * 2 >= n)
+    if (runda.gwiazdki() * 2 >= n)
         zagrajBrzmienie(true);
 }
 
@@ -978,14 +794,10 @@ void TFZagadki::TPostepyTimer() {
     m_ui->BPostepy->setDown(false);
     emit postepyOtwarte(m_dziecko);
     if (m_pokazPostepy)
-        m_pokazPostepy(m_bank, m_dziecko);
+        m_pokazPostepy(m_bank.klucz(), m_dziecko);
 }
 
 // --- Sounds and pauses ---
-
-QString TFZagadki::sciezkaWyrazu(const QString& rdzen) const {
-    return ZnajdzNagranie(SciezkaNagraniaWyrazu(m_katalog, wyrazy::Wyraz(rdzen)));
-}
 
 int TFZagadki::zagraj(const QString& sciezka) {
     if (sciezka.isEmpty() || !JestZwyklymPlikiem(sciezka))
@@ -999,7 +811,7 @@ int TFZagadki::zagraj(const QString& sciezka) {
 }
 
 int TFZagadki::zagrajWyraz() {
-    return zagraj(sciezkaWyrazu(m_rdzen));
+    return zagraj(m_bank.nagranieWyrazu(m_runda->zadanie().nazwa));
 }
 
 int TFZagadki::zagrajBrzmienie(bool dobrze) {
@@ -1010,29 +822,15 @@ int TFZagadki::zagrajBrzmienie(bool dobrze) {
 }
 
 void TFZagadki::potem(int ms, std::function<void()> krok) {
-    m_kolejka.emplace_back(std::max(1, ms), std::move(krok));
-    if (!TKolejka.enabled()) {
-        TKolejka.setInterval(m_kolejka.front().first);
-        TKolejka.setEnabled(true);
-    }
+    m_kolejka.Potem(ms, std::move(krok));
 }
 
 void TFZagadki::TKolejkaTimer() {
-    TKolejka.setEnabled(false);
-    if (m_kolejka.empty())
-        return;
-    auto krok = std::move(m_kolejka.front().second);
-    m_kolejka.pop_front();
-    krok();
-    if (!m_kolejka.empty() && !TKolejka.enabled()) {
-        TKolejka.setInterval(m_kolejka.front().first);
-        TKolejka.setEnabled(true);
-    }
+    m_kolejka.Takt();
 }
 
 void TFZagadki::zatrzymajKolejke() {
-    m_kolejka.clear();
-    TKolejka.setEnabled(false);
+    m_kolejka.Zatrzymaj();
 }
 
 void TFZagadki::lapkaNa(QWidget* w) {
@@ -1061,7 +859,7 @@ void TFZagadki::UstawieniaZmienione() {
     if (m_ui->SStrony->currentWidget() == m_ui->StronaZadania && !m_rdzen.isEmpty() && !m_zajete &&
         m_lecacy == 0) {
         const bool kafelki = m_ui->PWidok->isVisible();
-        if (m_zagadka == Zagadka::KtoryObrazek) {
+        if (widok(m_zagadka).opis().pomocCzytania) {
             ustawWiersz(m_rdzen);
             m_ui->PNazwa->setVisible(!kafelki);
             m_ui->PWidok->setVisible(kafelki);
@@ -1099,86 +897,6 @@ void TFZagadki::zastosujWyglad() {
     }
     u.Pgumka2->move(u.Pgumka2->x(), wysokosc - (u.PGumka1->y() + u.PGumka1->height()));
     u.PWidok->resize(u.PWidok->width(), wysokosc + 20);
-}
-
-// --- The pictures on the three buttons ---
-
-QImage TFZagadki::ikona(Zagadka zagadka, QList<QImage> obrazki) const {
-    QImage obraz(260, 300, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    {
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(26);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        p.drawText(QRect(0, 250, 260, 50), Qt::AlignCenter, zagadki::NazwaZagadki(zagadka));
-    }
-    p.translate(5, 10);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Pictures of the bank itself, so that the child knows them.
-    QStringList slowa;
-    if (m_wybor)
-        for (const zagadki::Wyraz& w : m_wybor->wyrazy())
-            slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
-    while (obrazki.size() < 3) {
-        QImage o(80, 80, QImage::Format_RGB32);
-        o.fill(QColor(200, 220, 240));
-        obrazki.append(o);
-    }
-    const auto rysujObrazek = [&](const QImage& o, const QRect& r) {
-        p.fillRect(r, Qt::white);
-        const QSize s = o.size().scaled(r.size() - QSize(6, 6), Qt::KeepAspectRatio);
-        p.drawImage(QRect(r.center() - QPoint(s.width() / 2, s.height() / 2), s), o);
-        p.setPen(QPen(QColor(120, 120, 120), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-    };
-    const auto rysujKafelek = [&](const QString& tekst, const QRect& r, int rozmiar) {
-        p.fillRect(r, QColor(240, 240, 240));
-        p.setPen(QPen(QColor(120, 120, 120), 2));
-        p.drawRect(r);
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(rozmiar);
-        p.setFont(f);
-        p.setPen(kolorLiter());
-        p.drawText(r, Qt::AlignCenter, tekst);
-    };
-    const QString slowo = slowa.isEmpty() ? QStringLiteral("kot") : wyrazy::Wyraz(slowa[0]);
-    switch (zagadka) {
-    case Zagadka::KtoryObrazek:
-        rysujKafelek(slowo, QRect(45, 10, 160, 60), 30);
-        for (int i = 0; i < 3; ++i)
-            rysujObrazek(obrazki[i], QRect(5 + i * 82, 110, 76, 76));
-        break;
-    case Zagadka::UlozWyraz: {
-        rysujObrazek(obrazki[0], QRect(80, 0, 90, 90));
-        const QStringList s = slowa.isEmpty()
-                                  ? QStringList{QStringLiteral("ko"), QStringLiteral("tek")}
-                                  : wyrazy::Sylaby(slowa[0]);
-        const int n = std::min<int>(int(s.size()), 3);
-        for (int i = 0; i < n; ++i)
-            rysujKafelek(s[n - 1 - i], QRect(10 + i * 80, 110, 70, 45), 20);
-        for (int i = 0; i < n; ++i) {
-            p.setPen(QPen(QColor(150, 150, 150), 2, Qt::DashLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRect(10 + i * 80, 175, 70, 45));
-        }
-        break;
-    }
-    case Zagadka::KtoryWyraz: {
-        rysujObrazek(obrazki[0], QRect(70, 0, 110, 110));
-        for (int i = 0; i < 3; ++i) {
-            const QString w = i < slowa.size() ? wyrazy::Wyraz(slowa[i]) : slowo;
-            rysujKafelek(w, QRect(5 + i * 82, 140, 76, 50), 16);
-        }
-        break;
-    }
-    }
-    return obraz;
 }
 
 // --- Closing ---

@@ -2,21 +2,22 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
+#include "kolejkakrokow.h"
 #include "oknozagadek.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
-#include "przebiegrundy.h"
+#include "ruchsylab.h"
 #include "ustawienia.h"
-#include "zagadki/wybor.h"
+#include "zagadki/runda.h"
+#include "zagadki/widokzagadki.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -36,8 +37,9 @@ class Rekord;
 // The puzzle window: the child's name chosen from big buttons, three
 // puzzles chosen with three big picture buttons, a round of tasks and its
 // stars. It reads the bank the main window shows, speaks through the sound
-// service and keeps every answer in the record. Which word a task asks and
-// what stands beside it come from the puzzles' word choice (zagadki/wybor.h).
+// service and keeps every answer in the record it is given. What a task asks,
+// whether an answer is right and what is kept of it are the round's
+// (zagadki/runda.h): the window draws the task and forwards the clicks.
 class TFZagadki : public QDialog, public OknoZagadek {
     Q_OBJECT
 public:
@@ -48,8 +50,8 @@ public:
     // How long "Postępy" is held before it opens.
     static constexpr int PrzytrzymanieMs = 2000;
     // The ticks of a tile's slide into its slot, or back to its place, on the
-    // tile motion's 20 ms timer.
-    static constexpr int TaktyKlocka = 15;
+    // row's 20 ms timer.
+    static constexpr int TaktyKlocka = PrzelotKlocka::Takty;
 
     // Where a tile let go over the page lands, its rectangle and the slots'
     // in the page's coordinates: the slot nearest to the tile's centre among
@@ -62,15 +64,16 @@ public:
     static Upuszczenie Upuszczony(const QRect& klocek, const QList<QRect>& gniazda, int nastepne,
                                   bool wlasciwy);
 
-    // Without a record of its own making, the window opens the one in the
-    // user's data folder.
-    explicit TFZagadki(Platform platform, zagadki::Rekord* rekord = nullptr,
-                       QWidget* parent = nullptr);
+    // The window on the record it is given, which outlives it.
+    TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent = nullptr);
     ~TFZagadki() override;
+    // The window with the record in the user's data folder, opened for it
+    // and closed with it.
+    static TFZagadki* ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic);
     // Makes the window directly, for a program that has it built in.
     static TworzenieOknaZagadek Tworzenie() {
         return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
-            return new TFZagadki(platform, nullptr, rodzic);
+            return ZRekordemUzytkownika(platform, rodzic);
         };
     }
 
@@ -86,7 +89,8 @@ public:
     void UstawieniaZmienione() override;
     QDialog* okno() override { return this; }
     void UstawLiczbeZadan(int liczba);
-    // The clock the answers' times are taken from, in milliseconds.
+    // The clock the answers' times are taken from, in milliseconds; the
+    // platform's by default.
     void UstawZegar(std::function<qint64()> zegar) { m_zegar = std::move(zegar); }
     // The words are drawn from this seed from the next opening on.
     void UstawLosowanie(quint64 ziarno) { m_ziarno = ziarno; }
@@ -113,32 +117,34 @@ public:
     void BKoniecClick();
     void BWrocClick();
 
-    // The timers: the pauses between sounds and tasks, a tile's slide, the
-    // row's motion, and the hold of "Postępy".
+    // The timers: the pauses between sounds and tasks, the row's motion and
+    // a tile's slide (on the row's timer), and the hold of "Postępy".
     void TKolejkaTimer();
-    void TKlocekTimer();
     void TimerSylabyTimer();
     void TPostepyTimer();
     Timer& timer(const char* name);
 
     // What a test looks at.
-    const PrzebiegRundy& runda() const { return m_runda; }
+    const PrzebiegRundy& runda() const { return m_runda->przebieg(); }
     Zagadka zagadka() const { return m_zagadka; }
     QString dziecko() const { return m_dziecko; }
+    const BankWyrazow& bank() const { return m_bank; }
     // The word asked, as its picture's root ("po-dusz-ka").
-    QString rdzenZadania() const { return m_rdzen; }
-    zagadki::Poziom poziom() const { return m_poziom; }
+    QString rdzenZadania() const;
+    zagadki::Poziom poziom() const { return m_runda->zadanie().poziom; }
     // The roots shown as choices, in their order on the screen.
-    const QStringList& wybory() const { return m_wybory; }
+    QStringList wybory() const;
     // The order the tiles of "Ułóż wyraz" lie in: syllable numbers from 0.
-    const QList<int>& ulozenie() const { return m_ulozenie; }
+    const QList<int>& ulozenie() const { return m_runda->zadanie().ulozenie; }
     int ulozone() const { return m_ulozone; }
     bool zajete() const { return m_zajete; }
+    // Whether a tile is on its way to its slot or back to its place.
+    bool klocekWDrodze() const { return m_lecacy != 0; }
     // The tile being dragged, 0 when none.
     int ciagniety() const { return m_ciagniecie ? m_trzymany : 0; }
     qint16 liczbaSylab() const;
     int liczbaWyrazow() const;
-    zagadki::Rekord& rekord() { return *m_rekord; }
+    zagadki::Rekord& rekord() { return m_rekord; }
 
 signals:
     // "Postępy" has been held long enough: the parent's view opens.
@@ -155,24 +161,23 @@ private:
     void pokazWybor();
     void nastepneZadanie();
     void pokazKoniec();
-    void zadanieKtoryObrazek();
-    void zadanieUlozWyraz();
-    void zadanieKtoryWyraz();
     void ukryjZadanie();
     void ustawWiersz(const QString& rdzen);
-    void odpowiedz(bool dobrze);
+    // What the record says of itself, once, at the bottom of the window.
+    void notatkaRekordu();
     void notatka(const QString& tekst);
-    // The roots of the choices: the word and the others, as many as asked.
-    QStringList wyboryZadania(int ile);
     // The right answer: the word spoken, the glad sound, the next task.
     void dobrze(bool slowoJuzPowiedziane = false);
     void zle();
     void wyszarz(QWidget* w);
-    void Wybrano(Zagadka zagadka, int i, QWidget* wybor);
+    void Wybrano(int i, QWidget* wybor);
+    // The picture of the bank shown in the box; none when it does not open.
+    void pokazObrazek(PictureBox* o, const QString& plik);
     void scalWiersz();
+    // One tick of the tile on its way.
+    void krokKlocka();
     // Whether the tile can be taken now: its puzzle, nothing moving or closing.
     bool klocekDoWziecia(int i) const;
-    bool wlasciwyKlocek(int i) const;
     bool ciagnijKlocek(int i, QMouseEvent* event);
     void upuscKlocek(int i);
     void pusc();
@@ -184,9 +189,8 @@ private:
     // A step that runs after the pause, after the steps already waiting.
     void potem(int ms, std::function<void()> krok);
     void zatrzymajKolejke();
-    QString sciezkaWyrazu(const QString& rdzen) const;
-    // The picture of a puzzle's button, with up to three of the bank's pictures.
-    QImage ikona(Zagadka zagadka, QList<QImage> obrazki) const;
+    // The puzzle hosted, by its description.
+    static const zagadki::WidokZagadki& widok(Zagadka z);
     void pokazIkony();
     // The three puzzles' buttons, each with its puzzle.
     std::array<std::pair<Button*, Zagadka>, 3> przyciskiZagadek() const;
@@ -198,46 +202,36 @@ private:
 
     Platform m_platform;
     std::unique_ptr<Ui::TFZagadki> m_ui;
-    std::unique_ptr<zagadki::Rekord> m_wlasnyRekord;
-    zagadki::Rekord* m_rekord = nullptr;
-    std::unique_ptr<zagadki::Wybor> m_wybor;
+    zagadki::Rekord& m_rekord;
+    BankWyrazow m_bank;
+    std::function<qint64()> m_zegar;
     quint64 m_ziarno;
+    std::unique_ptr<zagadki::Runda> m_runda;
     std::function<void(const QString&, const QString&)> m_pokazPostepy;
     std::unique_ptr<WierszSylab> m_wiersz;
+    std::unique_ptr<zagadki::StronaZadania> m_strona;
     Timer m_opozniacz{750, this};
     std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
     Timer TKolejka{1000, this};
-    Timer TKlocek{20, this};
     Timer TPostepy{PrzytrzymanieMs, this};
-    std::deque<std::pair<int, std::function<void()>>> m_kolejka;
+    KolejkaKrokow m_kolejka{TKolejka};
     QTemporaryDir m_brzmienia;
-    std::function<qint64()> m_zegar;
-    QElapsedTimer m_czas;
-    qint64 m_poczatekZadania = 0; // or of the last wrong try
 
     std::function<Ustawienia()> m_zrodloUstawien;
     Ustawienia m_ustawienia = Ustawienia::Domyslne();
-    QString m_katalog;
     bool m_ikonyGotowe = false;
-    QString m_bank; // the bank as the record names it
     QString m_dziecko;
     Zagadka m_zagadka = Zagadka::KtoryObrazek;
     int m_liczbaZadan = zagadki::DomyslnaDlugoscRundy;
-    PrzebiegRundy m_runda;
-    QStringList m_wRundzie; // the pictures asked in this round
+    // The word on screen, its picture's root; empty between rounds.
     QString m_rdzen;
-    zagadki::Poziom m_poziom = zagadki::Poziom::Pierwszy;
-    QStringList m_wybory;
-    QList<int> m_ulozenie;
-    int m_ulozone = 0;
+    int m_ulozone = 0; // the slots shown filled
     bool m_zajete = false;
     bool m_sylabyZsuniete = true;
     // The tile on its way to its slot, or back to its place.
     int m_lecacy = 0;
     bool m_wraca = false;
-    int m_taktKlocka = 0;
-    QPoint m_skad;
-    QPoint m_dokad;
+    PrzelotKlocka m_przelot;
     // The tile held by the pointer: pressed, and dragged once the pointer
     // moved far enough; where it was pressed on the screen, and its place in
     // the row.

@@ -17,6 +17,7 @@
 #include "zagadki/rekord.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +26,36 @@ namespace {
 using Zagadka = TFZagadki::Zagadka;
 
 const QStringList SlowaBanku = {"ko-tek", "ba-nan", "po-dusz-ka", "ry-ba", "sok"};
+// Each word's picture is of one colour of its own, so that a test tells from
+// what a picture box shows which word's picture it is.
+const QList<QColor> KoloryBanku = {Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan};
+
+QByteArray Jpeg(const QColor& kolor) {
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(kolor);
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    img.save(&bufor, "JPG");
+    return dane;
+}
+
+// The word of the bank whose picture this is, by its colour; empty for none.
+QString SlowoObrazka(const QImage& obraz) {
+    if (obraz.isNull())
+        return {};
+    const QColor c = obraz.pixelColor(obraz.width() / 2, obraz.height() / 2);
+    for (int i = 0; i < KoloryBanku.size(); ++i) {
+        const QColor k = KoloryBanku[i];
+        if (qAbs(c.red() - k.red()) + qAbs(c.green() - k.green()) + qAbs(c.blue() - k.blue()) < 120)
+            return SlowaBanku[i];
+    }
+    return {};
+}
+
+QString Litery(const QString& rdzen) {
+    return QString(rdzen).remove('-');
+}
 
 } // namespace
 
@@ -41,6 +72,10 @@ private slots:
     void init();
     void cleanup();
 
+    void rightChoiceAtEveryPlace_data();
+    void rightChoiceAtEveryPlace();
+    void picturesEndingInCapitals_data();
+    void picturesEndingInCapitals();
     void courseOfRound_data();
     void courseOfRound();
     void gladAndSoftSoundsArePlayable();
@@ -66,6 +101,8 @@ private slots:
 
 private:
     TFZagadki& okno() { return *oknoZagadek(); }
+    // The test's bank: the words' pictures with this ending, their recordings.
+    void zrobBank(const QString& koncowka);
     // Opens the puzzle window, chooses the child and starts the puzzle.
     void zacznij(Zagadka z, int liczbaZadan = 10);
     // Runs what waits after an answer: sounds and the next task.
@@ -75,13 +112,17 @@ private:
     }
     // Whether the word's own recording was among the plays from the index on.
     bool slychacWyraz(const QString& wyraz, int odIndeksu = 0) const;
-    int prawidlowy() const { return int(m_okno->wybory().indexOf(m_okno->rdzenZadania())) + 1; }
-    int zly() const {
-        for (int i = 0; i < m_okno->wybory().size(); ++i)
-            if (m_okno->wybory()[i] != m_okno->rdzenZadania())
-                return i + 1;
-        return -1;
-    }
+    // What the screen asks, read off the screen: the word shown, or the
+    // word of the picture shown (by the bank's own pictures).
+    QString zadanieNaEkranie() const;
+    // The word of a choice on screen, by its picture or its letters; empty
+    // when it is not shown.
+    QString wybor(int i) const;
+    int liczbaWyborow() const;
+    // The choice on screen that is the word asked, and one that is not and
+    // is not greyed out.
+    int prawidlowy() const;
+    int zly() const;
     const QList<RecordingSound::Play>& grane() const { return m_session->platform.sound.plays; }
     Panel* klocek(int i) const { return m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i)); }
     // The tile lying in the row with this syllable, and one with another.
@@ -104,6 +145,7 @@ private:
         QTest::mouseRelease(k, Qt::LeftButton, {}, k->mapFromGlobal(gdzie));
     }
 
+    qint64 m_teraz = 0;                    // the test's clock
     std::unique_ptr<QTemporaryDir> m_dane; // the user's data folder, where the record lives
     std::unique_ptr<Session> m_session;
     TFZagadki* m_okno = nullptr;
@@ -112,22 +154,74 @@ private:
 void TestZagadki::init() {
     m_dane = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", m_dane->path().toUtf8());
-    QStringList obrazki;
-    for (const QString& s : SlowaBanku)
-        obrazki << s + ".jpg";
-    m_session = std::make_unique<Session>(obrazki, TFZagadki::Tworzenie());
+    zrobBank(".jpg");
+}
+
+void TestZagadki::zrobBank(const QString& koncowka) {
+    m_okno = nullptr;
+    m_session.reset();
+    m_session = std::make_unique<Session>(QStringList(), TFZagadki::Tworzenie());
     m_session->bank.addFolder("Sylaby");
     int ziarno = 1;
-    for (const QString& s : SlowaBanku) {
-        QString wyraz = s;
-        wyraz.remove('-');
-        m_session->bank.addFile("Zasoby/" + wyraz + ".wav", wavFile(samplePattern(4410, ziarno++)));
+    for (int i = 0; i < SlowaBanku.size(); ++i) {
+        const QString& s = SlowaBanku[i];
+        m_session->bank.addFile("Zasoby/" + s + koncowka, Jpeg(KoloryBanku[i]));
+        m_session->bank.addFile("Zasoby/" + Litery(s) + ".wav",
+                                wavFile(samplePattern(4410, ziarno++)));
         for (const QString& sylaba : s.split('-'))
             m_session->bank.addFile("Sylaby/" + sylaba + ".wav",
                                     wavFile(samplePattern(2205, 100 + ziarno++)));
     }
     QVERIFY(m_session->start());
     FOperacje->Timer1Timer();
+}
+
+QString TestZagadki::zadanieNaEkranie() const {
+    auto& u = m_okno->ui();
+    if (!u.PNazwa->isHidden() && u.Image1->isHidden()) {
+        for (const QString& s : SlowaBanku)
+            if (Litery(s) == u.PNazwa->caption())
+                return s;
+        return {};
+    }
+    return !u.Image1->isHidden() ? SlowoObrazka(u.Image1->picture()) : QString();
+}
+
+QString TestZagadki::wybor(int i) const {
+    // A choice greyed out after a wrong answer is still there, but no word.
+    if (auto* o = m_okno->findChild<PictureBox*>(QString("IObrazek%1").arg(i)); o && !o->isHidden())
+        return o->property("wyszarzony").toBool() ? QString("(szary)") : SlowoObrazka(o->picture());
+    if (auto* p = m_okno->findChild<Panel*>(QString("PWyraz%1").arg(i)); p && !p->isHidden()) {
+        if (p->property("wyszarzony").toBool())
+            return QStringLiteral("(szary)");
+        for (const QString& s : SlowaBanku)
+            if (Litery(s) == p->caption())
+                return s;
+    }
+    return {};
+}
+
+int TestZagadki::liczbaWyborow() const {
+    int n = 0;
+    while (!wybor(n + 1).isEmpty())
+        ++n;
+    return n;
+}
+
+int TestZagadki::prawidlowy() const {
+    const QString slowo = zadanieNaEkranie();
+    for (int i = 1; i <= liczbaWyborow(); ++i)
+        if (wybor(i) == slowo)
+            return i;
+    return -1;
+}
+
+int TestZagadki::zly() const {
+    const QString slowo = zadanieNaEkranie();
+    for (int i = 1; i <= liczbaWyborow(); ++i)
+        if (wybor(i) != slowo && wybor(i) != "(szary)")
+            return i;
+    return -1;
 }
 
 void TestZagadki::cleanup() {
@@ -157,6 +251,97 @@ bool TestZagadki::slychacWyraz(const QString& wyraz, int odIndeksu) const {
         if (grane()[i].content == dane)
             return true;
     return false;
+}
+
+void TestZagadki::rightChoiceAtEveryPlace_data() {
+    QTest::addColumn<Zagadka>("zagadka");
+    QTest::newRow("which picture") << Zagadka::KtoryObrazek;
+    QTest::newRow("which word") << Zagadka::KtoryWyraz;
+}
+
+void TestZagadki::rightChoiceAtEveryPlace() {
+    QFETCH(Zagadka, zagadka);
+    FOperacje->ZagadkiClick();
+    m_okno = oknoZagadek();
+    m_okno->UstawLosowanie(20260101);
+    m_okno->Otworz(FOperacje->katalogZasobow());
+    m_okno->UstawLiczbeZadan(60);
+    m_okno->WybierzDziecko("Ola");
+    m_okno->Rozpocznij(zagadka);
+    // Over a long round the right choice stands at each place on screen.
+    QList<int> naMiejscu(4, 0);
+    for (int zadanie = 0; zadanie < 60; ++zadanie) {
+        const int i = prawidlowy();
+        QVERIFY2(i > 0, qPrintable(QString("task %1").arg(zadanie + 1)));
+        ++naMiejscu[i - 1];
+        zagadka == Zagadka::KtoryObrazek ? m_okno->ObrazekClick(i) : m_okno->WyrazClick(i);
+        QVERIFY(m_okno->zajete());
+        dokoncz();
+    }
+    QCOMPARE(m_okno->ui().SStrony->currentWidget(), m_okno->ui().StronaKonca);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(naMiejscu[i] >= 8,
+                 qPrintable(QString("place %1: %2 of 60").arg(i + 1).arg(naMiejscu[i])));
+    // Four pictures once the words were read right before, the fourth place too.
+    if (zagadka == Zagadka::KtoryObrazek)
+        QVERIFY(naMiejscu[3] > 0);
+    else
+        QCOMPARE(naMiejscu[3], 0);
+}
+
+void TestZagadki::picturesEndingInCapitals_data() {
+    QTest::addColumn<Zagadka>("zagadka");
+    QTest::newRow("which picture") << Zagadka::KtoryObrazek;
+    QTest::newRow("lay the word") << Zagadka::UlozWyraz;
+    QTest::newRow("which word") << Zagadka::KtoryWyraz;
+}
+
+void TestZagadki::picturesEndingInCapitals() {
+    QFETCH(Zagadka, zagadka);
+    // A bank saved by a camera: every picture ends in ".JPG"; and the program
+    // runs from another folder than the bank's.
+    zrobBank(".JPG");
+    zacznij(zagadka, 5);
+    QDir::setCurrent(QDir::tempPath());
+    auto& u = m_okno->ui();
+    QCOMPARE(m_okno->liczbaWyrazow(), SlowaBanku.size());
+    for (int zadanie = 0; zadanie < 3; ++zadanie) {
+        // Every picture is shown, and it is the bank's own.
+        const QString rdzen = zadanieNaEkranie();
+        QVERIFY2(!rdzen.isEmpty(), "no picture or word of the bank on screen");
+        if (zagadka == Zagadka::UlozWyraz) {
+            QVERIFY(!u.Image1->picture().isNull());
+            const QStringList sylaby = rdzen.split('-');
+            for (int k = 0; k < sylaby.size(); ++k) {
+                m_okno->KlocekClick(klocekZSylaba(sylaby[k]));
+                // Each syllable heard from the bank's own recordings.
+                QCOMPARE(grane().last().content,
+                         readFile(m_session->bank.path() + "/Sylaby/" + sylaby[k] + ".wav"));
+                for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                    m_okno->TimerSylabyTimer();
+            }
+            for (int t = 0; t < 200 && m_okno->timer("TimerSylaby").enabled(); ++t)
+                m_okno->TimerSylabyTimer();
+        } else {
+            for (int i = 1; i <= liczbaWyborow(); ++i)
+                QVERIFY2(!wybor(i).isEmpty(), qPrintable(QString("choice %1 not shown").arg(i)));
+            QVERIFY(prawidlowy() > 0);
+            zagadka == Zagadka::KtoryObrazek ? m_okno->ObrazekClick(prawidlowy())
+                                             : m_okno->WyrazClick(prawidlowy());
+        }
+        QVERIFY(m_okno->zajete());
+        // The record keeps the picture's name as it is on disk.
+        const QList<zagadki::Odpowiedz> odp = m_okno->rekord().odpowiedzi("Ola");
+        QCOMPARE(odp.size(), zadanie + 1);
+        QCOMPARE(odp.last().wyraz, rdzen + ".JPG");
+        QVERIFY(odp.last().dobrze);
+        dokoncz();
+    }
+    // The picture on the puzzle's button is the bank's too: its first word
+    // in alphabetical order.
+    m_okno->BWrocClick();
+    const QImage ikona = u.BKtoryWyraz->icon().pixmap(260, 300).toImage();
+    QCOMPARE(SlowoObrazka(ikona.copy(75, 10, 110, 110)), QStringLiteral("ba-nan"));
 }
 
 void TestZagadki::courseOfRound_data() {
@@ -227,12 +412,16 @@ void TestZagadki::whichPictureNeverSaysTheWordBeforeTheAnswer() {
     zacznij(Zagadka::KtoryObrazek);
     auto& u = m_okno->ui();
     for (int zadanie = 0; zadanie < 4; ++zadanie) {
-        const QString rdzen = m_okno->rdzenZadania();
-        const QString slowo = QString(rdzen).remove('-');
+        const QString rdzen = zadanieNaEkranie();
+        QVERIFY(!rdzen.isEmpty());
+        const QString slowo = Litery(rdzen);
         const int przed = int(grane().size());
         QVERIFY(u.PNazwa->isVisible());
-        QCOMPARE(u.PNazwa->caption(), slowo);
-        QVERIFY(m_okno->wybory().size() == 3 || m_okno->wybory().size() == 4);
+        // Three pictures of the bank, one of them the word's, each shown.
+        QCOMPARE(liczbaWyborow(), 3);
+        const int dobry = prawidlowy();
+        const int zle = zly();
+        QVERIFY(dobry > 0 && zle > 0);
         // Reading help: the tiles, each syllable heard, but never the word.
         m_okno->PNazwaClick();
         QVERIFY(u.PWidok->isVisible());
@@ -241,20 +430,21 @@ void TestZagadki::whichPictureNeverSaysTheWordBeforeTheAnswer() {
                 m_okno->findChild<Panel*>(QString("P%1").arg(i, 2, 10, QChar('0'))));
         const int sylaby = m_okno->liczbaSylab();
         QCOMPARE(int(grane().size()) - przed, sylaby > 1 ? sylaby : 0);
-        m_okno->ObrazekClick(zly());
+        m_okno->ObrazekClick(zle);
         QVERIFY(!slychacWyraz(slowo, przed));
         const int przedOdpowiedzia = int(grane().size());
-        m_okno->ObrazekClick(prawidlowy());
+        m_okno->ObrazekClick(dobry);
         QVERIFY(m_okno->zajete());
         QCOMPARE(grane().at(przedOdpowiedzia).content, nagranie(slowo));
         dokoncz();
-        QVERIFY(grane().last().path.endsWith("dobrze.wav") ||
-                grane().at(grane().size() - 1).path.endsWith("dobrze.wav"));
+        // The word, then the glad sound; the next task says nothing.
+        QCOMPARE(grane().size(), przedOdpowiedzia + 2);
+        QVERIFY(grane().at(przedOdpowiedzia + 1).path.endsWith("dobrze.wav"));
         QCOMPARE(m_okno->runda().numer(), zadanie + 1);
-        QVERIFY(m_okno->rdzenZadania() != rdzen);
+        QVERIFY(zadanieNaEkranie() != rdzen);
     }
     // New words have three pictures; a word read right twice before, four.
-    QCOMPARE(m_okno->wybory().size(), 3);
+    QCOMPARE(liczbaWyborow(), 3);
     m_okno->BWrocClick();
     for (const QString& s : SlowaBanku)
         for (int i = 0; i < 2; ++i) {
@@ -267,9 +457,8 @@ void TestZagadki::whichPictureNeverSaysTheWordBeforeTheAnswer() {
             QVERIFY(m_okno->rekord().zapisz(o));
         }
     m_okno->Rozpocznij(Zagadka::KtoryObrazek);
-    QCOMPARE(m_okno->poziom(), zagadki::Poziom::Drugi);
-    QCOMPARE(m_okno->wybory().size(), 4);
-    QVERIFY(m_okno->wybory().contains(m_okno->rdzenZadania()));
+    QCOMPARE(liczbaWyborow(), 4);
+    QVERIFY(prawidlowy() > 0);
 }
 
 void TestZagadki::whichWordNeverSaysTheWordBeforeTheAnswer() {
@@ -277,15 +466,13 @@ void TestZagadki::whichWordNeverSaysTheWordBeforeTheAnswer() {
     auto& u = m_okno->ui();
     QVERIFY(u.Image1->isVisible());
     QVERIFY(!u.Image1->picture().isNull());
-    QCOMPARE(m_okno->wybory().size(), 3);
-    for (int i = 1; i <= 3; ++i) {
-        auto* p = m_okno->findChild<Panel*>(QString("PWyraz%1").arg(i));
-        QVERIFY(p->isVisible());
-        QCOMPARE(p->caption(), QString(m_okno->wybory()[i - 1]).remove('-'));
-    }
+    // Three words of the bank, all different, one of them the picture's.
+    QCOMPARE(liczbaWyborow(), 3);
+    QCOMPARE(QSet<QString>({wybor(1), wybor(2), wybor(3)}).size(), 3);
+    QVERIFY(prawidlowy() > 0);
     // Nothing at all is said while the child reads.
     QVERIFY(grane().isEmpty());
-    const QString slowo = QString(m_okno->rdzenZadania()).remove('-');
+    const QString slowo = Litery(zadanieNaEkranie());
     m_okno->WyrazClick(zly());
     QCOMPARE(grane().size(), 1);
     QVERIFY(grane()[0].path.endsWith("zle.wav"));
@@ -303,10 +490,14 @@ void TestZagadki::wrongChoiceGreysOutAndIsKept() {
     zagadki::Rekord& rekord = z->rekord();
     QVERIFY(rekord.zapisuje());
     int zapisane = 0;
+    m_teraz = 100'000;
+    z->UstawZegar([this] { return m_teraz; });
     for (const Zagadka zagadka : {Zagadka::KtoryObrazek, Zagadka::KtoryWyraz}) {
         z->Rozpocznij(zagadka);
+        const QString rdzen = zadanieNaEkranie();
         const bool obrazki = zagadka == Zagadka::KtoryObrazek;
         const int zle = zly();
+        m_teraz += 1200;
         QWidget* w =
             obrazki
                 ? static_cast<QWidget*>(z->findChild<PictureBox*>(QString("IObrazek%1").arg(zle)))
@@ -326,6 +517,7 @@ void TestZagadki::wrongChoiceGreysOutAndIsKept() {
         const int grano = int(grane().size());
         obrazki ? z->ObrazekClick(zle) : z->WyrazClick(zle);
         QCOMPARE(grane().size(), grano);
+        m_teraz += 850;
         obrazki ? z->ObrazekClick(prawidlowy()) : z->WyrazClick(prawidlowy());
         // Every answer kept as it was given.
         const QList<zagadki::Odpowiedz> odp = rekord.odpowiedzi("Ola");
@@ -334,14 +526,17 @@ void TestZagadki::wrongChoiceGreysOutAndIsKept() {
         const auto& b = odp[zapisane + 1];
         zapisane += 2;
         QCOMPARE(a.dziecko, QStringLiteral("Ola"));
-        QCOMPARE(a.wyraz, z->rdzenZadania() + ".jpg");
+        QCOMPARE(a.wyraz, rdzen + ".jpg");
+        QCOMPARE(b.wyraz, rdzen + ".jpg");
         QCOMPARE(a.bank, QFileInfo(m_session->bank.path()).canonicalFilePath());
         QCOMPARE(a.zagadka, zagadka);
         QVERIFY(!a.dobrze);
         QCOMPARE(a.proba, 1);
+        QCOMPARE(a.czasMs, 1200);
         QVERIFY(b.dobrze);
         QCOMPARE(b.proba, 2);
-        QVERIFY(b.czasMs >= 0);
+        // From the wrong try to the right one.
+        QCOMPARE(b.czasMs, 850);
         dokoncz();
         QCOMPARE(z->runda().odRazu(), QList<bool>{false});
     }
@@ -351,9 +546,9 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
     zacznij(Zagadka::UlozWyraz);
     for (int zadanie = 0; zadanie < 3; ++zadanie) {
         auto& u = m_okno->ui();
-        const QString rdzen = m_okno->rdzenZadania();
+        const QString rdzen = zadanieNaEkranie();
         const QStringList sylaby = rdzen.split('-');
-        const QString slowo = QString(rdzen).remove('-');
+        const QString slowo = Litery(rdzen);
         // Never a word of one syllable; the picture shown and the word said.
         QVERIFY(sylaby.size() >= 2);
         QVERIFY(u.Image1->isVisible());
@@ -390,12 +585,12 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
             QCOMPARE(grane().last().content,
                      readFile(m_session->bank.path() + "/Sylaby/" + sylaby[k] + ".wav"));
             // It slides tick by tick on the motion's timer.
-            QVERIFY(m_okno->timer("TKlocek").enabled());
-            m_okno->TKlocekTimer();
+            QVERIFY(m_okno->klocekWDrodze());
+            m_okno->TimerSylabyTimer();
             QVERIFY(klocek->pos() != start);
             int takty = 1;
-            while (m_okno->timer("TKlocek").enabled() && takty < 100) {
-                m_okno->TKlocekTimer();
+            while (m_okno->klocekWDrodze() && takty < 100) {
+                m_okno->TimerSylabyTimer();
                 ++takty;
             }
             QCOMPARE(takty, TFZagadki::TaktyKlocka);
@@ -487,7 +682,7 @@ void TestZagadki::draggedTile() {
     QFETCH(int, wynik);
     zacznij(Zagadka::UlozWyraz);
     auto& u = m_okno->ui();
-    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    const QStringList sylaby = zadanieNaEkranie().split('-');
     const int i = klocekZSylaba(sylaby[0], wlasciwy);
     QVERIFY(i > 0);
     Panel* k = klocek(i);
@@ -513,16 +708,16 @@ void TestZagadki::draggedTile() {
     QCOMPARE(m_okno->ciagniety(), 0);
     QCOMPARE(k->cursor().shape(), Qt::PointingHandCursor);
     // Whatever moves, slides from where the tile was let go, never jumps.
-    QCOMPARE(m_okno->timer("TKlocek").enabled(), wynik == 1 || !drgniecie);
-    if (m_okno->timer("TKlocek").enabled()) {
+    QCOMPARE(m_okno->klocekWDrodze(), wynik == 1 || !drgniecie);
+    if (m_okno->klocekWDrodze()) {
         const QPoint od = drgniecie ? miejsce : cel;
         QCOMPARE(k->pos(), od);
-        m_okno->TKlocekTimer();
+        m_okno->TimerSylabyTimer();
         // A tick goes a step of the way, never the whole of it.
         const QPoint droga = (wynik == 1 ? gniazdo : miejsce) - od;
         QVERIFY((k->pos() - od).manhattanLength() <= droga.manhattanLength() / 2);
-        for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
-            m_okno->TKlocekTimer();
+        for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+            m_okno->TimerSylabyTimer();
     }
     const QList<zagadki::Odpowiedz> odp = m_okno->rekord().odpowiedzi("Ola");
     if (wynik == 1) {
@@ -538,8 +733,8 @@ void TestZagadki::draggedTile() {
             Panel* n = klocek(klocekZSylaba(sylaby[s]));
             Panel* slot = m_okno->findChild<Panel*>(QString("P%1").arg(s + 1, 2, 10, QChar('0')));
             pusc(n, ciagnij(n, slot->mapTo(u.StronaZadania, QPoint(0, 0)) - n->pos()));
-            for (int t = 0; t < 100 && m_okno->timer("TKlocek").enabled(); ++t)
-                m_okno->TKlocekTimer();
+            for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                m_okno->TimerSylabyTimer();
             QCOMPARE(slot->caption(), sylaby[s]);
         }
         const QList<zagadki::Odpowiedz> koniecOdp = m_okno->rekord().odpowiedzi("Ola");
@@ -560,7 +755,7 @@ void TestZagadki::draggedTile() {
         QVERIFY(grane().last().path.endsWith("zle.wav"));
         QCOMPARE(odp.size(), 1);
         QVERIFY(!odp[0].dobrze);
-        QCOMPARE(odp[0].wyraz, m_okno->rdzenZadania() + ".jpg");
+        QCOMPARE(odp[0].wyraz, zadanieNaEkranie() + ".jpg");
     } else {
         QCOMPARE(grane().size(), grano);
         QVERIFY(odp.isEmpty());
@@ -570,9 +765,9 @@ void TestZagadki::draggedTile() {
 void TestZagadki::noDragWhileATileSlides() {
     zacznij(Zagadka::UlozWyraz);
     auto& u = m_okno->ui();
-    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    const QStringList sylaby = zadanieNaEkranie().split('-');
     m_okno->KlocekClick(klocekZSylaba(sylaby[0]));
-    QVERIFY(m_okno->timer("TKlocek").enabled());
+    QVERIFY(m_okno->klocekWDrodze());
     // Another tile cannot be taken until the first is in its slot.
     Panel* inny = klocek(klocekZSylaba(sylaby[1]));
     const QPoint miejsce = inny->pos();
@@ -586,7 +781,7 @@ void TestZagadki::noDragWhileATileSlides() {
 
 void TestZagadki::lostReleasePutsTheTileBack() {
     zacznij(Zagadka::UlozWyraz);
-    const QStringList sylaby = m_okno->rdzenZadania().split('-');
+    const QStringList sylaby = zadanieNaEkranie().split('-');
     Panel* a = klocek(klocekZSylaba(sylaby[0]));
     Panel* b = klocek(klocekZSylaba(sylaby[1]));
     const QPoint miejsce = a->pos();
@@ -682,7 +877,7 @@ void TestZagadki::recordFailureSaidOnce() {
     m_session->bank.addFile("zajete");
     zagadki::Rekord rekord(m_session->bank.path() + "/zajete/postepy.sqlite");
     QVERIFY(!rekord.zapisuje());
-    TFZagadki z(m_session->platform.platform(), &rekord);
+    TFZagadki z(m_session->platform.platform(), rekord);
     m_okno = &z;
     z.Otworz(FOperacje->katalogZasobow());
     auto& u = z.ui();
@@ -707,7 +902,7 @@ void TestZagadki::childrenChosenAndAdded() {
     for (const char* imie : {"Zosia", "Ola", "Staś"})
         QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
     rekord.ustawOstatnieDziecko("Staś");
-    TFZagadki z(m_session->platform.platform(), &rekord);
+    TFZagadki z(m_session->platform.platform(), rekord);
     z.Otworz(FOperacje->katalogZasobow());
     auto& u = z.ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);

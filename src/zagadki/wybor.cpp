@@ -186,8 +186,10 @@ QStringList Wybor::inne(const QString& nazwa, Poziom poziom) {
     return wynik;
 }
 
-QStringList Wybor::wybory(const QString& nazwa, Poziom poziom) {
+QStringList Wybor::wybory(const QString& nazwa, Poziom poziom, int ile) {
     QStringList wynik = inne(nazwa, poziom);
+    while (wynik.size() > std::max(0, ile - 1))
+        wynik.removeLast();
     wynik.append(nazwa);
     Potasuj(wynik, m_los);
     return wynik;

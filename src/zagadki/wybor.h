@@ -90,8 +90,10 @@ public:
     // another. At the second level words like the word come first; when the
     // bank has too few of them, any other words fill the rest.
     QStringList inne(const QString& nazwa, Poziom poziom);
-    // The right word and the others in one shuffled list of choices.
-    QStringList wybory(const QString& nazwa, Poziom poziom);
+    // The right word and `ile` - 1 of the others (as many as there are, at
+    // most LiczbaInnych) in one shuffled list of choices: the right one at
+    // any place alike.
+    QStringList wybory(const QString& nazwa, Poziom poziom, int ile = LiczbaInnych + 1);
 
     // The order in which the tiles of the syllables lie: a permutation of
     // 0..n-1 whose syllables never read in the right order. For a word that

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "zagadki/strony.h"
+
+#include "zagadki/widokzagadki.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <cmath>
+
+namespace zagadki {
+
+namespace {
+
+// A five-pointed star inside the square.
+QPainterPath Gwiazda(const QRectF& r) {
+    QPainterPath p;
+    const QPointF c = r.center();
+    const double R = r.width() / 2;
+    for (int i = 0; i < 10; ++i) {
+        const double kat = -M_PI / 2 + i * M_PI / 5;
+        const double d = i % 2 ? R * 0.45 : R;
+        const QPointF q(c.x() + d * std::cos(kat), c.y() + d * std::sin(kat));
+        if (i == 0)
+            p.moveTo(q);
+        else
+            p.lineTo(q);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+} // namespace
+
+QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString& ostatnie,
+                        const std::function<void(const QString&)>& wybrano) {
+    qDeleteAll(pole->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly));
+    delete pole->layout();
+    auto* siatka = new QGridLayout(pole);
+    siatka->setSpacing(16);
+    for (int kolumna = 0; kolumna < 3; ++kolumna)
+        siatka->setColumnStretch(kolumna, 1);
+    int n = 0;
+    QPushButton* wybrany = nullptr;
+    for (const QString& imie : dzieci) {
+        auto* b = new QPushButton(imie, pole);
+        b->setObjectName(QStringLiteral("BDziecko%1").arg(n + 1));
+        b->setMinimumHeight(80);
+        QFont f = b->font();
+        f.setPointSize(22);
+        f.setBold(true);
+        b->setFont(f);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setCheckable(true);
+        b->setAutoDefault(true);
+        QObject::connect(b, &QPushButton::clicked, pole, [wybrano, imie] { wybrano(imie); });
+        siatka->addWidget(b, n / 3, n % 3);
+        if (imie == ostatnie || (!wybrany && n == dzieci.size() - 1 && ostatnie.isEmpty()))
+            wybrany = b;
+        ++n;
+    }
+    siatka->setRowStretch(n / 3 + 1, 1);
+    return wybrany;
+}
+
+QImage IkonaZagadki(const WidokZagadki& zagadka, const ObrazkiIkony& dane) {
+    QImage obraz(260, 300, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    {
+        QFont f = dane.czcionka;
+        f.setBold(true);
+        f.setPixelSize(26);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 250, 260, 50), Qt::AlignCenter, NazwaZagadki(zagadka.opis().zagadka));
+    }
+    p.translate(5, 10);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Pictures of the bank itself, so that the child knows them; plain
+    // squares where the bank has too few.
+    ObrazkiIkony pelne = dane;
+    while (pelne.obrazki.size() < 3) {
+        QImage o(80, 80, QImage::Format_RGB32);
+        o.fill(QColor(200, 220, 240));
+        pelne.obrazki.append(o);
+    }
+    zagadka.RysujIkone(p, pelne);
+    return obraz;
+}
+
+QImage ObrazGwiazdek(QSize rozmiar, int n, const QList<bool>& odRazu) {
+    const int wRzedzie = std::max(1, std::min(n, 10));
+    const int rzedy = std::max(1, (n + wRzedzie - 1) / wRzedzie);
+    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int bok = std::min((obraz.width() - 20) / wRzedzie, (obraz.height() - 20) / rzedy);
+    const int x0 = (obraz.width() - bok * wRzedzie) / 2;
+    const int y0 = (obraz.height() - bok * rzedy) / 2;
+    for (int i = 0; i < n; ++i) {
+        const QRectF r(x0 + (i % wRzedzie) * bok + 6, y0 + (i / wRzedzie) * bok + 6, bok - 12,
+                       bok - 12);
+        const bool zlota = i < odRazu.size() && odRazu[i];
+        p.setPen(QPen(zlota ? QColor(200, 140, 0) : QColor(190, 190, 190), 3));
+        p.setBrush(zlota ? QColor(255, 200, 0) : QColor(240, 240, 240));
+        p.drawPath(Gwiazda(r));
+    }
+    return obraz;
+}
+
+} // namespace zagadki

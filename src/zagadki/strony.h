@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+// What the puzzle window's pages other than the task show: the children's
+// names as big buttons, the puzzles' buttons' pictures and the stars at the
+// end of a round. The window puts them on its pages and wires the clicks.
+namespace zagadki {
+
+class WidokZagadki;
+struct ObrazkiIkony;
+
+// The children's names as big buttons in the field, three to a row (each a
+// third of it, also when there are fewer), "BDziecko1" on; a click calls
+// `wybrano` with the name. The button of the child who played last (of the
+// last child when none did) comes back, null when there is no child.
+QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString& ostatnie,
+                        const std::function<void(const QString&)>& wybrano);
+
+// The picture of a puzzle's button: its own drawing and its name under it.
+QImage IkonaZagadki(const WidokZagadki& zagadka, const ObrazkiIkony& dane);
+
+// The stars of a round in a picture of the size: a gold star for every task
+// right at the first try, a grey one for the others, ten to a row.
+QImage ObrazGwiazdek(QSize rozmiar, int zadan, const QList<bool>& odRazu);
+
+} // namespace zagadki
