@@ -5,6 +5,7 @@
 #include "ladowaniezagadek.h"
 #include "okna.h"
 #include "platform/core/errorreport.h"
+#include "platform/gui/filelistbox.h"
 #include "platform/gui/firstpaint.h"
 #include "platform/gui/hints.h"
 #include "platform/gui/windowdescription.h"
@@ -44,7 +45,9 @@ bool Program::start(bool zagadki) {
     FOperacje->ustawTworzenieZagadek(m_zagadki);
     if (m_platform.process.ended())
         return false;
-    FParametry = new TFParametry(m_platform, m_ustawienia, FOperacje->listaObrazkow(), FOperacje);
+    FParametry = new TFParametry(
+        m_platform, m_ustawienia, FOperacje->listaObrazkow(),
+        [](const BankWyrazow& bank) { FOperacje->UstawBank(bank); }, FOperacje);
     FOperacje->ustawOkna(FParametry, [this] {
         FOprogramie = new TFOprogramie(m_platform, FOperacje);
         return FOprogramie;

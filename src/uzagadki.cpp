@@ -184,11 +184,10 @@ qint16 TFZagadki::liczbaSylab() const {
 
 // --- Opening, and the child's name ---
 
-void TFZagadki::Otworz(const QString& katalogZasobow) {
-    m_katalog = katalogZasobow;
-    m_bank = zagadki::KanonicznyBank(m_katalog);
-    m_wybor = std::make_unique<zagadki::Wybor>(PlikiFolderu(m_katalog, QStringLiteral("*.jpg")),
-                                               m_ziarno);
+void TFZagadki::Otworz(const BankWyrazow& bank) {
+    m_katalog = bank.katalogObrazkow();
+    m_bank = bank.klucz();
+    m_wybor = std::make_unique<zagadki::Wybor>(bank.plikiObrazkow(), m_ziarno);
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
     // Results that cannot be kept are said once, and the puzzles still run.

@@ -98,9 +98,10 @@ WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista) {
         lista.zaznacz(i);
         return {false, nazwa,
                 o.ocena == Ocena::BlednaNazwa ? KomunikatBlednejNazwy(nazwa)
-                                              : KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
+                                              : KomunikatZaDuzoSylab(o.liczbaSylab, nazwa),
+                i};
     }
     if (n > 0)
         lista.zaznacz(n - 1);
-    return {};
+    return {true, {}, {}, n - 1};
 }

@@ -684,7 +684,7 @@ void TestZagadki::recordFailureSaidOnce() {
     QVERIFY(!rekord.zapisuje());
     TFZagadki z(m_session->platform.platform(), &rekord);
     m_okno = &z;
-    z.Otworz(FOperacje->katalogZasobow());
+    z.Otworz(FOperacje->bank());
     auto& u = z.ui();
     QVERIFY(!u.LNotatka->isHidden());
     const QString tekst = u.LNotatka->text();
@@ -708,7 +708,7 @@ void TestZagadki::childrenChosenAndAdded() {
         QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
     rekord.ustawOstatnieDziecko("Staś");
     TFZagadki z(m_session->platform.platform(), &rekord);
-    z.Otworz(FOperacje->katalogZasobow());
+    z.Otworz(FOperacje->bank());
     auto& u = z.ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
     QList<QPushButton*> przyciski;
