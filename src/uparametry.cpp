@@ -160,13 +160,15 @@ void TFParametry::FormShow() {
 bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
     // The start-up checks the names of its bank twice; a bank of thousands
     // of pictures is walked once, and the list left as the walk left it.
+    // The word list shows the bank's names: they are judged straight from
+    // the bank, and the list's selection set once where the walk stopped.
     if (!m_jestWynik || !(m_sprawdzony == m_bank)) {
-        m_wynikSprawdzenia = SprawdzNazwy(m_lista);
+        m_wynikSprawdzenia = SprawdzNazwy(m_bank.plikiObrazkow());
         m_sprawdzony = m_bank;
         m_jestWynik = true;
-    } else if (m_wynikSprawdzenia.pozycja >= 0) {
-        m_lista.zaznacz(m_wynikSprawdzenia.pozycja);
     }
+    if (m_wynikSprawdzenia.pozycja >= 0)
+        m_lista.zaznacz(m_wynikSprawdzenia.pozycja);
     const WynikSprawdzenia& w = m_wynikSprawdzenia;
     if (!w.poprawne)
         m_platform.messages.showMessage(w.komunikat, TytulKomunikatu, MessageIcon::Error);

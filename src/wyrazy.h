@@ -54,3 +54,6 @@ struct WynikSprawdzenia {
 // or on the last item when every name passed (an empty list passes and keeps
 // its selection).
 WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista);
+// The same walk over names alone: nothing is selected, the result says where
+// the selection goes.
+WynikSprawdzenia SprawdzNazwy(const QStringList& nazwy);

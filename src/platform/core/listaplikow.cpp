@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -71,77 +72,78 @@ bool CzytajFolder(const QString& folder, const QByteArray& koncowka, QStringList
     return true;
 }
 
-// One letter of a picture name as Polish alphabetical order weighs it: its
-// place in the alphabet, the same for a capital and its small letter, and
-// whether it is a capital. 0 for a character outside the names' usual
-// alphabet (the order of those is left to ICU).
-struct Waga {
-    unsigned char miejsce = 0;
-    bool wielka = false;
-};
+// The places of the characters of the names' usual alphabet in Polish
+// alphabetical order, for the characters up to U+017F; 0 for any other
+// character (the order of those is left to ICU). Punctuation comes before
+// digits and digits before letters, as in the common collation, and each
+// Polish letter after its base letter; a capital has the place of its small
+// letter, and is told by the mark Wielka.
+constexpr char16_t ZakresTablicy = 0x180;
+constexpr unsigned char Wielka = 0x80;
 
-Waga WagaZnaku(char16_t c) {
-    // Punctuation before digits, digits before letters, as in the common
-    // collation; the Polish letters after their base letter.
-    static constexpr char16_t Male[] = u"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
-    static constexpr char16_t Wielkie[] = u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
-    static constexpr unsigned char PierwszaLitera = 14;
-    if (c == u'-')
-        return {2, false};
-    if (c == u'.')
-        return {3, false};
-    if (c >= u'0' && c <= u'9')
-        return {static_cast<unsigned char>(4 + (c - u'0')), false};
-    if (c < 0x80) {
-        if (c >= u'a' && c <= u'z') {
-            const auto* p = std::char_traits<char16_t>::find(Male, std::size(Male) - 1, c);
-            return {static_cast<unsigned char>(PierwszaLitera + (p - Male)), false};
+struct TablicaMiejsc {
+    unsigned char miejsce[ZakresTablicy] = {};
+    constexpr TablicaMiejsc() {
+        constexpr char16_t Male[] = u"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+        constexpr char16_t Wielkie[] = u"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ";
+        unsigned char nastepne = 2;
+        miejsce[u'-'] = nastepne++;
+        miejsce[u'.'] = nastepne++;
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            miejsce[c] = nastepne++;
+        for (std::size_t i = 0; Male[i]; ++i, ++nastepne) {
+            miejsce[Male[i]] = nastepne;
+            miejsce[Wielkie[i]] = nastepne | Wielka;
         }
-        if (c >= u'A' && c <= u'Z') {
-            const auto* p = std::char_traits<char16_t>::find(Wielkie, std::size(Wielkie) - 1, c);
-            return {static_cast<unsigned char>(PierwszaLitera + (p - Wielkie)), true};
-        }
-        return {};
     }
-    if (const auto* p = std::char_traits<char16_t>::find(Male, std::size(Male) - 1, c))
-        return {static_cast<unsigned char>(PierwszaLitera + (p - Male)), false};
-    if (const auto* p = std::char_traits<char16_t>::find(Wielkie, std::size(Wielkie) - 1, c))
-        return {static_cast<unsigned char>(PierwszaLitera + (p - Wielkie)), true};
-    return {};
-}
+};
+constexpr TablicaMiejsc Miejsca;
 
 // The names in Polish alphabetical order without ICU, when every character
-// is one of WagaZnaku's: a key of the letters' places, then (for names equal
+// is one of the table's: a key of the letters' places, then (for names equal
 // but for the letters' case) small before capital, letter by letter, which
 // is the order ICU's Polish collation gives such names. False, and the
 // names untouched, when one has another character.
 bool SortujZnanymAlfabetem(QStringList& nazwy) {
     struct Klucz {
-        std::size_t od = 0, dlugosc = 0;
+        quint64 poczatek = 0; // the key's first eight bytes, the first the highest
+        std::uint32_t od = 0, dlugosc = 0;
         qsizetype nazwa = 0;
     };
-    std::vector<unsigned char> bajty;
-    std::vector<Klucz> klucze;
-    klucze.reserve(std::size_t(nazwy.size()));
+    std::size_t razem = 0;
+    for (const QString& n : std::as_const(nazwy))
+        razem += 2 * std::size_t(n.size()) + 1;
+    std::vector<unsigned char> bajty(razem);
+    std::vector<Klucz> klucze(std::size_t(nazwy.size()));
+    std::size_t od = 0;
     for (qsizetype i = 0; i < nazwy.size(); ++i) {
         const QString& n = nazwy[i];
-        const std::size_t od = bajty.size();
-        bajty.resize(od + 2 * std::size_t(n.size()) + 1);
+        const qsizetype dl = n.size();
         unsigned char* miejsca = bajty.data() + od;
-        unsigned char* wielkosc = miejsca + n.size() + 1;
-        for (qsizetype k = 0; k < n.size(); ++k) {
-            const Waga w = WagaZnaku(n[k].unicode());
-            if (w.miejsce == 0)
+        unsigned char* wielkosc = miejsca + dl + 1;
+        const char16_t* znaki = reinterpret_cast<const char16_t*>(n.utf16());
+        for (qsizetype k = 0; k < dl; ++k) {
+            const char16_t c = znaki[k];
+            const unsigned char m = c < ZakresTablicy ? Miejsca.miejsce[c] : 0;
+            if (m == 0)
                 return false;
-            miejsca[k] = w.miejsce;
-            wielkosc[k] = w.wielka ? 2 : 1;
+            miejsca[k] = m & ~Wielka;
+            wielkosc[k] = m & Wielka ? 2 : 1;
         }
         // Below every place: a name that begins another comes first.
-        miejsca[n.size()] = 1;
-        klucze.push_back({od, bajty.size() - od, i});
+        miejsca[dl] = 1;
+        Klucz& klucz = klucze[std::size_t(i)];
+        klucz.od = std::uint32_t(od);
+        klucz.dlugosc = std::uint32_t(2 * dl + 1);
+        klucz.nazwa = i;
+        for (std::uint32_t k = 0; k < 8; ++k)
+            klucz.poczatek = (klucz.poczatek << 8) | (k < klucz.dlugosc ? miejsca[k] : 0);
+        od += klucz.dlugosc;
     }
     const unsigned char* dane = bajty.data();
     std::sort(klucze.begin(), klucze.end(), [dane](const Klucz& a, const Klucz& b) {
+        if (a.poczatek != b.poczatek)
+            return a.poczatek < b.poczatek;
         const int c = std::memcmp(dane + a.od, dane + b.od, std::min(a.dlugosc, b.dlugosc));
         return c != 0 ? c < 0 : a.dlugosc < b.dlugosc;
     });
