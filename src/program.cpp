@@ -13,6 +13,10 @@
 #include "uoprogramie.h"
 #include "uparametry.h"
 
+#include <QDir>
+#include <future>
+#include <memory>
+
 TFOperacje* FOperacje = nullptr;
 TFParametry* FParametry = nullptr;
 TFOprogramie* FOprogramie = nullptr;
@@ -41,13 +45,29 @@ Program::~Program() {
 }
 
 bool Program::start(bool zagadki) {
+    // The working directory's "Zasoby" is read on a thread of its own while
+    // the windows are built: the folder of a bank of tens of thousands of
+    // pictures takes longer to read than the windows take to build. The
+    // settings window takes that bank when its folder field first names it.
+    const QString zasoby = Ustawienia::DomyslnyKatalog();
+    const QString nagrania = QDir::currentPath();
+    auto wczesniej = std::make_shared<std::future<BankWyrazow>>(
+        std::async(std::launch::async, &BankWyrazow::Wczytaj, zasoby, nagrania));
+    const TFParametry::Wczytywanie wczytaj = [wczesniej, zasoby,
+                                              nagrania](const QString& katalog,
+                                                        const QString& katalogNagran) {
+        if (wczesniej->valid() && katalog == zasoby && katalogNagran == nagrania)
+            return wczesniej->get();
+        return BankWyrazow::Wczytaj(katalog, katalogNagran);
+    };
+
     FOperacje = new TFOperacje(m_platform, m_ustawienia);
     FOperacje->ustawTworzenieZagadek(m_zagadki);
     if (m_platform.process.ended())
         return false;
     FParametry = new TFParametry(
         m_platform, m_ustawienia, FOperacje->listaObrazkow(),
-        [](const BankWyrazow& bank) { FOperacje->UstawBank(bank); }, FOperacje);
+        [](const BankWyrazow& bank) { FOperacje->UstawBank(bank); }, FOperacje, wczytaj);
     FOperacje->ustawOkna(FParametry, [this] {
         FOprogramie = new TFOprogramie(m_platform, FOperacje);
         return FOprogramie;

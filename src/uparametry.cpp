@@ -54,13 +54,15 @@ template <typename Fn> void PrzyZaznaczeniu(QAbstractButton* b, Fn fn) {
 } // namespace
 
 TFParametry::TFParametry(Platform platform, UstawieniaProgramu& ustawienia,
-                         ListaPlikow& listaObrazkow, BankWybrany bankWybrany, QWidget* parent)
+                         ListaPlikow& listaObrazkow, BankWybrany bankWybrany, QWidget* parent,
+                         Wczytywanie wczytaj)
     : QDialog(parent)
     , m_platform(platform)
     , m_ustawienia(ustawienia)
     , m_ui(std::make_unique<Ui::TFParametry>())
     , m_lista(listaObrazkow)
     , m_bankWybrany(std::move(bankWybrany))
+    , m_wczytaj(wczytaj ? std::move(wczytaj) : Wczytywanie(&BankWyrazow::Wczytaj))
     , m_katalogNagran(QDir::currentPath()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
@@ -179,7 +181,7 @@ bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
 void TFParametry::DEKatalogChange() {
     KatalogZmieniony = true;
     const QString katalog = m_ui->DEKatalog->text();
-    m_bank = BankWyrazow::Wczytaj(katalog, m_katalogNagran);
+    m_bank = m_wczytaj(katalog, m_katalogNagran);
     LiczbaObrazkow = int(m_bank.plikiObrazkow().size());
     m_ustawienia.zmien([&katalog](Ustawienia& w) { w.katalog = katalog; });
     if (m_bankWybrany)

@@ -29,6 +29,10 @@ public:
     // What is told of each change of the folder field, with the bank of the
     // new folder: the word list shows it from then on.
     using BankWybrany = std::function<void(const BankWyrazow& bank)>;
+    // Reads the bank of a folder, with its recordings in katalogNagran
+    // (BankWyrazow::Wczytaj unless the program reads the first one ahead).
+    using Wczytywanie =
+        std::function<BankWyrazow(const QString& katalog, const QString& katalogNagran)>;
 
     // Builds the window and runs FormCreate, which reads the bank of the
     // working directory's "Zasoby" once. listaObrazkow is the word list that
@@ -37,7 +41,7 @@ public:
     // looked up in the working directory of the moment the window is made.
     // The window opens beside its parent.
     TFParametry(Platform platform, UstawieniaProgramu& ustawienia, ListaPlikow& listaObrazkow,
-                BankWybrany bankWybrany, QWidget* parent = nullptr);
+                BankWybrany bankWybrany, QWidget* parent = nullptr, Wczytywanie wczytaj = {});
     ~TFParametry() override;
 
     Ui::TFParametry& ui() { return *m_ui; }
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<Ui::TFParametry> m_ui;
     ListaPlikow& m_lista;
     BankWybrany m_bankWybrany;
+    Wczytywanie m_wczytaj;
     // Where the recordings of syllables and of words in syllables are found.
     QString m_katalogNagran;
     BankWyrazow m_bank;
