@@ -53,13 +53,12 @@ bool Program::start(bool zagadki) {
     const QString nagrania = QDir::currentPath();
     auto wczesniej = std::make_shared<std::future<BankWyrazow>>(
         std::async(std::launch::async, &BankWyrazow::Wczytaj, zasoby, nagrania));
-    const TFParametry::Wczytywanie wczytaj = [wczesniej, zasoby,
-                                              nagrania](const QString& katalog,
-                                                        const QString& katalogNagran) {
-        if (wczesniej->valid() && katalog == zasoby && katalogNagran == nagrania)
-            return wczesniej->get();
-        return BankWyrazow::Wczytaj(katalog, katalogNagran);
-    };
+    const TFParametry::Wczytywanie wczytaj =
+        [wczesniej, zasoby, nagrania](const QString& katalog, const QString& katalogNagran) {
+            if (wczesniej->valid() && katalog == zasoby && katalogNagran == nagrania)
+                return wczesniej->get();
+            return BankWyrazow::Wczytaj(katalog, katalogNagran);
+        };
 
     FOperacje = new TFOperacje(m_platform, m_ustawienia);
     FOperacje->ustawTworzenieZagadek(m_zagadki);
