@@ -14,8 +14,6 @@
 #include "uparametry.h"
 
 #include <QDir>
-#include <future>
-#include <memory>
 
 TFOperacje* FOperacje = nullptr;
 TFParametry* FParametry = nullptr;
@@ -23,6 +21,21 @@ TFOprogramie* FOprogramie = nullptr;
 
 static void initResources() {
     Q_INIT_RESOURCE(mirovalplus);
+}
+
+ZasobyZawczasu::ZasobyZawczasu()
+    : m_katalog(Ustawienia::DomyslnyKatalog())
+    , m_nagrania(QDir::currentPath())
+    , m_bank(std::async(std::launch::async, &BankWyrazow::Wczytaj, m_katalog, m_nagrania)) {}
+
+// A bank never taken is waited for: the thread must not outlive the folders
+// it reads from.
+ZasobyZawczasu::~ZasobyZawczasu() = default;
+
+BankWyrazow ZasobyZawczasu::wczytaj(const QString& katalog, const QString& katalogNagran) {
+    if (m_bank.valid() && katalog == m_katalog && katalogNagran == m_nagrania)
+        return m_bank.get();
+    return BankWyrazow::Wczytaj(katalog, katalogNagran);
 }
 
 Program::Program(Platform platform, TworzenieOknaZagadek zagadki)
@@ -45,20 +58,14 @@ Program::~Program() {
 }
 
 bool Program::start(bool zagadki) {
-    // The working directory's "Zasoby" is read on a thread of its own while
-    // the windows are built: the folder of a bank of tens of thousands of
-    // pictures takes longer to read than the windows take to build. The
-    // settings window takes that bank when its folder field first names it.
-    const QString zasoby = Ustawienia::DomyslnyKatalog();
-    const QString nagrania = QDir::currentPath();
-    auto wczesniej = std::make_shared<std::future<BankWyrazow>>(
-        std::async(std::launch::async, &BankWyrazow::Wczytaj, zasoby, nagrania));
-    const TFParametry::Wczytywanie wczytaj =
-        [wczesniej, zasoby, nagrania](const QString& katalog, const QString& katalogNagran) {
-            if (wczesniej->valid() && katalog == zasoby && katalogNagran == nagrania)
-                return wczesniej->get();
-            return BankWyrazow::Wczytaj(katalog, katalogNagran);
-        };
+    // The settings window takes the bank read ahead when its folder field
+    // first names it.
+    const std::shared_ptr<ZasobyZawczasu> zasoby =
+        m_zasoby ? m_zasoby : std::make_shared<ZasobyZawczasu>();
+    const TFParametry::Wczytywanie wczytaj = [zasoby](const QString& katalog,
+                                                      const QString& katalogNagran) {
+        return zasoby->wczytaj(katalog, katalogNagran);
+    };
 
     FOperacje = new TFOperacje(m_platform, m_ustawienia);
     FOperacje->ustawTworzenieZagadek(m_zagadki);
