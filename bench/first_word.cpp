@@ -43,11 +43,13 @@ void steps(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
+    auto zasoby = std::make_shared<ZasobyZawczasu>();
     Application app(argc, argv);
     const int stepCount =
         argc == 3 && std::strcmp(argv[1], "--steps") == 0 ? std::atoi(argv[2]) : 0;
     const bool zagadki = argc == 2 && std::strcmp(argv[1], "--zagadki") == 0;
     RealProgram program;
+    program.ustawZasobyZawczasu(zasoby);
     if (!program.start(zagadki))
         return 1;
     if (zagadki) {

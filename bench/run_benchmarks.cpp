@@ -3,10 +3,11 @@
 
 // MirovalPlus benchmarks: what a user waits for, on a real X server.
 //
-//   run_benchmarks <demo bank> <large bank> <first_word> <bare_window>
+//   run_benchmarks <demo bank> <large bank> <huge bank> <first_word> <bare_window>
 //
-// Starts its own Xvfb and ends it. Prints, for the demo bank and for a
-// generated bank of 5,000 pictures (made in <large bank> on the first run):
+// Starts its own Xvfb and ends it. Prints, for the demo bank, for a
+// generated bank of 5,000 pictures (made in <large bank> on the first run)
+// and for one of 50,000 pictures (made in <huge bank> on the first run):
 // - the time from process start to the main window mapped and painted with
 //   the first word on it, beside a bare Qt program that opens one window
 //   with a line of text and beside the start straight into the puzzle window
@@ -35,11 +36,13 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
 constexpr int Rounds = 9;
 constexpr int LargeBankSize = 5000;
+constexpr int HugeBankSize = 50000;
 constexpr int Steps = 40;
 
 struct Stats {
@@ -265,6 +268,73 @@ bool makeLargeBank(const QString& folder, int count) {
            marker.open(QIODevice::WriteOnly);
 }
 
+// A file at `link` that is the file at `target`: a hard link, so that a bank
+// of tens of thousands of files takes the room of a few; a copy where the
+// file system allows no link.
+bool sameFile(const QString& target, const QString& link) {
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
+               0 ||
+           QFile::copy(target, link);
+}
+
+// Fills the folder with a bank of `count` words laid out as makeLargeBank
+// lays them out, but cheaply: its pictures are a few distinct ones and its
+// recordings one, each file under every name. What the start does with a
+// bank (reading the folder, ordering and judging the names, showing the
+// list) depends on the names, not on what the files hold.
+bool makeHugeBank(const QString& folder, int count) {
+    const QString done = folder + QStringLiteral("/.complete-%1").arg(count);
+    if (QFile::exists(done))
+        return true;
+    std::printf("Making a bank of %d pictures in %s (once)...\n", count, qPrintable(folder));
+    std::fflush(stdout);
+    QDir dir(folder);
+    for (const char* sub : {"Zasoby", "Sylaby", "Sylabizacja", "wzory"})
+        if (!dir.mkpath(QString::fromLatin1(sub)))
+            return false;
+    std::mt19937 random(20261231);
+    constexpr int Patterns = 8;
+    QStringList pictures;
+    for (int i = 0; i < Patterns; ++i) {
+        pictures << dir.filePath(QStringLiteral("wzory/%1.jpg").arg(i));
+        if (!picture(random).save(pictures.last(), "JPG", 80))
+            return false;
+    }
+    const QString recording = dir.filePath(QStringLiteral("wzory/nagranie.wav"));
+    if (!writeWav(recording, 220, 600))
+        return false;
+    const QStringList pool = syllablePool();
+    std::uniform_int_distribution<qsizetype> pick(0, pool.size() - 1);
+    std::discrete_distribution<int> length({0, 20, 35, 28, 12, 5});
+    QSet<QString> words, syllables;
+    while (words.size() < count) {
+        QStringList parts;
+        for (int i = 0, n = length(random); i < n; ++i)
+            parts << pool[pick(random)];
+        const QString divided = parts.join(u'-');
+        const QString word = wyrazy::Wyraz(divided);
+        if (words.contains(word))
+            continue;
+        words.insert(word);
+        bool ok =
+            sameFile(pictures[words.size() % Patterns],
+                     dir.filePath(QStringLiteral("Zasoby/%1.jpg").arg(divided))) &&
+            sameFile(recording, dir.filePath(QStringLiteral("Zasoby/%1.wav").arg(word))) &&
+            sameFile(recording, dir.filePath(QStringLiteral("Sylabizacja/%1.wav").arg(divided)));
+        for (const QString& s : parts)
+            if (!syllables.contains(s)) {
+                syllables.insert(s);
+                ok =
+                    ok && sameFile(recording, dir.filePath(QStringLiteral("Sylaby/%1.wav").arg(s)));
+            }
+        if (!ok)
+            return false;
+    }
+    QFile marker(done);
+    return writeWav(dir.filePath(QStringLiteral("Sylaby/silence.wav")), 0, 300) &&
+           marker.open(QIODevice::WriteOnly);
+}
+
 int pictureCount(const QString& bank) {
     return int(QDir(bank + QStringLiteral("/Zasoby"))
                    .entryList({QStringLiteral("*.jpg")}, QDir::Files)
@@ -288,9 +358,9 @@ QList<double> ratios(const QList<double>& a, const QList<double>& b) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 5) {
-        std::fprintf(stderr,
-                     "usage: run_benchmarks <demo bank> <large bank> <first_word> <bare_window>\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: run_benchmarks <demo bank> <large bank> <huge bank> "
+                             "<first_word> <bare_window>\n");
         return 2;
     }
     // The children start in the banks' folders: every path is made absolute first.
@@ -299,11 +369,16 @@ int main(int argc, char** argv) {
     };
     const QString demo = absolute(argv[1]);
     const QString large = absolute(argv[2]);
-    const QString firstWord = absolute(argv[3]);
-    const QString bare = absolute(argv[4]);
+    const QString huge = absolute(argv[3]);
+    const QString firstWord = absolute(argv[4]);
+    const QString bare = absolute(argv[5]);
 
     if (!makeLargeBank(large, LargeBankSize)) {
         std::fprintf(stderr, "run_benchmarks: cannot make the bank in %s\n", qPrintable(large));
+        return 1;
+    }
+    if (!makeHugeBank(huge, HugeBankSize)) {
+        std::fprintf(stderr, "run_benchmarks: cannot make the bank in %s\n", qPrintable(huge));
         return 1;
     }
     const Xvfb server;
@@ -324,9 +399,14 @@ int main(int argc, char** argv) {
         QStringLiteral("MirovalPlus, demo bank (%1 pictures)").arg(pictureCount(demo)).toUtf8();
     const QByteArray largeLabel =
         QStringLiteral("MirovalPlus, %1 pictures").arg(pictureCount(large)).toUtf8();
+    const QByteArray hugeLabel =
+        QStringLiteral("MirovalPlus, %1 pictures").arg(pictureCount(huge)).toUtf8();
+    // The main window's subjects first, the demo bank's at 1.
+    constexpr int Demo = 1, Large = 2, Huge = 3, Puzzles = 4;
     Subject subjects[] = {{"bare Qt program, a line of text", bare, demo, {}, {}, {}},
                           {demoLabel.constData(), firstWord, demo, {}, {}, {}},
                           {largeLabel.constData(), firstWord, large, {}, {}, {}},
+                          {hugeLabel.constData(), firstWord, huge, {}, {}, {}},
                           {"puzzle window (--zagadki), demo bank",
                            firstWord,
                            demo,
@@ -358,12 +438,14 @@ int main(int argc, char** argv) {
     for (const Subject& s : subjects)
         printStats(s.label, stats(s.ms), "ms");
     std::printf("The same, as ratios taken round by round\n");
-    printStats("demo bank / bare window (goal 1.2)", stats(ratios(subjects[1].ms, subjects[0].ms)),
-               "x");
-    printStats("5,000 pictures / demo bank (goal 2)", stats(ratios(subjects[2].ms, subjects[1].ms)),
-               "x");
+    printStats("demo bank / bare window (goal 1.2)",
+               stats(ratios(subjects[Demo].ms, subjects[0].ms)), "x");
+    printStats("5,000 pictures / demo bank (goal 2)",
+               stats(ratios(subjects[Large].ms, subjects[Demo].ms)), "x");
+    printStats("50,000 pictures / demo bank (goal 2)",
+               stats(ratios(subjects[Huge].ms, subjects[Demo].ms)), "x");
     printStats("puzzle window / main window (goal 1.5)",
-               stats(ratios(subjects[3].ms, subjects[1].ms)), "x");
+               stats(ratios(subjects[Puzzles].ms, subjects[Demo].ms)), "x");
 
     std::printf("Peak resident memory with the first word on screen\n");
     for (const Subject& s : subjects)
@@ -372,7 +454,7 @@ int main(int argc, char** argv) {
     std::printf("One forward step: click handler, draw, presentation, copies, paint "
                 "(%d steps)\n",
                 Steps);
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = Demo; i <= Huge; ++i) {
         const Run run =
             runChild(subjects[i].program, {QStringLiteral("--steps"), QString::number(Steps)},
                      subjects[i].folder, server.display(), true);

@@ -20,11 +20,6 @@ QString KatalogZSeparatorem(const QString& katalog) {
     return s;
 }
 
-QString Rdzen(const QString& plik) {
-    const qsizetype kropka = plik.lastIndexOf(QLatin1Char('.'));
-    return kropka < 0 ? plik : plik.left(kropka);
-}
-
 } // namespace
 
 BankWyrazow::BankWyrazow(const QString& katalogObrazkow, const QString& katalogNagran,
@@ -63,13 +58,21 @@ QString BankWyrazow::klucz() const {
 }
 
 QString BankWyrazow::plikObrazka(const QString& nazwa) const {
-    if (m_pliki.contains(nazwa))
-        return nazwa;
-    const QString rdzen = Rdzen(nazwa);
-    for (const QString& p : m_pliki)
-        if (Rdzen(p) == rdzen && p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+    const QLatin1String jpg(".jpg");
+    if (!nazwa.endsWith(jpg, Qt::CaseInsensitive))
+        return m_pliki.contains(nazwa) ? nazwa : QString();
+    // The name as given first, then any other case of its ending.
+    const QStringView rdzen = QStringView(nazwa).chopped(jpg.size());
+    QString inny;
+    for (const QString& p : m_pliki) {
+        if (p.size() != nazwa.size() || !p.startsWith(rdzen))
+            continue;
+        if (p == nazwa)
             return p;
-    return {};
+        if (inny.isEmpty() && p.endsWith(jpg, Qt::CaseInsensitive))
+            inny = p;
+    }
+    return inny;
 }
 
 QString BankWyrazow::sciezkaObrazka(const QString& plik) const {
@@ -77,19 +80,33 @@ QString BankWyrazow::sciezkaObrazka(const QString& plik) const {
 }
 
 QString BankWyrazow::nagranieWyrazu(const QString& plik) const {
-    const QString slowo = wyrazy::Wyraz(wyrazy::RdzenZNazwy(plik));
+    return nagranieSlowa(wyrazy::Wyraz(wyrazy::RdzenZNazwy(plik)));
+}
+
+QString BankWyrazow::nagranieSlowa(const QString& slowo) const {
+    if (m_obrazki.isEmpty() || slowo.isEmpty())
+        return {};
     return ZnajdzNagranie(SciezkaNagraniaWyrazu(m_obrazki, slowo));
 }
 
 QString BankWyrazow::nagranieSylaby(const QString& sylaba) const {
+    if (m_nagrania.isEmpty() || sylaba.isEmpty())
+        return {};
     return ZnajdzNagranieSylaby(sylaba, m_nagrania);
 }
 
 QString BankWyrazow::nagranieSylabizacji(const QString& plik) const {
-    return ZnajdzNagranie(m_nagrania +
-                          SciezkaSylabizacji(wyrazy::Sylaby(wyrazy::RdzenZNazwy(plik))));
+    return nagranieSylabizacji(wyrazy::Sylaby(wyrazy::RdzenZNazwy(plik)));
+}
+
+QString BankWyrazow::nagranieSylabizacji(const QStringList& sylaby) const {
+    if (m_nagrania.isEmpty() || sylaby.isEmpty())
+        return {};
+    return ZnajdzNagranie(m_nagrania + SciezkaSylabizacji(sylaby));
 }
 
 QString BankWyrazow::nagranieCiszy() const {
+    if (m_nagrania.isEmpty())
+        return {};
     return ZnajdzNagranie(m_nagrania + SciezkaCiszy());
 }

@@ -48,6 +48,10 @@ public:
     QString nagranieSylaby(const QString& sylaba) const;
     QString nagranieSylabizacji(const QString& plik) const;
     QString nagranieCiszy() const;
+    // The same by what a window shows: the word as written ("poduszka"), and
+    // the syllables of the tiles in their order.
+    QString nagranieSlowa(const QString& slowo) const;
+    QString nagranieSylabizacji(const QStringList& sylaby) const;
 
     bool operator==(const BankWyrazow&) const = default;
 

@@ -18,8 +18,11 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--zagadki") == 0)
             zagadki = true;
     }
+    // The bank's folder is read while the application and its windows are made.
+    auto zasoby = std::make_shared<ZasobyZawczasu>();
     Application app(argc, argv);
     RealProgram program;
+    program.ustawZasobyZawczasu(zasoby);
     if (!program.start(zagadki))
         return program.exitCode();
     return app.exec();

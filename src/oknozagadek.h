@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
 #include "platform/gui/services.h"
 #include "ustawienia.h"
 
@@ -24,9 +25,8 @@ public:
     // Where the settings are read from, and the note that they changed.
     virtual void UstawZrodloUstawien(std::function<Ustawienia()> zrodlo) = 0;
     virtual void UstawieniaZmienione() = 0;
-    // Reads the words of the bank whose pictures are in the folder (ending
-    // with a separator) and starts at the choice of the child.
-    virtual void Otworz(const QString& katalogZasobow) = 0;
+    // Takes the words of the bank and starts at the choice of the child.
+    virtual void Otworz(const BankWyrazow& bank) = 0;
 };
 
 // Makes the puzzle window over `rodzic`; null, with the reason in Polish in

@@ -5,6 +5,7 @@
 #include "ladowaniezagadek.h"
 #include "okna.h"
 #include "platform/core/errorreport.h"
+#include "platform/gui/filelistbox.h"
 #include "platform/gui/firstpaint.h"
 #include "platform/gui/hints.h"
 #include "platform/gui/windowdescription.h"
@@ -12,12 +13,29 @@
 #include "uoprogramie.h"
 #include "uparametry.h"
 
+#include <QDir>
+
 TFOperacje* FOperacje = nullptr;
 TFParametry* FParametry = nullptr;
 TFOprogramie* FOprogramie = nullptr;
 
 static void initResources() {
     Q_INIT_RESOURCE(mirovalplus);
+}
+
+ZasobyZawczasu::ZasobyZawczasu()
+    : m_katalog(Ustawienia::DomyslnyKatalog())
+    , m_nagrania(QDir::currentPath())
+    , m_bank(std::async(std::launch::async, &BankWyrazow::Wczytaj, m_katalog, m_nagrania)) {}
+
+// A bank never taken is waited for: the thread must not outlive the folders
+// it reads from.
+ZasobyZawczasu::~ZasobyZawczasu() = default;
+
+BankWyrazow ZasobyZawczasu::wczytaj(const QString& katalog, const QString& katalogNagran) {
+    if (m_bank.valid() && katalog == m_katalog && katalogNagran == m_nagrania)
+        return m_bank.get();
+    return BankWyrazow::Wczytaj(katalog, katalogNagran);
 }
 
 Program::Program(Platform platform, TworzenieOknaZagadek zagadki)
@@ -40,11 +58,22 @@ Program::~Program() {
 }
 
 bool Program::start(bool zagadki) {
+    // The settings window takes the bank read ahead when its folder field
+    // first names it.
+    const std::shared_ptr<ZasobyZawczasu> zasoby =
+        m_zasoby ? m_zasoby : std::make_shared<ZasobyZawczasu>();
+    const TFParametry::Wczytywanie wczytaj = [zasoby](const QString& katalog,
+                                                      const QString& katalogNagran) {
+        return zasoby->wczytaj(katalog, katalogNagran);
+    };
+
     FOperacje = new TFOperacje(m_platform, m_ustawienia);
     FOperacje->ustawTworzenieZagadek(m_zagadki);
     if (m_platform.process.ended())
         return false;
-    FParametry = new TFParametry(m_platform, m_ustawienia, FOperacje->listaObrazkow(), FOperacje);
+    FParametry = new TFParametry(
+        m_platform, m_ustawienia, FOperacje->listaObrazkow(),
+        [](const BankWyrazow& bank) { FOperacje->UstawBank(bank); }, FOperacje, wczytaj);
     FOperacje->ustawOkna(FParametry, [this] {
         FOprogramie = new TFOprogramie(m_platform, FOperacje);
         return FOprogramie;

@@ -2,10 +2,36 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
 #include "oknozagadek.h"
 #include "platform/gui/realservices.h"
 #include "platform/gui/services.h"
 #include "ustawienia.h"
+
+#include <future>
+#include <memory>
+
+// The working directory's "Zasoby" read on a thread of its own from the
+// moment this is made, so that the folder of a bank of tens of thousands of
+// pictures is read while the application and the windows are made rather
+// than after them.
+class ZasobyZawczasu {
+public:
+    ZasobyZawczasu();
+    ~ZasobyZawczasu();
+    ZasobyZawczasu(const ZasobyZawczasu&) = delete;
+    ZasobyZawczasu& operator=(const ZasobyZawczasu&) = delete;
+
+    // The bank of katalog with its recordings in katalogNagran: the one read
+    // ahead, the first time it is asked for by the same folders, otherwise
+    // read now.
+    BankWyrazow wczytaj(const QString& katalog, const QString& katalogNagran);
+
+private:
+    QString m_katalog;
+    QString m_nagrania;
+    std::future<BankWyrazow> m_bank;
+};
 
 // The program's start: the three windows created in their order, the main
 // one shown. The windows and the settings they share live as long as this
@@ -33,8 +59,15 @@ public:
     // The settings every window reads and follows.
     UstawieniaProgramu& ustawienia() { return m_ustawienia; }
 
+    // The bank read ahead that start() takes; without it start() begins
+    // reading it itself.
+    void ustawZasobyZawczasu(std::shared_ptr<ZasobyZawczasu> zasoby) {
+        m_zasoby = std::move(zasoby);
+    }
+
 private:
     Platform m_platform;
+    std::shared_ptr<ZasobyZawczasu> m_zasoby;
     TworzenieOknaZagadek m_zagadki;
     bool m_oknoOProgramiePotem = false;
     QWidget* m_pierwsze = nullptr;
@@ -54,6 +87,9 @@ public:
     // sound device opens once the main window is on screen.
     bool start(bool zagadki = false);
     int exitCode() const { return m_platform.process.exitCode(); }
+    void ustawZasobyZawczasu(std::shared_ptr<ZasobyZawczasu> zasoby) {
+        m_program.ustawZasobyZawczasu(std::move(zasoby));
+    }
 
 private:
     RealPlatform m_real;

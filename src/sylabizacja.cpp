@@ -85,11 +85,12 @@ void Sylabizacja::ZagrajSylabe(qint16 numer) {
     Panel* p = m_wiersz.PanelSylaby(numer);
     // Whatever goes wrong with one syllable, the run goes on in silence.
     try {
-        QString sciezka = ZnajdzNagranieSylaby(p->caption());
+        const BankWyrazow& bank = m_okno.bank();
+        QString sciezka = bank.nagranieSylaby(p->caption());
         if (sciezka.isEmpty() && m_wiersz.liczba() == 1)
-            sciezka = ZnajdzNagranie(SciezkaNagraniaWyrazu(m_okno.katalog(), p->caption()));
+            sciezka = bank.nagranieSlowa(p->caption());
         if (sciezka.isEmpty())
-            sciezka = ZnajdzNagranie(SciezkaCiszy());
+            sciezka = bank.nagranieCiszy();
         if (sciezka.isEmpty())
             return;
         const QString kopia = KopiaDoOdtworzenia(sciezka);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
 #include "platform/core/timer.h"
 #include "platform/gui/services.h"
 
@@ -19,8 +20,8 @@ class Sylabizacja {
 public:
     // What the run asks of the window.
     struct Okno {
-        std::function<QString()>
-            katalog; // the picture folder, for a one-syllable word's own recording
+        // The bank of the word on the tiles, where its recordings are found.
+        std::function<const BankWyrazow&()> bank;
         std::function<void()> poczatek; // the run begins: the input frozen
         std::function<void()> koniec;   // the last tile has gone dark
     };

@@ -64,7 +64,7 @@ TFOperacje::TFOperacje(Platform platform, UstawieniaProgramu& ustawienia, QWidge
     m_sylabizacja =
         std::make_unique<Sylabizacja>(m_platform, *m_wiersz, *this,
                                       Sylabizacja::Okno{
-                                          [this] { return KatalogZasobow; },
+                                          [this]() -> const BankWyrazow& { return m_bankWyrazu; },
                                           [this] { zamroz(Zamrozenie::Powod::Sylabizacja); },
                                           [this] {
                                               odmroz(Zamrozenie::Powod::Sylabizacja);
@@ -188,7 +188,7 @@ void TFOperacje::FormShow() {
           static_cast<QWidget*>(m_ui->BSylabuj), static_cast<QWidget*>(m_ui->BAnimacja)})
         Wysrodkuj(c);
 
-    PokazLiczbeWyrazow(m_ui->FileListBox1->count());
+    PokazLiczbeWyrazow(int(m_bank.plikiObrazkow().size()));
     Hints::setShowHint(this, true);
     BlokujKlawisze();
     SylabyZsuniete = true;
@@ -291,8 +291,8 @@ void TFOperacje::OdznaczSylabe(Panel* p) {
 }
 
 void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
-    KatalogZasobow = Sciezka(m_ui->FileListBox1->directory(), QString());
-    if (!m_ui->Image1->loadFromFile(KatalogZasobow + nazwaPliku)) {
+    m_bankWyrazu = m_bank;
+    if (!m_ui->Image1->loadFromFile(m_bankWyrazu.sciezkaObrazka(nazwaPliku))) {
         // No word reaches the screen: no picture, no word, no tiles, and the
         // buttons that speak or show the word have nothing to work on until
         // the next one.
@@ -320,7 +320,7 @@ void TFOperacje::WyswietlajObrazek(const QString& nazwaPliku) {
     // A copy beside the picture, read by nothing; a bank that cannot be written
     // to (installed for all users, say) must still speak, so a failure is ignored.
     if (JestDzwiekWyrazu)
-        KopiujPlik(nagranie, KatalogZasobow + NazwaPlikuKopii);
+        KopiujPlik(nagranie, m_bankWyrazu.katalogObrazkow() + NazwaPlikuKopii);
 
     if (ustawienia.glos) {
         // The buttons stay locked while the word is spoken: 420 ms a syllable,
@@ -455,16 +455,14 @@ void TFOperacje::ZagadkiClick() {
     // The word waiting to be spoken here would speak over the puzzles.
     TimerOpozniacz.setEnabled(false);
     m_zagadki->UstawieniaZmienione();
-    m_zagadki->Otworz(Sciezka(m_ui->FileListBox1->directory(), QString()));
+    m_zagadki->Otworz(m_bank);
     QDialog* okno = m_zagadki->okno();
     okno->move(x() + (width() - okno->width()) / 2, y() + 10);
     okno->open();
 }
 
 QString TFOperacje::sciezkaWyrazu() const {
-    const QString nagranie = SciezkaNagraniaWyrazu(KatalogZasobow, m_ui->PNazwa->caption());
-    const QString znalezione = ZnajdzNagranie(nagranie);
-    return znalezione.isEmpty() ? nagranie : znalezione;
+    return m_bankWyrazu.nagranieSlowa(m_ui->PNazwa->caption());
 }
 
 bool TFOperacje::zagrajJesliJest(const QString& sciezka) {
@@ -619,8 +617,8 @@ void TFOperacje::P01Click(QObject* sender) {
         ZaznaczSylabe(p);
     // A one-syllable word has no recording of its syllable of its own: its
     // word's recording says the same.
-    if (!zagrajJesliJest(ZnajdzNagranieSylaby(p->caption())) && liczbaSylab() == 1)
-        zagrajJesliJest(ZnajdzNagranie(SciezkaNagraniaWyrazu(KatalogZasobow, p->caption())));
+    if (!zagrajJesliJest(m_bankWyrazu.nagranieSylaby(p->caption())) && liczbaSylab() == 1)
+        zagrajJesliJest(m_bankWyrazu.nagranieSlowa(p->caption()));
 }
 
 void TFOperacje::PWidokMouseDown(QObject* sender) {
@@ -741,7 +739,7 @@ void TFOperacje::BSylabujClick() {
         QStringList sylaby;
         for (int i = 1; i <= liczbaSylab(); ++i)
             sylaby << PanelSylaby(i)->caption();
-        zagrajJesliJest(ZnajdzNagranie(SciezkaSylabizacji(sylaby)));
+        zagrajJesliJest(m_bankWyrazu.nagranieSylabizacji(sylaby));
         return;
     }
     UstawKursorCzekania();
@@ -829,7 +827,6 @@ void TFOperacje::ustawOkna(TFParametry* parametry,
                            std::function<TFOprogramie*()> tworzenieOprogramie) {
     m_parametry = parametry;
     m_tworzenieOprogramie = std::move(tworzenieOprogramie);
-    connect(parametry, &TFParametry::katalogWybrany, this, &TFOperacje::KatalogZmieniony);
     connect(parametry, &TFParametry::katalogPrzyjety, this, &TFOperacje::BDalejClick);
 }
 
@@ -858,8 +855,11 @@ void TFOperacje::UstawieniaZmienione(const Ustawienia& w, Ustawienia::Pola co) {
         PonowRozmiarLiter();
 }
 
-void TFOperacje::KatalogZmieniony(int liczbaObrazkow) {
+void TFOperacje::UstawBank(const BankWyrazow& bank) {
     auto& u = *m_ui;
+    m_bank = bank;
+    u.FileListBox1->setNames(m_bank.plikiObrazkow());
+    const int liczbaObrazkow = int(m_bank.plikiObrazkow().size());
     PokazLiczbeWyrazow(liczbaObrazkow);
     u.BDalej->setEnabled(liczbaObrazkow > 0);
     const bool wlaczone = u.BDalej->isEnabled();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
 #include "oknozagadek.h"
 #include "platform/core/handler.h"
 #include "platform/core/timer.h"
@@ -48,8 +49,14 @@ public:
     Ui::TFOperacje& ui() { return *m_ui; }
     // The settings, for the windows this one opens.
     UstawieniaProgramu& ustawienia() { return m_ustawienia; }
-    // The word list, whose folder the settings window chooses.
+    // The word list, whose names the settings window checks.
     FileListBox& listaObrazkow();
+    // The bank of the folder chosen: the word list shows it, the steps take
+    // their words from it, the puzzles open on it. The word on screen keeps
+    // the bank it came from until the next word is presented.
+    void UstawBank(const BankWyrazow& bank);
+    const BankWyrazow& bank() const { return m_bank; }
+    const BankWyrazow& bankWyrazu() const { return m_bankWyrazu; }
     // The settings and the about window, made after this one: the window
     // opens both from its menu, checks the names through the settings window
     // and follows its folder choice from now on.
@@ -149,7 +156,8 @@ public:
 
     qint16 liczbaSylab() const { return m_wiersz->liczba(); }
     bool sylabyZsuniete() const { return SylabyZsuniete; }
-    QString katalogZasobow() const { return KatalogZasobow; }
+    // The picture folder of the word on screen, ending with a separator.
+    QString katalogZasobow() const { return m_bankWyrazu.katalogObrazkow(); }
     bool animacjaTrwa() const;
     bool pierwszaPodpowiedz() const { return PierwszaPodpowiedz; }
     bool moznaWstecz() const { return MoznaWstecz; }
@@ -189,7 +197,6 @@ private:
     QString sciezkaWyrazu() const;
     // What a change of the settings shows on this window.
     void UstawieniaZmienione(const Ustawienia& w, Ustawienia::Pola co);
-    void KatalogZmieniony(int liczbaObrazkow);
     void UstawKolorLiter(const Ustawienia::Rgb& kolor);
     void pokazWyrazCaly(); // shows the whole word in place of the tile row
     // The tile motion's timer, which the row owns.
@@ -229,6 +236,7 @@ private:
     bool JestDzwiekWyrazu = false;
     bool m_gumkiPodlaczone = false;
     bool m_bezRozsuwania = false; // presses never spread the tiles
-    QString KatalogZasobow;
+    BankWyrazow m_bank;
+    BankWyrazow m_bankWyrazu;
     QPoint PozycjaKursora;
 };

@@ -3,11 +3,11 @@
 #include "uparametry.h"
 
 #include "okna.h"
-#include "platform/gui/filelistbox.h"
 #include "platform/gui/windowdescription.h"
 #include "ui_uparametry.h"
 #include "wyrazy.h"
 
+#include <QDir>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -54,12 +54,16 @@ template <typename Fn> void PrzyZaznaczeniu(QAbstractButton* b, Fn fn) {
 } // namespace
 
 TFParametry::TFParametry(Platform platform, UstawieniaProgramu& ustawienia,
-                         FileListBox& listaObrazkow, QWidget* parent)
+                         ListaPlikow& listaObrazkow, BankWybrany bankWybrany, QWidget* parent,
+                         Wczytywanie wczytaj)
     : QDialog(parent)
     , m_platform(platform)
     , m_ustawienia(ustawienia)
     , m_ui(std::make_unique<Ui::TFParametry>())
-    , m_lista(listaObrazkow) {
+    , m_lista(listaObrazkow)
+    , m_bankWybrany(std::move(bankWybrany))
+    , m_wczytaj(wczytaj ? std::move(wczytaj) : Wczytywanie(&BankWyrazow::Wczytaj))
+    , m_katalogNagran(QDir::currentPath()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
     WindowDescription::placeGroupChildren(this);
@@ -130,7 +134,7 @@ QString TFParametry::DomyslnyKatalog() {
 
 void TFParametry::FormCreate() {
     m_ui->DEKatalog->setText(DomyslnyKatalog());
-    LiczbaObrazkow = m_lista.count();
+    LiczbaObrazkow = int(m_bank.plikiObrazkow().size());
     if (LiczbaObrazkow < 1)
         m_platform.messages.showError(QStringLiteral(
             "Brak obrazków typu JPG w domyślnym katalogu Zasoby. Wybierz inny katalog !"));
@@ -156,7 +160,18 @@ void TFParametry::FormShow() {
 }
 
 bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
-    const WynikSprawdzenia w = SprawdzNazwy(m_lista);
+    // The start-up checks the names of its bank twice; a bank of thousands
+    // of pictures is walked once, and the list left as the walk left it.
+    // The word list shows the bank's names: they are judged straight from
+    // the bank, and the list's selection set once where the walk stopped.
+    if (!m_jestWynik || !(m_sprawdzony == m_bank)) {
+        m_wynikSprawdzenia = SprawdzNazwy(m_bank.plikiObrazkow());
+        m_sprawdzony = m_bank;
+        m_jestWynik = true;
+    }
+    if (m_wynikSprawdzenia.pozycja >= 0)
+        m_lista.zaznacz(m_wynikSprawdzenia.pozycja);
+    const WynikSprawdzenia& w = m_wynikSprawdzenia;
     if (!w.poprawne)
         m_platform.messages.showMessage(w.komunikat, TytulKomunikatu, MessageIcon::Error);
     blednaNazwa = w.blednaNazwa;
@@ -166,10 +181,11 @@ bool TFParametry::SprawdzPoprawnoscZasobow(QString& blednaNazwa) {
 void TFParametry::DEKatalogChange() {
     KatalogZmieniony = true;
     const QString katalog = m_ui->DEKatalog->text();
-    m_lista.setDirectory(katalog);
-    LiczbaObrazkow = m_lista.count();
+    m_bank = m_wczytaj(katalog, m_katalogNagran);
+    LiczbaObrazkow = int(m_bank.plikiObrazkow().size());
     m_ustawienia.zmien([&katalog](Ustawienia& w) { w.katalog = katalog; });
-    emit katalogWybrany(LiczbaObrazkow);
+    if (m_bankWybrany)
+        m_bankWybrany(m_bank);
     if (m_ui->DEKatalog->typed()) {
         m_koniecPisania.start(); // again from the start at every key
         return;

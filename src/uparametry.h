@@ -2,38 +2,58 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
 #include "platform/gui/services.h"
 #include "ustawienia.h"
+#include "wyrazy.h"
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class TFParametry;
 }
-class FileListBox;
+class ListaPlikow;
 class QAbstractButton;
 
 // The settings window: its controls edit the program's settings value
 // (ustawienia.h), and follow it when it changes. Every window reads the value
 // and is told of its changes by its owner, never by these controls. The window
-// also points the word list at the chosen folder and checks its names.
+// also reads the bank of the chosen folder, hands it on, and checks its
+// names in the main window's word list.
 class TFParametry : public QDialog {
     Q_OBJECT
 public:
-    // Builds the window and runs FormCreate, which counts the pictures of
-    // the word list (pointed at the working directory's "Zasoby") once. The
-    // window opens beside its parent.
-    TFParametry(Platform platform, UstawieniaProgramu& ustawienia, FileListBox& listaObrazkow,
-                QWidget* parent = nullptr);
+    // What is told of each change of the folder field, with the bank of the
+    // new folder: the word list shows it from then on.
+    using BankWybrany = std::function<void(const BankWyrazow& bank)>;
+    // Reads the bank of a folder, with its recordings in katalogNagran
+    // (BankWyrazow::Wczytaj unless the program reads the first one ahead).
+    using Wczytywanie =
+        std::function<BankWyrazow(const QString& katalog, const QString& katalogNagran)>;
+
+    // Builds the window and runs FormCreate, which reads the bank of the
+    // working directory's "Zasoby" once. listaObrazkow is the word list that
+    // shows the bank (told through bankWybrany) and whose names the check
+    // walks. A bank's recordings of syllables and of words in syllables are
+    // looked up in the working directory of the moment the window is made.
+    // The window opens beside its parent.
+    TFParametry(Platform platform, UstawieniaProgramu& ustawienia, ListaPlikow& listaObrazkow,
+                BankWybrany bankWybrany, QWidget* parent = nullptr, Wczytywanie wczytaj = {});
     ~TFParametry() override;
 
     Ui::TFParametry& ui() { return *m_ui; }
 
     // Checks every picture name of the main window's list; tells the user about
     // the first bad one. Returns the validity flag, with the bad name in blednaNazwa.
+    // The names of a bank already checked are not walked again: the list's
+    // selection and the message are as the walk left them.
     bool SprawdzPoprawnoscZasobow(QString& blednaNazwa);
+
+    // The bank of the folder in the folder field.
+    const BankWyrazow& bank() const { return m_bank; }
 
     void DEKatalogChange();
     void BOKClick();
@@ -66,8 +86,6 @@ public:
     bool czekaNaKoniecPisania() const { return m_koniecPisania.isActive(); }
 
 signals:
-    // The folder in the word list changed; it has this many pictures.
-    void katalogWybrany(int liczbaObrazkow);
     // OK took a new folder whose names are right: the next word is shown.
     void katalogPrzyjety();
 
@@ -90,7 +108,16 @@ private:
     Platform m_platform;
     UstawieniaProgramu& m_ustawienia;
     std::unique_ptr<Ui::TFParametry> m_ui;
-    FileListBox& m_lista;
+    ListaPlikow& m_lista;
+    BankWybrany m_bankWybrany;
+    Wczytywanie m_wczytaj;
+    // Where the recordings of syllables and of words in syllables are found.
+    QString m_katalogNagran;
+    BankWyrazow m_bank;
+    // The bank whose names were checked last, and what the check found.
+    BankWyrazow m_sprawdzony;
+    WynikSprawdzenia m_wynikSprawdzenia;
+    bool m_jestWynik = false;
 
     bool KatalogZmieniony = false;
     int LiczbaObrazkow = 0;

@@ -187,11 +187,11 @@ qint16 TFZagadki::liczbaSylab() const {
 
 // --- Opening, and the child's name ---
 
-void TFZagadki::Otworz(const QString& katalogZasobow) {
+void TFZagadki::Otworz(const BankWyrazow& bank) {
     zatrzymajKolejke();
     ukryjZadanie();
     m_rdzen.clear();
-    m_bank = BankWyrazow::Wczytaj(katalogZasobow);
+    m_bank = bank;
     m_runda = std::make_unique<zagadki::Runda>(
         m_bank.plikiObrazkow(), m_bank.klucz(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
     // The puzzles' pictures are drawn from this bank when the choice first shows.

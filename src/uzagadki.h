@@ -79,9 +79,8 @@ public:
 
     Ui::TFZagadki& ui() { return *m_ui; }
 
-    // Reads the words of the bank whose pictures are in the folder (ending
-    // with a separator) and starts at the choice of the child.
-    void Otworz(const QString& katalogZasobow) override;
+    // Takes the words of the bank and starts at the choice of the child.
+    void Otworz(const BankWyrazow& bank) override;
     // Where the settings are read from: the letters, the tiles and the hand
     // follow the main window's. Read again at every task and when told that
     // they changed.

@@ -61,11 +61,31 @@ bool MyslnikPrzedRozszerzeniem(const QString& nazwa) {
 }
 
 OcenaNazwy OcenNazwe(const QString& nazwa) {
-    const bool bledna = nazwa.startsWith(Myslnik) || MyslnikPrzedRozszerzeniem(nazwa) ||
-                        nazwa.contains(QStringLiteral("--")) || nazwa.contains(u' ');
+    // One pass over the name: a bank's thousands of names are judged at
+    // every start. A hyphen first, a hyphen right before ".jpg" (in any case
+    // of its letters), two hyphens together or a space make the name bad.
+    const qsizetype n = nazwa.size();
+    bool bledna = n > 0 && nazwa[0] == Myslnik;
+    int myslniki = 0;
+    for (qsizetype i = 0; i < n && !bledna; ++i) {
+        const QChar c = nazwa[i];
+        if (c == u' ') {
+            bledna = true;
+        } else if (c == Myslnik) {
+            ++myslniki;
+            if (i + 1 < n && nazwa[i + 1] == Myslnik)
+                bledna = true;
+            else if (i + 1 + Rozszerzenie.size() <= n) {
+                qsizetype k = 0;
+                while (k < Rozszerzenie.size() && MalaAscii(nazwa[i + 1 + k]) == Rozszerzenie[k])
+                    ++k;
+                bledna = k == Rozszerzenie.size();
+            }
+        }
+    }
     if (bledna)
         return {Ocena::BlednaNazwa, 0};
-    const int liczba = 1 + int(nazwa.count(Myslnik));
+    const int liczba = 1 + myslniki;
     return {liczba > MaksLiczbaSylab ? Ocena::ZaDuzoSylab : Ocena::Poprawna, liczba};
 }
 
@@ -85,22 +105,34 @@ QString KomunikatZaDuzoSylab(int liczbaSylab, const QString& nazwa) {
 
 } // namespace wyrazy
 
-WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista) {
+namespace {
+
+template <typename Nazwa> WynikSprawdzenia Sprawdz(int n, Nazwa nazwaNa) {
     using namespace wyrazy;
-    // Selecting every item in turn would leave the same selection behind, but
-    // a list on screen scrolls at each one: thousands of names took seconds.
-    const int n = lista.liczba();
     for (int i = 0; i < n; ++i) {
-        const QString nazwa = lista.tekst(i);
+        const QString& nazwa = nazwaNa(i);
         const OcenaNazwy o = OcenNazwe(nazwa);
         if (o.ocena == Ocena::Poprawna)
             continue;
-        lista.zaznacz(i);
         return {false, nazwa,
                 o.ocena == Ocena::BlednaNazwa ? KomunikatBlednejNazwy(nazwa)
-                                              : KomunikatZaDuzoSylab(o.liczbaSylab, nazwa)};
+                                              : KomunikatZaDuzoSylab(o.liczbaSylab, nazwa),
+                i};
     }
-    if (n > 0)
-        lista.zaznacz(n - 1);
-    return {};
+    return {true, {}, {}, n - 1};
+}
+
+} // namespace
+
+WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista) {
+    // Selecting every item in turn would leave the same selection behind, but
+    // a list on screen scrolls at each one: thousands of names took seconds.
+    const WynikSprawdzenia w = Sprawdz(lista.liczba(), [&lista](int i) { return lista.tekst(i); });
+    if (w.pozycja >= 0)
+        lista.zaznacz(w.pozycja);
+    return w;
+}
+
+WynikSprawdzenia SprawdzNazwy(const QStringList& nazwy) {
+    return Sprawdz(int(nazwy.size()), [&nazwy](int i) -> const QString& { return nazwy[i]; });
 }

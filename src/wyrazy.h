@@ -46,6 +46,7 @@ struct WynikSprawdzenia {
     bool poprawne = true;
     QString blednaNazwa; // the first rejected name, empty when all passed
     QString komunikat;   // what to tell the user about it
+    int pozycja = -1;    // where the walk left the selection; -1 when it set none
 };
 
 // Walks the names of the list from the first and stops at the first rejected
@@ -53,3 +54,6 @@ struct WynikSprawdzenia {
 // or on the last item when every name passed (an empty list passes and keeps
 // its selection).
 WynikSprawdzenia SprawdzNazwy(ListaPlikow& lista);
+// The same walk over names alone: nothing is selected, the result says where
+// the selection goes.
+WynikSprawdzenia SprawdzNazwy(const QStringList& nazwy);

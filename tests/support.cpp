@@ -92,10 +92,10 @@ int runTileMotion() {
 
 bool selectPicture(const QString& name) {
     FileListBox* list = FOperacje->ui().FileListBox1;
-    const auto found = list->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
+    const qsizetype row = list->names().indexOf(name);
+    if (row < 0)
         return false;
-    list->zaznacz(list->row(found.first()));
+    list->zaznacz(int(row));
     return true;
 }
 

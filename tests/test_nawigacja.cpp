@@ -138,7 +138,7 @@ void TestNawigacja::clicksReachTheirHandlers() {
 
     // A pick in the list presents the word even while the buttons are locked.
     QVERIFY(locked());
-    const QRect item = ui.FileListBox1->visualItemRect(ui.FileListBox1->item(2));
+    const QRect item = ui.FileListBox1->itemRect(2);
     QTest::mouseClick(ui.FileListBox1->viewport(), Qt::LeftButton, {}, item.center());
     QCOMPARE(ui.FileListBox1->zaznaczony(), 2);
     QCOMPARE(FOperacje->listaWyrazow().biezacy()->Nazwa, ui.FileListBox1->tekst(2));

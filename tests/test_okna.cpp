@@ -268,7 +268,8 @@ void TestOkna::defaultsRestoreOnlyTheirControls() {
     QVERIFY(!u.CBNoPictures->isChecked());
     QVERIFY(!o.BGrajAgain->isHidden() && !o.FileListBox1->isHidden() && !o.LLiczba->isHidden() &&
             !o.Image1->isHidden());
-    QCOMPARE(o.FileListBox1->directory(), TFParametry::DomyslnyKatalog());
+    QCOMPARE(FOperacje->bank().katalogObrazkow(),
+             QDir::fromNativeSeparators(TFParametry::DomyslnyKatalog()) + u'/');
     QVERIFY(u.RBMaroon->isChecked() && u.RBDefault->isChecked() && u.RBMedium->isChecked());
     QCOMPARE(o.PNazwa->font().family(), QStringLiteral("default"));
     QCOMPARE(o.PNazwa->font().pointSize(), 34);

@@ -264,7 +264,7 @@ void TestZagadki::rightChoiceAtEveryPlace() {
     FOperacje->ZagadkiClick();
     m_okno = oknoZagadek();
     m_okno->UstawLosowanie(20260101);
-    m_okno->Otworz(FOperacje->katalogZasobow());
+    m_okno->Otworz(FOperacje->bank());
     m_okno->UstawLiczbeZadan(60);
     m_okno->WybierzDziecko("Ola");
     m_okno->Rozpocznij(zagadka);
@@ -879,7 +879,7 @@ void TestZagadki::recordFailureSaidOnce() {
     QVERIFY(!rekord.zapisuje());
     TFZagadki z(m_session->platform.platform(), rekord);
     m_okno = &z;
-    z.Otworz(FOperacje->katalogZasobow());
+    z.Otworz(FOperacje->bank());
     auto& u = z.ui();
     QVERIFY(!u.LNotatka->isHidden());
     const QString tekst = u.LNotatka->text();
@@ -903,7 +903,7 @@ void TestZagadki::childrenChosenAndAdded() {
         QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
     rekord.ustawOstatnieDziecko("Staś");
     TFZagadki z(m_session->platform.platform(), rekord);
-    z.Otworz(FOperacje->katalogZasobow());
+    z.Otworz(FOperacje->bank());
     auto& u = z.ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
     QList<QPushButton*> przyciski;

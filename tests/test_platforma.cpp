@@ -32,8 +32,6 @@ private slots:
     void timerKeepsCountdownWhenEnabledAgain();
     void timerRestartsOnNewInterval();
     void fileListBox();
-    void fileListBoxMissingFolder();
-    void fileListBoxListsOncePerChangeOfFolder();
     void panelTakesPressItself();
     void pictureBoxReadsAnyEnding_data();
     void pictureBoxReadsAnyEnding();
@@ -130,64 +128,31 @@ void TestPlatforma::timerRestartsOnNewInterval() {
 }
 
 void TestPlatforma::fileListBox() {
-    Bank bank({"z.jpg", "b.JPG", "ą.jpg", "a.jpg", "łoś.jpg", "lis.jpg", "miś.Jpg"});
-    bank.addFile(QStringLiteral("Zasoby/notatka.txt"));
-    bank.addFile(QStringLiteral("Zasoby/a.jpg.wav"));
-    bank.addFolder(QStringLiteral("Zasoby/folder.jpg"));
     FileListBox list;
     int clicks = 0;
     list.onClick.attach(QStringLiteral("click"), [&](QObject*) { ++clicks; });
-    list.setDirectory(QStringLiteral("Zasoby"));
-    QStringList items;
-    for (int i = 0; i < list.liczba(); ++i)
-        items << list.tekst(i);
-    QCOMPARE(items,
-             (QStringList{"a.jpg", "ą.jpg", "b.JPG", "lis.jpg", "łoś.jpg", "miś.Jpg", "z.jpg"}));
+    list.setNames({"a.jpg", "ą.jpg", "b.JPG"});
+    QCOMPARE(list.liczba(), 3);
+    QCOMPARE(list.tekst(1), QStringLiteral("ą.jpg"));
+    QCOMPARE(list.model()->index(2, 0).data().toString(), QStringLiteral("b.JPG"));
     QCOMPARE(list.zaznaczony(), -1);
     list.zaznacz(2);
     QCOMPARE(list.zaznaczony(), 2);
+    QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(clicks, 0); // selecting from code is no click
     QCOMPARE(list.tekst(99), QString());
-}
+    QCOMPARE(list.tekst(-1), QString());
 
-void TestPlatforma::fileListBoxMissingFolder() {
-    Bank bank;
-    FileListBox list;
-    list.setDirectory(bank.path() + QStringLiteral("/nie-ma"));
-    QCOMPARE(list.liczba(), 0);
-    list.setDirectory(QString());
-    QCOMPARE(list.liczba(), 0);
-}
-
-void TestPlatforma::fileListBoxListsOncePerChangeOfFolder() {
-    Bank bank({"b.jpg", "a.jpg"});
-    FileListBox list;
-    list.setDirectory(QStringLiteral("Zasoby"));
-    // A mark that survives only as long as the items do.
-    list.item(0)->setData(Qt::UserRole, 42);
-    list.zaznacz(1);
-
-    // The same folder by its full path, and the same mask: not read again,
-    // but left as a fresh listing leaves it.
-    list.setDirectory(bank.zasoby());
-    list.setMask(QStringLiteral("*.jpg"));
-    QCOMPARE(list.item(0)->data(Qt::UserRole).toInt(), 42);
+    // New names: nothing selected, the new items shown.
+    list.setNames({"kot.jpg"});
     QCOMPARE(list.zaznaczony(), -1);
-
-    // A picture added since: the folder's time moves on and it is read again.
-    bank.addPicture(QStringLiteral("Zasoby/c.jpg"));
-    const std::filesystem::path folder(QFile::encodeName(bank.zasoby()).toStdString());
-    std::filesystem::last_write_time(folder, std::filesystem::last_write_time(folder) +
-                                                 std::chrono::seconds(10));
-    list.setDirectory(QStringLiteral("Zasoby"));
-    QCOMPARE(list.liczba(), 3);
-    QCOMPARE(list.tekst(2), QStringLiteral("c.jpg"));
-    QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
-
-    // refresh() always reads it again.
-    list.item(0)->setData(Qt::UserRole, 42);
-    list.refresh();
-    QVERIFY(!list.item(0)->data(Qt::UserRole).isValid());
+    QVERIFY(list.selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(list.liczba(), 1);
+    QCOMPARE(list.model()->rowCount(), 1);
+    list.zaznacz(5); // no such item: nothing selected
+    QCOMPARE(list.zaznaczony(), -1);
+    list.setNames({});
+    QCOMPARE(list.liczba(), 0);
 }
 
 void TestPlatforma::pictureBoxReadsAnyEnding_data() {

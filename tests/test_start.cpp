@@ -144,7 +144,8 @@ void TestStart::startsOnFirstWord() {
     QVERIFY(ui.FileListBox1->isVisible());
     QVERIFY(ui.LLiczba->isVisible());
     QCOMPARE(ui.LLiczba->text(), QStringLiteral("Liczba wyrazów : 2"));
-    QCOMPARE(ui.FileListBox1->directory(), QDir::toNativeSeparators(s.bank.zasoby()));
+    QCOMPARE(FOperacje->bank().katalogObrazkow(), s.bank.zasoby() + u'/');
+    QCOMPARE(ui.FileListBox1->tekst(0), QStringLiteral("ko-ło.jpg"));
     QCOMPARE(FOperacje->katalogZasobow(), s.bank.zasoby() + QDir::separator());
 
     // The first word is on screen although its forward button was disabled.

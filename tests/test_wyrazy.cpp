@@ -95,6 +95,10 @@ void TestWyrazy::judgement_data() {
     QTest::newRow("three syllables, hyphen before .JPG")
         << "ko-ta-.JPG" << int(Ocena::BlednaNazwa) << 0;
     QTest::newRow("hyphen before .jpG") << "po-.jpG" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("hyphen before .jpg inside") << "ko-.jpg-ta.jpg" << int(Ocena::BlednaNazwa) << 0;
+    QTest::newRow("hyphen before .jp at the end") << "ko-.jp" << int(Ocena::Poprawna) << 2;
+    QTest::newRow("hyphen last") << "ko-ta-" << int(Ocena::Poprawna) << 3;
+    QTest::newRow("space after a bad count") << syllables(11) + " " << int(Ocena::BlednaNazwa) << 0;
 }
 
 void TestWyrazy::judgement() {
@@ -147,6 +151,13 @@ void TestWyrazy::folderCheck() {
     QCOMPARE(w.komunikat.isEmpty(), valid);
     if (!valid)
         QVERIFY(w.komunikat.contains(badName));
+
+    // The names alone: the same verdict, and where the selection would go.
+    const WynikSprawdzenia n = SprawdzNazwy(items);
+    QCOMPARE(n.poprawne, valid);
+    QCOMPARE(n.blednaNazwa, badName);
+    QCOMPARE(n.pozycja, selectedAfter);
+    QCOMPARE(n.komunikat, w.komunikat);
 }
 
 QTEST_APPLESS_MAIN(TestWyrazy)

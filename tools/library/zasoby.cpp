@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zasoby.h"
 
+#include "bankwyrazow.h"
 #include "nagrania.h"
 #include "nagrywanie.h"
-#include "platform/core/listaplikow.h"
 #include "pliki.h"
 #include "podzial.h"
 #include "wyrazy.h"
@@ -285,14 +285,15 @@ QList<Plik> ZnalezioneNagrania(const QString& katalog, const QString& rdzen, boo
     const QString wlasny = rdzen.normalized(QString::NormalizationForm_C);
     QList<Plik> nagrania = NagraniaWyrazu(wlasny);
     const QStringList sylaby = wyrazy::Sylaby(rdzen);
-    const QString przedrostek = Sciezka(katalog, QString());
+    // The program's own look-up, in the bank's own folders, with the names
+    // as the picture gives them.
+    const BankWyrazow bank(dir.filePath(Zasoby), katalog, {});
+    const QString przedrostek = bank.katalogNagran();
     for (qsizetype i = 0; i < nagrania.size(); ++i) {
         Plik& p = nagrania[i];
-        // The program's own look-up, with the names as the picture gives them.
-        const QString znaleziony = i == 0 ? ZnajdzNagranie(przedrostek + SciezkaWyrazu(rdzen))
-                                   : i <= sylaby.size()
-                                       ? ZnajdzNagranieSylaby(sylaby[i - 1], katalog)
-                                       : ZnajdzNagranie(przedrostek + SciezkaSylabizacji(sylaby));
+        const QString znaleziony = i == 0               ? bank.nagranieSlowa(wyrazy::Wyraz(rdzen))
+                                   : i <= sylaby.size() ? bank.nagranieSylaby(sylaby[i - 1])
+                                                        : bank.nagranieSylabizacji(sylaby);
         if (!znaleziony.isEmpty())
             p.sciezka = znaleziony.mid(przedrostek.size());
         if (ocen)
@@ -308,8 +309,8 @@ QString ObrazekWyrazu(const QString& katalog, const QString& wpisany, const QStr
         return wyrazy::Wyraz(rdzen).normalized(QString::NormalizationForm_C).toLower();
     };
     const QString szukany = klucz(wpisany);
-    for (const QString& nazwa :
-         PlikiFolderu(QDir(katalog).filePath(Zasoby), QStringLiteral("*.jpg")))
+    const BankWyrazow bank = BankWyrazow::Wczytaj(QDir(katalog).filePath(Zasoby));
+    for (const QString& nazwa : bank.plikiObrazkow())
         if (nazwa != pominiety && klucz(wyrazy::RdzenZNazwy(nazwa)) == szukany)
             return nazwa;
     return {};
@@ -401,7 +402,7 @@ StanBanku Sprawdz(const QString& katalog) {
     }
 
     const QString folderObrazkow = dir.filePath(Zasoby);
-    const QStringList obrazki = PlikiFolderu(folderObrazkow, QStringLiteral("*.jpg"));
+    const QStringList obrazki = BankWyrazow::Wczytaj(folderObrazkow, katalog).plikiObrazkow();
     if (obrazki.isEmpty() && QFileInfo(folderObrazkow).isDir())
         zglos(Zasoby, QStringLiteral("brak obrazków .jpg"));
 

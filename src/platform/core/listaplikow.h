@@ -22,3 +22,8 @@ public:
 // told apart. No names for an empty folder path. The program's word list and
 // the bank editor's check both list pictures through it.
 QStringList PlikiFolderu(const QString& folder, const QString& maska);
+
+// Puts names in that order: Polish alphabetical order of ICU's collation,
+// capitals and small letters told apart (a small letter first), names that
+// collate alike in the order of their characters.
+void SortujPoPolsku(QStringList& nazwy);

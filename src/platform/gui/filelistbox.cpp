@@ -2,12 +2,36 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "filelistbox.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <functional>
 
 namespace {
+
+// The names as rows, read from the widget's own list.
+class Names : public QAbstractListModel {
+public:
+    Names(const QStringList& names, QObject* parent)
+        : QAbstractListModel(parent)
+        , m_names(names) {}
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(m_names.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_names.size())
+            return {};
+        return m_names[index.row()];
+    }
+    void reset(const std::function<void()>& change) {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+private:
+    const QStringList& m_names;
+};
 
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
@@ -25,39 +49,39 @@ private:
 } // namespace
 
 FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent) {
+    : QListView(parent)
+    , m_model(new Names(m_names, this)) {
+    setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
-    connect(this, &QListWidget::itemClicked, this, [this] { onClick.fire(this); });
+    connect(this, &QListView::clicked, this, [this] { onClick.fire(this); });
 }
 
-void FileListBox::setDirectory(const QString& directory) {
-    m_directory = directory;
-    // The same folder under another spelling ("Zasoby" and its full path), not
-    // changed since it was listed, is not listed and sorted again.
-    if (m_directory.isEmpty() || stamp() != m_listed) {
-        refresh();
-        return;
-    }
-    // Otherwise it is left as a fresh listing leaves it: nothing selected, at the top.
+void FileListBox::setNames(const QStringList& names) {
+    static_cast<Names*>(m_model)->reset([&] { m_names = names; });
     setCurrentRow(-1);
     scrollToTop();
 }
 
-void FileListBox::setMask(const QString& mask) {
-    if (mask == m_mask)
-        return;
-    m_mask = mask;
-    refresh();
+int FileListBox::currentRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
 }
 
-QString FileListBox::stamp() const {
-    // A folder's modification time changes whenever a name in it is added,
-    // removed or renamed.
-    const QFileInfo folder(m_directory);
-    return folder.absoluteFilePath() + u'\n' +
-           QString::number(folder.lastModified().toMSecsSinceEpoch()) + u'\n' + m_mask;
+void FileListBox::setCurrentRow(int row) {
+    const QModelIndex i = m_model->index(row, 0);
+    if (!i.isValid()) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    setCurrentIndex(i);
+}
+
+QRect FileListBox::itemRect(int row) const {
+    return visualRect(m_model->index(row, 0));
 }
 
 void FileListBox::setItemHeight(int height) {
@@ -65,30 +89,19 @@ void FileListBox::setItemHeight(int height) {
     doItemsLayout();
 }
 
-QStringList FileListBox::listFiles(const QString& directory, const QString& mask) {
-    return PlikiFolderu(directory, mask);
-}
-
-void FileListBox::refresh() {
-    clear();
-    addItems(listFiles(m_directory, m_mask));
-    m_listed = m_directory.isEmpty() ? QString() : stamp();
-}
-
 QString FileListBox::tekst(int pozycja) const {
-    const QListWidgetItem* it = item(pozycja);
-    return it ? it->text() : QString();
+    return pozycja >= 0 && pozycja < m_names.size() ? m_names[pozycja] : QString();
 }
 
 void FileListBox::zaznacz(int pozycja) {
     setCurrentRow(pozycja);
-    if (QListWidgetItem* it = item(pozycja))
-        scrollToItem(it);
+    if (pozycja >= 0 && pozycja < m_names.size())
+        scrollTo(m_model->index(pozycja, 0));
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (currentRow() != before)
         onClick.fire(this);
 }

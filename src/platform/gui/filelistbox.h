@@ -5,35 +5,33 @@
 #include "platform/core/handler.h"
 #include "platform/core/listaplikow.h"
 
-#include <QListWidget>
+#include <QListView>
+#include <QStringList>
 
-// Lists the files of one folder that match a mask ("*.jpg", in any letter
-// case), folders excluded, sorted in Polish alphabetical order, once per
-// change of folder: setting the folder it already lists, unchanged, keeps
-// its items and only clears the selection (refresh() reads it again). A folder that
-// is missing or cannot be read simply lists nothing. The click handler runs
-// when the user picks an item with the mouse or moves the selection with the
+class QAbstractListModel;
+
+// Shows a list of file names, as it is given (the program gives it the
+// pictures of its bank), one selected at a time. The names are shown
+// straight from the list handed in, which is shared, not copied, so a bank
+// of tens of thousands of pictures costs nothing to show. Giving names
+// clears the selection and scrolls to the top. The click handler runs when
+// the user picks an item with the mouse or moves the selection with the
 // keyboard, never when the program selects an item.
-class FileListBox : public QListWidget, public ListaPlikow {
+class FileListBox : public QListView, public ListaPlikow {
     Q_OBJECT
-    Q_PROPERTY(QString directory READ directory WRITE setDirectory)
-    Q_PROPERTY(QString mask READ mask WRITE setMask)
     Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 public:
     explicit FileListBox(QWidget* parent = nullptr);
 
-    QString directory() const { return m_directory; }
-    void setDirectory(const QString& directory);
-    QString mask() const { return m_mask; }
-    void setMask(const QString& mask);
+    void setNames(const QStringList& names);
+    const QStringList& names() const { return m_names; }
+    int count() const { return int(m_names.size()); }
+    int currentRow() const;
+    void setCurrentRow(int row);
+    // Where the item is drawn, in the coordinates of the viewport.
+    QRect itemRect(int row) const;
     int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
-
-    // Reads the folder again.
-    void refresh();
-
-    // The file names of a folder as the list shows them.
-    static QStringList listFiles(const QString& directory, const QString& mask);
 
     int liczba() const override { return count(); }
     QString tekst(int pozycja) const override;
@@ -46,12 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // What identifies the listing: the folder's full path, its modification
-    // time and the mask.
-    QString stamp() const;
-
-    QString m_directory;
-    QString m_listed; // the stamp of the folder as last listed
-    QString m_mask = QStringLiteral("*.jpg");
+    QStringList m_names;
+    QAbstractListModel* m_model = nullptr;
     int m_itemHeight = 17;
 };
