@@ -368,7 +368,7 @@ void TestEdytor::deleteKeepsSharedSyllablesAndUndoRestoresEveryFile() {
                               QStringLiteral("Sylabizacja/ko-gut.wav")};
     QCOMPARE(zmiany.plikiDoUsuniecia(QStringLiteral("ko-gut")), usuwane);
     QVERIFY(zmiany.pytanieOUsuniecie(QStringLiteral("ko-gut"))
-                .contains(QStringLiteral("Sylaby/gut.wav")));
+                .contains(QStringLiteral("sylaba „gut”")));
     const auto przedUsunieciem = Migawka(k);
     QVERIFY2(zmiany.usun(QStringLiteral("ko-gut"), &blad), qPrintable(blad));
     for (const QString& p : usuwane)

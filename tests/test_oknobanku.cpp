@@ -350,7 +350,7 @@ void TestOknoBanku::renameLeavesNoRecordingOfAnotherWord() {
     // Other letters: the parent is asked first; "Anuluj" leaves the bank as it was.
     zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("po-du-szecz-ka"));
     QCOMPARE(okno.pytania.size(), 2);
-    QVERIFY(okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-dusz-ka.wav")));
+    QVERIFY(okno.pytania[1].contains(QStringLiteral("w sylabach „po-dusz-ka”")));
     QCOMPARE(Migawka(k), przed);
     QVERIFY(!cofnij->isEnabled());
 
@@ -522,8 +522,8 @@ void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
                              "Sylabizacja/po-dusz-ka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
         QVERIFY2(!po.contains(QString::fromUtf8(brak)), brak);
     QVERIFY2(Stan(okno).contains(QStringLiteral("Brakuje nagrań")) &&
-                 Stan(okno).contains(QStringLiteral("Zasoby/poduszeczka.wav")) &&
-                 Stan(okno).contains(QStringLiteral("Sylabizacja/po-du-szecz-ka.wav")),
+                 Stan(okno).contains(QStringLiteral("wyraz „poduszeczka”")) &&
+                 Stan(okno).contains(QStringLiteral("w sylabach „po-du-szecz-ka”")),
              qPrintable(Stan(okno)));
     QVERIFY(!Sprawdz(k).problemy.isEmpty());
 

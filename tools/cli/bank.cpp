@@ -20,6 +20,7 @@
 #include "wyrazy.h"
 #include "zagadki/rekord.h"
 #include "zasoby.h"
+#include "zmiany.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,9 +302,16 @@ int wczytajNagranie(const QString& katalog, const QString& co, const QString& pl
                                    "--replace.")
                         .arg(sciezka));
     bank::Probki probki;
-    if (!bank::WczytajNagranieZPliku(plik, &probki, &tekst) ||
-        !bank::ZapiszPlik(katalog, sciezka, bank::ZapiszWav(probki), &tekst))
+    if (!bank::WczytajNagranieZPliku(plik, &probki, &tekst))
         return blad(tekst);
+    // Saved as the editor saves a take: the parent's voice, and for a
+    // one-syllable word its syllable and its word in syllables as well.
+    // The old recording is let go when the changes end, as --replace asks.
+    {
+        bank::Zmiany zmiany(katalog);
+        if (!zmiany.zapiszNagranie(sciezka, bank::ZapiszWav(probki), &tekst))
+            return blad(tekst.simplified());
+    }
     wypisz(QStringLiteral("Zapisano %1 (%2 s).")
                .arg(sciezka)
                .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1));

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "mowa.h"
 
+#include "glosy.h"
+#include "pliki.h"
 #include "sygnaly.h"
 #include "wyrazy.h"
 #include "zasoby.h"
@@ -126,10 +128,25 @@ bool Uzupelniacz::zacznij(QString* blad) {
             return Blad(blad, QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień "
                                              "albo w tym miejscu jest plik).")
                                   .arg(dir.filePath(folder)));
-    m_zadania = Sprawdz(m_katalog).brakujaceNagrania();
+    const StanBanku stan = Sprawdz(m_katalog);
+    m_zadania = stan.brakujaceNagrania();
     if (!m_tylko.isEmpty())
         m_zadania.removeIf([&](const QString& s) { return !m_tylko.contains(s); });
-    if (!m_zadania.isEmpty() && QStandardPaths::findExecutable(Espeak).isEmpty())
+    // A one-syllable word the parent said serves as its syllable and its
+    // word in syllables: the child hears one voice for one word.
+    m_glosy = CzytajGlosy(m_katalog);
+    m_kopie.clear();
+    for (const Wyraz& w : stan.wyrazy)
+        if (w.poprawnaNazwa() && w.nagrania.size() == 3 &&
+            w.nagrania[0].obecnosc == Obecnosc::Jest &&
+            GlosNagrania(m_katalog, m_glosy, w.nagrania[0].sciezka) == Glos::Rodzic)
+            for (const Plik& p : {w.nagrania[1], w.nagrania[2]})
+                if (p.obecnosc == Obecnosc::Brak && !m_kopie.contains(p.sciezka))
+                    m_kopie.insert(p.sciezka, w.nagrania[0].sciezka);
+    const bool mowi = std::any_of(m_zadania.begin(), m_zadania.end(), [&](const QString& s) {
+        return s != PlikCiszy && !m_kopie.contains(s);
+    });
+    if (mowi && QStandardPaths::findExecutable(Espeak).isEmpty())
         return Blad(blad, QStringLiteral("Nie znaleziono syntezatora mowy espeak-ng. "
                                          "Zainstaluj pakiet espeak-ng i spróbuj jeszcze raz."));
     m_trwa = true;
@@ -162,6 +179,24 @@ void Uzupelniacz::uruchomKolejne() {
                 gotowy(sciezka, ZapiszPlik(m_katalog, sciezka, ZapiszWav(Cisza(300)), &blad)
                                     ? QString()
                                     : blad);
+            },
+            Qt::QueuedConnection);
+        uruchomKolejne();
+        return;
+    }
+    if (const QString wyraz = m_kopie.value(sciezka); !wyraz.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, sciezka, wyraz] {
+                if (m_anulowane)
+                    return;
+                QByteArray dane;
+                QString blad;
+                if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(wyraz), dane))
+                    blad = QStringLiteral("%1: nie można odczytać nagrania wyrazu").arg(sciezka);
+                else
+                    zapiszNagranie(sciezka, dane, {Glos::KopiaWyrazu, dane.size(), wyraz}, &blad);
+                gotowy(sciezka, blad);
             },
             Qt::QueuedConnection);
         uruchomKolejne();
@@ -207,10 +242,20 @@ void Uzupelniacz::skonczony(std::size_t miejsce) {
     if (proc->exitStatus() != QProcess::NormalExit || proc->exitCode() != 0 ||
         !DekodujWav(proc->readAllStandardOutput(), &probki))
         blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
-    else
-        ZapiszPlik(m_katalog, sciezka, ZapiszWav(PrzytnijKoniec(probki)), &blad);
+    else {
+        const QByteArray wav = ZapiszWav(PrzytnijKoniec(probki));
+        zapiszNagranie(sciezka, wav, {Glos::Syntezator, wav.size(), {}}, &blad);
+    }
     proc.release()->deleteLater();
     gotowy(sciezka, blad);
+}
+
+// The mark goes first: a recording on disk is never the synthesiser's
+// without saying so. A mark whose file never came matches no file.
+bool Uzupelniacz::zapiszNagranie(const QString& sciezka, const QByteArray& wav,
+                                 const ZnakGlosu& znak, QString* blad) {
+    m_glosy.insert(sciezka, znak);
+    return ZapiszGlosy(m_katalog, m_glosy, blad) && ZapiszPlik(m_katalog, sciezka, wav, blad);
 }
 
 void Uzupelniacz::gotowy(const QString& sciezka, const QString& blad) {

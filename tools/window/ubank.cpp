@@ -760,6 +760,8 @@ void TFBank::PoZmianie(bool udalo, const QString& tekst, const QString& rdzen) {
 void TFBank::PoZachowaniu(const QString& sciezka, double sekundy) {
     // The rows are rebuilt after the button's handler, not inside it; what
     // comes next (a change the take was kept for) may say more.
-    Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
+    Stan(QStringLiteral("Zapisano: %1 (%2 s).")
+             .arg(bank::OpisNagrania(sciezka))
+             .arg(sekundy, 0, 'f', 1));
     QTimer::singleShot(0, this, &TFBank::Odswiez);
 }
