@@ -11,12 +11,14 @@
 #include "ostatnibank.h"
 #include "plikibanku.h"
 #include "ubank.h"
+#include "wyrazy.h"
 #include "zasoby.h"
 
 #include "umiernik.h"
 #include "upodglad.h"
 #include "upokolei.h"
 
+#include "glosy.h"
 #include "sygnaly.h"
 #include "zmiany.h"
 #include <QDir>
@@ -30,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,13 +172,13 @@ private slots:
     void readOnlyBankOpensForViewing();
     void programNeedsAWord();
     void lastBankOpenedIsRemembered();
-
-private:
-    QTemporaryDir m_konfiguracja;
-
     void recordingFromAFileWaitsAsATake();
     void bankGoesIntoOneFileAndComesBack();
     void guidedPassKeepsEachTakeAndStopsAnyTime();
+    void showsWhoseVoiceEachRecordingIs();
+
+private:
+    QTemporaryDir m_konfiguracja;
 };
 
 void TestOknoBanku::initTestCase() {
@@ -189,7 +192,8 @@ void TestOknoBanku::fitsASmallScreenAndKeepsItsSize() {
     QTemporaryDir tmp;
     const QString k = tmp.path();
     QVERIFY(UtworzBank(k));
-    for (const char* wyraz : {"kot", "a-be-ce-de-e-ef-gie-ha-i-jo", "Kon-stan-ty-no-pol-czy-ka"})
+    for (const char* wyraz : {"kot", "a-be-ce-de-e-ef-gie-ha-i-jo", "Kon-stan-ty-no-pol-czy-ka",
+                              "hu-laj-no-ga", "od-żyw-ka"})
         Zapisz(k + QStringLiteral("/Zasoby/") + QString::fromUtf8(wyraz) + QStringLiteral(".jpg"),
                Obrazek());
     TFBank okno;
@@ -199,20 +203,53 @@ void TestOknoBanku::fitsASmallScreenAndKeepsItsSize() {
     // A 1366 × 768 laptop leaves about 1366 × 700 to a window.
     QVERIFY(okno.minimumSizeHint().width() <= 1366);
     QVERIFY(okno.minimumSizeHint().height() <= 700);
+    okno.resize(okno.minimumSizeHint().width(), 700);
+    QCoreApplication::processEvents();
     const QSize rozmiar = okno.size();
     auto* lista = okno.findChild<QTreeWidget*>(QStringLiteral("LVWyrazy"));
     const auto* obraz = okno.findChild<QLabel*>(QStringLiteral("PObrazek"));
-    QCOMPARE(lista->topLevelItemCount(), 3);
+    const auto* przewijanie = okno.findChild<QScrollArea*>(QStringLiteral("SANagrania"));
+    QCOMPARE(lista->topLevelItemCount(), 5);
+    QRect miejscePanelu, miejscePrzycisku;
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         lista->setCurrentItem(lista->topLevelItem(i));
         QCoreApplication::processEvents();
+        const QString wyraz = lista->topLevelItem(i)->text(0);
         QCOMPARE(okno.size(), rozmiar);
         // The picture keeps to its own place.
         for (const char* inny : {"PNazwa", "GBNagrania", "GBNowy", "LVWyrazy"})
             QVERIFY2(!WOknie(obraz).intersects(
                          WOknie(okno.findChild<QWidget*>(QString::fromLatin1(inny)))),
                      inny);
+        // The panel and its first row stay where they were for the word before.
+        const QRect panel = WOknie(okno.findChild<QWidget*>(QStringLiteral("GBNagrania")));
+        const QRect przycisk = WOknie(okno.findChild<QWidget*>(QStringLiteral("BNagraj0")));
+        if (i > 0) {
+            QCOMPARE(panel, miejscePanelu);
+            QCOMPARE(przycisk, miejscePrzycisku);
+        }
+        miejscePanelu = panel;
+        miejscePrzycisku = przycisk;
+        // Up to four syllables: every row is in sight without scrolling, and
+        // each name stays on one line.
+        const int wiersze = int(wyrazy::Sylaby(wyraz).size()) + 2;
+        const QRect widok = WOknie(przewijanie->viewport());
+        for (int w = 0; w < wiersze; ++w) {
+            const auto* opis = okno.findChild<QLabel*>(QStringLiteral("LOpisNagrania%1").arg(w));
+            QVERIFY2(opis, qPrintable(wyraz));
+            QVERIFY2(!opis->text().contains(u'\n') && !opis->wordWrap(), qPrintable(opis->text()));
+            QVERIFY2(opis->height() < 2 * opis->fontMetrics().lineSpacing(),
+                     qPrintable(opis->text()));
+            if (wiersze <= 6)
+                for (const char* nazwa : {"BNagraj%1", "BWczytaj%1"})
+                    QVERIFY2(widok.contains(WOknie(
+                                 okno.findChild<QWidget*>(QString::fromLatin1(nazwa).arg(w)))),
+                             qPrintable(wyraz + u' ' + QString::number(w)));
+        }
     }
+    // The long word's name is shown whole.
+    Wybierz(okno, QStringLiteral("od-żyw-ka"));
+    QCOMPARE(Element<QLabel>(okno, "LOpisNagrania0")->text(), QStringLiteral("Wyraz „odżywka”"));
 }
 
 void TestOknoBanku::fillInShowsProgressAndCancelsCleanly() {
@@ -765,13 +802,68 @@ void TestOknoBanku::programNeedsAWord() {
     Okno okno;
     okno.OtworzBank(k);
     okno.show();
-    for (const char* przycisk : {"BUruchom", "BMenu"}) {
-        QTest::mouseClick(Element<QPushButton>(okno, przycisk), Qt::LeftButton);
-        QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
-                 qPrintable(Stan(okno)));
+    // Greyed before any click, with the reason where the parent reads.
+    const char* przyciski[] = {"BUruchom", "BMenu", "BPoKolei"};
+    for (const char* przycisk : przyciski) {
+        QVERIFY2(!Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
+        QVERIFY2(Element<QPushButton>(okno, przycisk)
+                     ->toolTip()
+                     .contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+                 przycisk);
     }
+    QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+             qPrintable(Stan(okno)));
+
+    // The first word brings them back; deleting it greys them again.
+    const QString obrazek = tmp.filePath(QStringLiteral("kot.png"));
+    Zapisz(obrazek, Obrazek());
+    QVERIFY(okno.WybierzObrazekNowego(obrazek));
+    Element<QLineEdit>(okno, "EWyraz")->setText(QStringLiteral("kot"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BDodaj"), Qt::LeftButton);
+    QCOMPARE(Wyrazy(okno), QStringList{QStringLiteral("kot")});
+    for (const char* przycisk : przyciski)
+        QVERIFY2(Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
+    okno.odpowiedzi = {true};
+    QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
+    QCOMPARE(Wyrazy(okno), QStringList{});
+    for (const char* przycisk : przyciski)
+        QVERIFY2(!Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
+    QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+             qPrintable(Stan(okno)));
     QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("dane"))));
     qunsetenv("XDG_DATA_HOME");
+}
+
+// The list and the recordings panel tell the parent's voice from the
+// synthesiser's.
+void TestOknoBanku::showsWhoseVoiceEachRecordingIs() {
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    Bank(k, {QStringLiteral("ko-za"), QStringLiteral("ko-ra"), QStringLiteral("pies")});
+    QFile::remove(k + QStringLiteral("/Sylaby/ra.wav"));
+    Glosy znaki;
+    for (const char* s : {"Zasoby/koza.wav", "Sylaby/za.wav", "Sylabizacja/ko-za.wav",
+                          "Sylaby/ko.wav", "Sylabizacja/ko-ra.wav"})
+        znaki.insert(QString::fromUtf8(s), ZnakPliku(k, QString::fromUtf8(s), Glos::Syntezator));
+    QVERIFY(ZmienGlosy(k, znaki, {}));
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* lista = Element<QTreeWidget>(okno, "LVWyrazy");
+    const QStringList glosy{lista->topLevelItem(0)->text(3), lista->topLevelItem(1)->text(3),
+                            lista->topLevelItem(2)->text(3)};
+    QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za"),
+                                        QStringLiteral("pies")}));
+    QCOMPARE(glosy, (QStringList{QStringLiteral("Twój głos i syntezator"),
+                                 QStringLiteral("syntezator"), QStringLiteral("Twój głos")}));
+    Wybierz(okno, QStringLiteral("ko-ra"));
+    QStringList stany;
+    for (int i = 0; i < 4; ++i)
+        stany << Element<QLabel>(okno,
+                                 QStringLiteral("LStanNagrania%1").arg(i).toUtf8().constData())
+                     ->text();
+    QCOMPARE(stany, (QStringList{QStringLiteral("Twój głos"), QStringLiteral("syntezator"),
+                                 QStringLiteral("brak"), QStringLiteral("syntezator")}));
 }
 
 void TestOknoBanku::lastBankOpenedIsRemembered() {
