@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "upokolei.h"
 
+#include "glosy.h"
 #include "umiernik.h"
 #include "wyrazy.h"
 #include "zmiany.h"
@@ -30,7 +31,9 @@ QString Opis(const Pytanie& p) {
     const QString wyraz = wyrazy::Wyraz(p.rdzen);
     switch (p.rodzaj) {
     case Pytanie::Rodzaj::Wyraz:
-        return QStringLiteral("cały wyraz, zwyczajnie");
+        return p.jednosylabowy ? QStringLiteral("cały wyraz, zwyczajnie; posłuży też jako jego "
+                                                "sylaba")
+                               : QStringLiteral("cały wyraz, zwyczajnie");
     case Pytanie::Rodzaj::Sylaba:
         return QStringLiteral("sylaba wyrazu „%1”, sama").arg(wyraz);
     case Pytanie::Rodzaj::WSylabach:
@@ -59,7 +62,7 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
     auto* objasnienie = new QLabel(QStringLiteral(
         "Zaznacz wyrazy, które chcesz nagrać. Zaznaczone są te, którym czegoś brakuje. Edytor "
         "poprosi o każdy wyraz, jego sylaby i wyraz w sylabach, po kolei; sylaby, które są już "
-        "nagrane dla innych wyrazów, zostają."));
+        "nagrane dla innych wyrazów, zostają. Wyraz z jednej sylaby nagrywa się raz."));
     objasnienie->setWordWrap(true);
     m_lista = new QListWidget;
     m_lista->setObjectName(QStringLiteral("LWWyrazy"));
@@ -73,10 +76,15 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
     m_tylkoBrakujace = new QCheckBox(QStringLiteral("Tylko brakujące nagrania"));
     m_tylkoBrakujace->setObjectName(QStringLiteral("CBTylkoBrakujace"));
     m_tylkoBrakujace->setChecked(true);
+    m_syntezatora = new QCheckBox(QStringLiteral("Nagraj to, co mówi syntezator"));
+    m_syntezatora->setObjectName(QStringLiteral("CBSyntezatora"));
+    m_syntezatora->setToolTip(QStringLiteral("Edytor poprosi o nagrania, które powiedział "
+                                             "syntezator, żeby dziecko słyszało Twój głos"));
     auto* bZacznij = Przycisk(QStringLiteral("Zacznij"), "BZacznij");
     auto* bAnuluj = Przycisk(QStringLiteral("Anuluj"), "BAnulujPoKolei");
     auto* dolWyboru = new QHBoxLayout;
-    dolWyboru->addWidget(m_tylkoBrakujace, 1);
+    dolWyboru->addWidget(m_tylkoBrakujace);
+    dolWyboru->addWidget(m_syntezatora, 1);
     dolWyboru->addWidget(bZacznij);
     dolWyboru->addWidget(bAnuluj);
     ukladWyboru->addWidget(objasnienie);
@@ -149,8 +157,18 @@ void UNagrywaniePoKolei::BZacznijClick() {
     for (int i = 0; i < m_lista->count(); ++i)
         if (m_lista->item(i)->checkState() == Qt::Checked)
             wybrane << m_lista->item(i)->text();
+    // The synthesiser's recordings, as the bank notes them.
+    const Glosy glosy = CzytajGlosy(m_katalog);
+    QSet<QString> syntezatora;
+    for (const Wyraz& w : std::as_const(m_bank.wyrazy))
+        for (const Plik& p : w.nagrania)
+            if (GlosNagrania(m_katalog, glosy, p.sciezka) == Glos::Syntezator)
+                syntezatora.insert(p.sciezka);
     m_plan = wybrane.isEmpty() ? QList<Pytanie>()
-                               : PlanNagrywania(m_bank, wybrane, m_tylkoBrakujace->isChecked());
+                               : PlanNagrywania(m_bank, wybrane,
+                                                ZakresNagrywania{m_tylkoBrakujace->isChecked(),
+                                                                 m_syntezatora->isChecked()},
+                                                syntezatora);
     if (m_plan.isEmpty()) {
         m_lista->setToolTip({});
         setWindowTitle(QStringLiteral("Nagrywaj po kolei: nie ma czego nagrać"));
@@ -184,9 +202,12 @@ void UNagrywaniePoKolei::Pokaz() {
     m_powiedz->setText(QStringLiteral("„%1”").arg(p.tekst));
     m_opis->setText(Opis(p));
     m_stan->setText(
-        p.jest ? QStringLiteral("To nagranie już jest; nowe je zastąpi (można to cofnąć). Kliknij "
-                                "„Nagraj”, powiedz i kliknij „Zatrzymaj”.")
-               : QStringLiteral("Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”."));
+        p.syntezatora ? QStringLiteral("To nagranie powiedział syntezator; Twoje je zastąpi (można "
+                                       "to cofnąć). Kliknij „Nagraj”, powiedz i kliknij "
+                                       "„Zatrzymaj”.")
+        : p.jest ? QStringLiteral("To nagranie już jest; nowe je zastąpi (można to cofnąć). "
+                                  "Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”.")
+                 : QStringLiteral("Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”."));
     Przyciski();
 }
 

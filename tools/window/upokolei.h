@@ -67,6 +67,7 @@ private:
     QStackedWidget* m_strony;
     QListWidget* m_lista;
     QCheckBox* m_tylkoBrakujace;
+    QCheckBox* m_syntezatora;
     QLabel* m_licznik;
     QLabel* m_obrazek;
     QLabel* m_powiedz;
