@@ -824,8 +824,8 @@ void TFBank::BMenuClick() {
     if (wpis.isEmpty())
         Stan(blad);
     else
-        Stan(QStringLiteral("Dodano do menu programów pozycję „MirovalPlus: %1” (%2).")
-                 .arg(QFileInfo(m_katalog).fileName(), wpis));
+        Stan(QStringLiteral("Dodano do menu programów pozycję „MirovalPlus: %1”.")
+                 .arg(QFileInfo(m_katalog).fileName()));
 }
 
 bool TFBank::WybierzObrazekNowego(const QString& plik) {
