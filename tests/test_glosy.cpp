@@ -103,9 +103,25 @@ private slots:
         QCOMPARE(czytane.value(QStringLiteral("Sylaby/ko.wav")).rozmiar, 10);
         QCOMPARE(czytane.value(QStringLiteral("Zasoby/koza.wav")).rozmiar, 20);
 
+        // Marks added at the end: a line cut short by a crash before them
+        // stays apart, and a later mark counts over an earlier one.
+        Zapisz(k + u'/' + PlikGlosow, QByteArrayLiteral("syntezator\t10\tSylaby/ko.wav\nsynt"));
+        QVERIFY(DopiszGlosy(k, {{QStringLiteral("Sylaby/ko.wav"), {Glos::Syntezator, 30, {}}},
+                                {QStringLiteral("Sylaby/za.wav"), {Glos::Syntezator, 40, {}}}}));
+        const Glosy dopisane = CzytajGlosy(k);
+        QCOMPARE(dopisane.value(QStringLiteral("Sylaby/ko.wav")).rozmiar, 30);
+        QCOMPARE(dopisane.value(QStringLiteral("Sylaby/za.wav")).rozmiar, 40);
+        QCOMPARE(dopisane.size(), 2);
+        // Never through a link.
+        QVERIFY(QFile::remove(k + u'/' + PlikGlosow));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("gdzie-indziej")), k + u'/' + PlikGlosow));
+        QVERIFY(!DopiszGlosy(k, {{QStringLiteral("Sylaby/ko.wav"), {Glos::Syntezator, 30, {}}}}));
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("gdzie-indziej"))));
+
         // No marks left: no file.
         QVERIFY(ZapiszGlosy(k, {}));
         QVERIFY(!QFileInfo::exists(k + u'/' + PlikGlosow));
+        QVERIFY(!QFileInfo(k + u'/' + PlikGlosow).isSymLink());
     }
 
     // A mark stands only for the file it was made for; without one a

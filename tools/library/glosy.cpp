@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bank {
 
@@ -55,11 +59,15 @@ Glosy CzytajGlosy(const QString& katalog) {
     return glosy;
 }
 
-QByteArray TekstGlosow(const Glosy& glosy) {
-    QByteArray dane = QByteArrayLiteral(
-        "# Nagrania tego banku, których nie nagrał rodzic: \"syntezator\" to głos syntezatora,\n"
-        "# \"wyraz\" to nagranie wyrazu jednosylabowego użyte też jako jego sylaba.\n"
-        "# Nagranie, którego tu nie ma, jest nagraniem rodzica.\n");
+namespace {
+
+const QByteArray Naglowek = QByteArrayLiteral(
+    "# Nagrania tego banku, których nie nagrał rodzic: \"syntezator\" to głos syntezatora,\n"
+    "# \"wyraz\" to nagranie wyrazu jednosylabowego użyte też jako jego sylaba.\n"
+    "# Nagranie, którego tu nie ma, jest nagraniem rodzica.\n");
+
+QByteArray Wiersze(const Glosy& glosy) {
+    QByteArray dane;
     QStringList sciezki = glosy.keys();
     sciezki.sort();
     for (const QString& s : std::as_const(sciezki)) {
@@ -73,6 +81,53 @@ QByteArray TekstGlosow(const Glosy& glosy) {
         dane += '\n';
     }
     return dane;
+}
+
+} // namespace
+
+QByteArray TekstGlosow(const Glosy& glosy) {
+    return Naglowek + Wiersze(glosy);
+}
+
+bool DopiszGlosy(const QString& katalog, const Glosy& glosy, QString* blad) {
+    const QByteArray wiersze = Wiersze(glosy);
+    if (wiersze.isEmpty())
+        return true;
+    // Never through a link, never into anything but a plain file.
+    const int fd = ::open(QFile::encodeName(QDir(katalog).filePath(PlikGlosow)).constData(),
+                          O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Blad(blad, QStringLiteral("Nie można zapisać, czyim głosem są nagrania: %1.")
+                              .arg(OpisBleduSystemu(errno)));
+    struct stat st {};
+    QByteArray dane;
+    char ostatni = '\n';
+    bool udalo = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                 (st.st_size == 0 || ::pread(fd, &ostatni, 1, st.st_size - 1) == 1);
+    // A new file starts with its note; a line cut short by a crash ends
+    // before the new ones begin.
+    if (st.st_size == 0)
+        dane = Naglowek;
+    else if (ostatni != '\n')
+        dane = "\n";
+    dane += wiersze;
+    int numer = 0;
+    for (qsizetype zapisane = 0; udalo && zapisane < dane.size();) {
+        const ssize_t n = ::write(fd, dane.constData() + zapisane, size_t(dane.size() - zapisane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        udalo = n > 0;
+        zapisane += n > 0 ? n : 0;
+        numer = errno;
+    }
+    udalo = udalo && ::fdatasync(fd) == 0;
+    if (!udalo && numer == 0)
+        numer = errno;
+    ::close(fd);
+    if (!udalo)
+        return Blad(blad, QStringLiteral("Nie można zapisać, czyim głosem są nagrania: %1.")
+                              .arg(OpisBleduSystemu(numer)));
+    return true;
 }
 
 bool ZapiszGlosy(const QString& katalog, const Glosy& glosy, QString* blad) {

@@ -48,6 +48,11 @@ QByteArray TekstGlosow(const Glosy& glosy);
 // Writes the file whole or not at all; with no marks left, removes it.
 bool ZapiszGlosy(const QString& katalog, const Glosy& glosy, QString* blad = nullptr);
 
+// Adds marks to the end of the file, flushed to the disk before it returns:
+// one short write, however long the file. A later line for a recording
+// counts over an earlier one; ZapiszGlosy writes the list anew.
+bool DopiszGlosy(const QString& katalog, const Glosy& glosy, QString* blad = nullptr);
+
 // Whose voice the recording in the bank is, by its mark, when the file is
 // still the one the mark was made for; the parent's otherwise.
 Glos GlosNagrania(const QString& katalog, const Glosy& glosy, const QString& sciezka);

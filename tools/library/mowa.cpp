@@ -134,12 +134,12 @@ bool Uzupelniacz::zacznij(QString* blad) {
         m_zadania.removeIf([&](const QString& s) { return !m_tylko.contains(s); });
     // A one-syllable word the parent said serves as its syllable and its
     // word in syllables: the child hears one voice for one word.
-    m_glosy = CzytajGlosy(m_katalog);
+    const Glosy glosy = CzytajGlosy(m_katalog);
     m_kopie.clear();
     for (const Wyraz& w : stan.wyrazy)
         if (w.poprawnaNazwa() && w.nagrania.size() == 3 &&
             w.nagrania[0].obecnosc == Obecnosc::Jest &&
-            GlosNagrania(m_katalog, m_glosy, w.nagrania[0].sciezka) == Glos::Rodzic)
+            GlosNagrania(m_katalog, glosy, w.nagrania[0].sciezka) == Glos::Rodzic)
             for (const Plik& p : {w.nagrania[1], w.nagrania[2]})
                 if (p.obecnosc == Obecnosc::Brak && !m_kopie.contains(p.sciezka))
                     m_kopie.insert(p.sciezka, w.nagrania[0].sciezka);
@@ -238,24 +238,29 @@ void Uzupelniacz::skonczony(std::size_t miejsce) {
         return;
     }
     Probki probki;
+    const bool udalo = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0 &&
+                       DekodujWav(proc->readAllStandardOutput(), &probki);
+    proc.release()->deleteLater();
+    // The next recording is spoken while this one is written.
+    uruchomKolejne();
     QString blad;
-    if (proc->exitStatus() != QProcess::NormalExit || proc->exitCode() != 0 ||
-        !DekodujWav(proc->readAllStandardOutput(), &probki))
+    if (!udalo) {
         blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
-    else {
+    } else {
         const QByteArray wav = ZapiszWav(PrzytnijKoniec(probki));
         zapiszNagranie(sciezka, wav, {Glos::Syntezator, wav.size(), {}}, &blad);
     }
-    proc.release()->deleteLater();
     gotowy(sciezka, blad);
 }
 
-// The mark goes first: a recording on disk is never the synthesiser's
-// without saying so. A mark whose file never came matches no file.
+// The mark goes first, added to the end of the bank's file: a recording on
+// disk is never the synthesiser's without saying so. A mark whose file never
+// came matches no file.
 bool Uzupelniacz::zapiszNagranie(const QString& sciezka, const QByteArray& wav,
                                  const ZnakGlosu& znak, QString* blad) {
-    m_glosy.insert(sciezka, znak);
-    return ZapiszGlosy(m_katalog, m_glosy, blad) && ZapiszPlik(m_katalog, sciezka, wav, blad);
+    m_dopisane = true;
+    return DopiszGlosy(m_katalog, {{sciezka, znak}}, blad) &&
+           ZapiszPlik(m_katalog, sciezka, wav, blad);
 }
 
 void Uzupelniacz::gotowy(const QString& sciezka, const QString& blad) {
@@ -288,6 +293,9 @@ void Uzupelniacz::zakoncz() {
     if (!m_trwa)
         return;
     m_trwa = false;
+    // The marks added one by one, written again as one list.
+    if (std::exchange(m_dopisane, false))
+        ZapiszGlosy(m_katalog, CzytajGlosy(m_katalog));
     emit zakonczone();
 }
 

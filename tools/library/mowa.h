@@ -89,7 +89,7 @@ private:
                         QString* blad);
 
     QString m_katalog;
-    Glosy m_glosy;
+    bool m_dopisane = false;         // marks were added to the bank's file
     QHash<QString, QString> m_kopie; // a syllable -> the parent's word it is copied from
     Wymowa m_wymowa;
     QStringList m_tylko;
