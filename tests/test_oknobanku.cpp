@@ -21,6 +21,7 @@
 #include "glosy.h"
 #include "sygnaly.h"
 #include "zmiany.h"
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -864,6 +865,25 @@ void TestOknoBanku::showsWhoseVoiceEachRecordingIs() {
                      ->text();
     QCOMPARE(stany, (QStringList{QStringLiteral("Twój głos"), QStringLiteral("syntezator"),
                                  QStringLiteral("brak"), QStringLiteral("syntezator")}));
+
+    // The guided pass ticks the words with something missing, and those the
+    // synthesiser speaks in when asked to take what it says.
+    UNagrywaniePoKolei poKolei(&okno, k, Sprawdz(k), nullptr);
+    const auto zaznaczone = [&] {
+        QStringList wynik;
+        auto* wyrazy = Element<QListWidget>(poKolei, "LWWyrazy");
+        for (int i = 0; i < wyrazy->count(); ++i)
+            if (wyrazy->item(i)->checkState() == Qt::Checked)
+                wynik << wyrazy->item(i)->text();
+        return wynik;
+    };
+    QCOMPARE(zaznaczone(), QStringList{QStringLiteral("ko-ra")});
+    Element<QCheckBox>(poKolei, "CBSyntezatora")->setChecked(true);
+    QCOMPARE(zaznaczone(), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+    Element<QCheckBox>(poKolei, "CBTylkoBrakujace")->setChecked(false);
+    QCOMPARE(zaznaczone(), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+    Element<QCheckBox>(poKolei, "CBSyntezatora")->setChecked(false);
+    QCOMPARE(zaznaczone(), QStringList{});
 }
 
 void TestOknoBanku::lastBankOpenedIsRemembered() {

@@ -21,6 +21,11 @@ namespace bank {
 
 namespace {
 
+// What each word of the list has: something missing, something the
+// synthesiser says.
+constexpr int RolaBraku = Qt::UserRole;
+constexpr int RolaSyntezatora = Qt::UserRole + 1;
+
 QPushButton* Przycisk(const QString& tekst, const char* nazwa) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(nazwa));
@@ -66,25 +71,50 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
     objasnienie->setWordWrap(true);
     m_lista = new QListWidget;
     m_lista->setObjectName(QStringLiteral("LWWyrazy"));
+    // The synthesiser's recordings, as the bank notes them.
+    const Glosy glosy = CzytajGlosy(m_katalog);
+    for (const Wyraz& w : std::as_const(m_bank.wyrazy))
+        for (const Plik& p : w.nagrania)
+            if (p.obecnosc == Obecnosc::Jest &&
+                GlosNagrania(m_katalog, glosy, p.sciezka) == Glos::Syntezator)
+                m_syntezatora.insert(p.sciezka);
     for (const Wyraz& w : std::as_const(m_bank.wyrazy)) {
         if (!w.poprawnaNazwa())
             continue;
         auto* item = new QListWidgetItem(w.rdzen, m_lista);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(RolaBraku, !w.kompletny());
+        item->setData(RolaSyntezatora,
+                      std::any_of(w.nagrania.begin(), w.nagrania.end(), [&](const Plik& p) {
+                          return m_syntezatora.contains(p.sciezka);
+                      }));
         item->setCheckState(w.kompletny() ? Qt::Unchecked : Qt::Checked);
     }
     m_tylkoBrakujace = new QCheckBox(QStringLiteral("Tylko brakujące nagrania"));
     m_tylkoBrakujace->setObjectName(QStringLiteral("CBTylkoBrakujace"));
     m_tylkoBrakujace->setChecked(true);
-    m_syntezatora = new QCheckBox(QStringLiteral("Nagraj to, co mówi syntezator"));
-    m_syntezatora->setObjectName(QStringLiteral("CBSyntezatora"));
-    m_syntezatora->setToolTip(QStringLiteral("Edytor poprosi o nagrania, które powiedział "
-                                             "syntezator, żeby dziecko słyszało Twój głos"));
+    m_coMowiSyntezator = new QCheckBox(QStringLiteral("Nagraj to, co mówi syntezator"));
+    m_coMowiSyntezator->setObjectName(QStringLiteral("CBSyntezatora"));
+    m_coMowiSyntezator->setToolTip(QStringLiteral("Edytor poprosi o nagrania, które powiedział "
+                                                  "syntezator, żeby dziecko słyszało Twój głos"));
+    // The words ticked follow what is asked for: those with something
+    // missing, those with something the synthesiser says.
+    const auto zaznacz = [this] {
+        for (int i = 0; i < m_lista->count(); ++i) {
+            QListWidgetItem* item = m_lista->item(i);
+            const bool tak =
+                (m_tylkoBrakujace->isChecked() && item->data(RolaBraku).toBool()) ||
+                (m_coMowiSyntezator->isChecked() && item->data(RolaSyntezatora).toBool());
+            item->setCheckState(tak ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    connect(m_tylkoBrakujace, &QCheckBox::toggled, this, zaznacz);
+    connect(m_coMowiSyntezator, &QCheckBox::toggled, this, zaznacz);
     auto* bZacznij = Przycisk(QStringLiteral("Zacznij"), "BZacznij");
     auto* bAnuluj = Przycisk(QStringLiteral("Anuluj"), "BAnulujPoKolei");
     auto* dolWyboru = new QHBoxLayout;
     dolWyboru->addWidget(m_tylkoBrakujace);
-    dolWyboru->addWidget(m_syntezatora, 1);
+    dolWyboru->addWidget(m_coMowiSyntezator, 1);
     dolWyboru->addWidget(bZacznij);
     dolWyboru->addWidget(bAnuluj);
     ukladWyboru->addWidget(objasnienie);
@@ -157,18 +187,11 @@ void UNagrywaniePoKolei::BZacznijClick() {
     for (int i = 0; i < m_lista->count(); ++i)
         if (m_lista->item(i)->checkState() == Qt::Checked)
             wybrane << m_lista->item(i)->text();
-    // The synthesiser's recordings, as the bank notes them.
-    const Glosy glosy = CzytajGlosy(m_katalog);
-    QSet<QString> syntezatora;
-    for (const Wyraz& w : std::as_const(m_bank.wyrazy))
-        for (const Plik& p : w.nagrania)
-            if (GlosNagrania(m_katalog, glosy, p.sciezka) == Glos::Syntezator)
-                syntezatora.insert(p.sciezka);
     m_plan = wybrane.isEmpty() ? QList<Pytanie>()
                                : PlanNagrywania(m_bank, wybrane,
                                                 ZakresNagrywania{m_tylkoBrakujace->isChecked(),
-                                                                 m_syntezatora->isChecked()},
-                                                syntezatora);
+                                                                 m_coMowiSyntezator->isChecked()},
+                                                m_syntezatora);
     if (m_plan.isEmpty()) {
         m_lista->setToolTip({});
         setWindowTitle(QStringLiteral("Nagrywaj po kolei: nie ma czego nagrać"));
