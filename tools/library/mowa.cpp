@@ -106,9 +106,12 @@ Uzupelniacz::Uzupelniacz(const QString& katalog, const Wymowa& wymowa, const QSt
     : QObject(parent)
     , m_katalog(katalog)
     , m_wymowa(wymowa)
-    , m_tylko(tylko) {}
+    , m_tylko(tylko) {
+    m_pula.setMaxThreadCount(4);
+}
 
 Uzupelniacz::~Uzupelniacz() {
+    m_pula.waitForDone();
     for (auto& proc : m_procesy)
         if (proc) {
             proc->disconnect(this);
@@ -234,23 +237,48 @@ void Uzupelniacz::skonczony(std::size_t miejsce) {
                                   "Zainstaluj pakiet espeak-ng i spróbuj jeszcze raz.")};
         proc.release()->deleteLater();
         m_anulowane = true;
+        m_pula.waitForDone();
+        odbierzWyniki();
         zakoncz();
         return;
     }
-    Probki probki;
-    const bool udalo = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0 &&
-                       DekodujWav(proc->readAllStandardOutput(), &probki);
+    const bool udalo = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0;
+    const QByteArray mowa = proc->readAllStandardOutput();
     proc.release()->deleteLater();
-    // The next recording is spoken while this one is written.
+    // The next recording is spoken while this one is trimmed and written,
+    // beside the event loop: writing each whole to the disk takes about as
+    // long as the synthesiser takes to say it.
     uruchomKolejne();
-    QString blad;
-    if (!udalo) {
-        blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
-    } else {
-        const QByteArray wav = ZapiszWav(PrzytnijKoniec(probki));
-        zapiszNagranie(sciezka, wav, {Glos::Syntezator, wav.size(), {}}, &blad);
+    m_dopisane = true;
+    m_pula.start([this, sciezka, udalo, mowa, katalog = m_katalog] {
+        Probki probki;
+        QString blad;
+        if (!udalo || !DekodujWav(mowa, &probki)) {
+            blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
+        } else {
+            const QByteArray wav = ZapiszWav(PrzytnijKoniec(probki));
+            // The mark goes first: a recording on disk is never the
+            // synthesiser's without saying so.
+            if (DopiszGlosy(katalog, {{sciezka, {Glos::Syntezator, wav.size(), {}}}}, &blad))
+                ZapiszPlik(katalog, sciezka, wav, &blad);
+        }
+        {
+            const QMutexLocker blokada(&m_mutexWynikow);
+            m_wyniki.append({sciezka, blad});
+        }
+        QMetaObject::invokeMethod(this, &Uzupelniacz::odbierzWyniki, Qt::QueuedConnection);
+    });
+}
+
+// The recordings written beside the event loop, told about on it.
+void Uzupelniacz::odbierzWyniki() {
+    QList<QPair<QString, QString>> wyniki;
+    {
+        const QMutexLocker blokada(&m_mutexWynikow);
+        wyniki.swap(m_wyniki);
     }
-    gotowy(sciezka, blad);
+    for (const auto& [sciezka, blad] : std::as_const(wyniki))
+        gotowy(sciezka, blad);
 }
 
 // The mark goes first, added to the end of the bank's file: a recording on
@@ -286,6 +314,9 @@ void Uzupelniacz::anuluj() {
             proc->waitForFinished(2000);
             proc.reset();
         }
+    // What is being written is written whole, and counted.
+    m_pula.waitForDone();
+    odbierzWyniki();
     zakoncz();
 }
 

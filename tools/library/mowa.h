@@ -9,9 +9,12 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -89,8 +92,14 @@ private:
                         QString* blad);
 
     QString m_katalog;
-    bool m_dopisane = false;         // marks were added to the bank's file
-    QHash<QString, QString> m_kopie; // a syllable -> the parent's word it is copied from
+    bool m_dopisane = false; // marks were added to the bank's file
+    void odbierzWyniki();
+    // The synthesised recordings are trimmed and written here, and what
+    // became of each is handed back to the event loop.
+    QThreadPool m_pula;
+    QMutex m_mutexWynikow;
+    QList<QPair<QString, QString>> m_wyniki; // a recording, and why it failed
+    QHash<QString, QString> m_kopie;         // a syllable -> the parent's word it is copied from
     Wymowa m_wymowa;
     QStringList m_tylko;
     QStringList m_zadania;
