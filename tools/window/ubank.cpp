@@ -658,8 +658,10 @@ void TFBank::BPoKoleiClick() {
     okno->setWindowModality(Qt::WindowModal);
     connect(okno, &QDialog::finished, this, [this, okno] {
         Odswiez();
-        Stan(QStringLiteral("Nagrywanie po kolei: zapisano nagrań: %1. Można to cofnąć.")
-                 .arg(okno->zapisane().size()));
+        Stan(okno->zapisane().isEmpty()
+                 ? QStringLiteral("Nagrywanie po kolei: nic nie zapisano.")
+                 : QStringLiteral("Nagrywanie po kolei: zapisano nagrań: %1. Można to cofnąć.")
+                       .arg(okno->zapisane().size()));
     });
     okno->show();
 }

@@ -65,7 +65,8 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
     auto* wybor = new QWidget;
     auto* ukladWyboru = new QVBoxLayout(wybor);
     auto* objasnienie = new QLabel(QStringLiteral(
-        "Zaznacz wyrazy, które chcesz nagrać. Zaznaczone są te, którym czegoś brakuje. Edytor "
+        "Zaznacz wyrazy, które chcesz nagrać. Zaznaczone są te, którym czegoś brakuje, a gdy "
+        "zaznaczysz „Nagraj to, co mówi syntezator”, także te, w których mówi syntezator. Edytor "
         "poprosi o każdy wyraz, jego sylaby i wyraz w sylabach, po kolei; sylaby, które są już "
         "nagrane dla innych wyrazów, zostają. Wyraz z jednej sylaby nagrywa się raz."));
     objasnienie->setWordWrap(true);
@@ -225,9 +226,10 @@ void UNagrywaniePoKolei::Pokaz() {
     m_powiedz->setText(QStringLiteral("„%1”").arg(p.tekst));
     m_opis->setText(Opis(p));
     m_stan->setText(
-        p.syntezatora ? QStringLiteral("To nagranie powiedział syntezator; Twoje je zastąpi (można "
-                                       "to cofnąć). Kliknij „Nagraj”, powiedz i kliknij "
-                                       "„Zatrzymaj”.")
+        p.syntezatora
+            ? QStringLiteral("To nagranie powiedział syntezator; Twoje nagranie je zastąpi (można "
+                             "to cofnąć). Kliknij „Nagraj”, powiedz i kliknij "
+                             "„Zatrzymaj”.")
         : p.jest ? QStringLiteral("To nagranie już jest; nowe je zastąpi (można to cofnąć). "
                                   "Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”.")
                  : QStringLiteral("Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”."));
