@@ -9,6 +9,7 @@
 
 #include "archiwum.h"
 #include "dekoder.h"
+#include "glosy.h"
 #include "mowa.h"
 #include "ostatnibank.h"
 #include "platform/gui/application.h"
@@ -307,14 +308,19 @@ int wczytajNagranie(const QString& katalog, const QString& co, const QString& pl
     // Saved as the editor saves a take: the parent's voice, and for a
     // one-syllable word its syllable and its word in syllables as well.
     // The old recording is let go when the changes end, as --replace asks.
+    const QStringList kopie = bank::KopieWyrazu(katalog, bank::CzytajGlosy(katalog), sciezka);
     {
         bank::Zmiany zmiany(katalog);
         if (!zmiany.zapiszNagranie(sciezka, bank::ZapiszWav(probki), &tekst))
             return blad(tekst.simplified());
     }
-    wypisz(QStringLiteral("Zapisano %1 (%2 s).")
+    QString takze;
+    if (!kopie.isEmpty())
+        takze = QStringLiteral(", także jako %1").arg(kopie.join(QStringLiteral(" i ")));
+    wypisz(QStringLiteral("Zapisano %1 (%2 s)%3.")
                .arg(sciezka)
-               .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1));
+               .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1)
+               .arg(takze));
     return 0;
 }
 
