@@ -17,7 +17,7 @@
 // - the cost of one forward step through the real path.
 // Figures are printed, never checked.
 
-#include "wyrazy.h"
+#include "largebank.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -40,23 +40,12 @@
 
 namespace {
 
+using namespace bench;
+
 constexpr int Rounds = 9;
 constexpr int LargeBankSize = 5000;
 constexpr int HugeBankSize = 50000;
 constexpr int Steps = 40;
-
-struct Stats {
-    double median = 0, min = 0, max = 0;
-};
-
-Stats stats(QList<double> v) {
-    if (v.isEmpty())
-        return {};
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    return {median, v.front(), v.back()};
-}
 
 // An X server of the benchmark's own, on the first free display number.
 class Xvfb {
@@ -138,136 +127,6 @@ Run runChild(const QString& program, const QStringList& arguments, const QString
     return run;
 }
 
-// ---- The generated bank: made once, reused by later runs. ----
-
-// Polish-looking syllables, Polish letters included.
-QStringList syllablePool() {
-    const QStringList onsets = {
-        QStringLiteral("b"),  QStringLiteral("c"),  QStringLiteral("d"),  QStringLiteral("f"),
-        QStringLiteral("g"),  QStringLiteral("h"),  QStringLiteral("j"),  QStringLiteral("k"),
-        QStringLiteral("l"),  QStringLiteral("ł"),  QStringLiteral("m"),  QStringLiteral("n"),
-        QStringLiteral("p"),  QStringLiteral("r"),  QStringLiteral("s"),  QStringLiteral("t"),
-        QStringLiteral("w"),  QStringLiteral("z"),  QStringLiteral("ś"),  QStringLiteral("ż"),
-        QStringLiteral("ź"),  QStringLiteral("ć"),  QStringLiteral("ch"), QStringLiteral("cz"),
-        QStringLiteral("sz"), QStringLiteral("rz"), QStringLiteral("dz"), QStringLiteral("kr"),
-        QStringLiteral("pr"), QStringLiteral("st")};
-    const QStringList vowels = {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("i"),
-                                QStringLiteral("o"), QStringLiteral("u"), QStringLiteral("y"),
-                                QStringLiteral("ą"), QStringLiteral("ę"), QStringLiteral("ó")};
-    const QStringList codas = {QString(),           QString(),           QString(),
-                               QStringLiteral("n"), QStringLiteral("k"), QStringLiteral("sz"),
-                               QStringLiteral("ń"), QStringLiteral("ł")};
-    QStringList pool;
-    for (const QString& o : onsets)
-        for (const QString& v : vowels)
-            for (const QString& c : codas)
-                if (!pool.contains(o + v + c))
-                    pool << o + v + c;
-    return pool;
-}
-
-// A picture like a drawn word picture: a light background and a few
-// overlapping coloured shapes, different for every word.
-QImage picture(std::mt19937& random) {
-    std::uniform_int_distribution<int> byte(0, 255), light(200, 255), count(3, 7);
-    std::uniform_int_distribution<int> x(0, 434), y(0, 343), extent(40, 220), kind(0, 2);
-    QImage image(435, 344, QImage::Format_RGB32);
-    image.fill(QColor(light(random), light(random), light(random)));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0, n = count(random); i < n; ++i) {
-        const QColor colour(byte(random), byte(random), byte(random));
-        painter.setBrush(colour);
-        painter.setPen(QPen(colour.darker(160), 3));
-        const QRect r(x(random) - 60, y(random) - 60, extent(random), extent(random));
-        switch (kind(random)) {
-        case 0:
-            painter.drawEllipse(r);
-            break;
-        case 1:
-            painter.drawRoundedRect(r, 18, 18);
-            break;
-        default: {
-            QPainterPath path;
-            path.moveTo(r.center().x(), r.top());
-            path.lineTo(r.right(), r.bottom());
-            path.lineTo(r.left(), r.bottom());
-            path.closeSubpath();
-            painter.drawPath(path);
-        }
-        }
-    }
-    return image;
-}
-
-// A short mono recording: a tone of the given pitch and length.
-bool writeWav(const QString& path, double hertz, int ms) {
-    constexpr quint32 Rate = 22050;
-    const quint32 samples = Rate * quint32(ms) / 1000;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << Rate << quint32(Rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        out << qint16(6000 * std::sin(2 * M_PI * hertz * i / Rate));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
-}
-
-// Fills the folder with a bank of `count` words: a picture and a recording of
-// the word in Zasoby, the word in syllables in Sylabizacja, every syllable in
-// Sylaby. A folder that already holds a whole bank is kept as it is.
-bool makeLargeBank(const QString& folder, int count) {
-    const QString done = folder + QStringLiteral("/.complete-%1").arg(count);
-    if (QFile::exists(done))
-        return true;
-    std::printf("Making a bank of %d pictures in %s (once)...\n", count, qPrintable(folder));
-    std::fflush(stdout);
-    QDir dir(folder);
-    for (const char* sub : {"Zasoby", "Sylaby", "Sylabizacja"})
-        if (!dir.mkpath(QString::fromLatin1(sub)))
-            return false;
-    std::mt19937 random(20261216);
-    const QStringList pool = syllablePool();
-    std::uniform_int_distribution<qsizetype> pick(0, pool.size() - 1);
-    std::discrete_distribution<int> length({0, 20, 35, 28, 12, 5}); // syllables per word
-    std::uniform_real_distribution<double> pitch(150, 400);
-    QSet<QString> words, syllables;
-    while (words.size() < count) {
-        QStringList parts;
-        for (int i = 0, n = length(random); i < n; ++i)
-            parts << pool[pick(random)];
-        const QString divided = parts.join(u'-');
-        const QString word = wyrazy::Wyraz(divided);
-        if (words.contains(word))
-            continue;
-        words.insert(word);
-        bool ok = picture(random).save(dir.filePath(QStringLiteral("Zasoby/%1.jpg").arg(divided)),
-                                       "JPG", 90) &&
-                  writeWav(dir.filePath(QStringLiteral("Zasoby/%1.wav").arg(word)), pitch(random),
-                           300 + 150 * int(parts.size())) &&
-                  writeWav(dir.filePath(QStringLiteral("Sylabizacja/%1.wav").arg(divided)),
-                           pitch(random), 450 * int(parts.size()));
-        for (const QString& s : parts)
-            if (!syllables.contains(s)) {
-                syllables.insert(s);
-                ok = ok && writeWav(dir.filePath(QStringLiteral("Sylaby/%1.wav").arg(s)),
-                                    pitch(random), 250);
-            }
-        if (!ok)
-            return false;
-    }
-    QFile marker(done);
-    return writeWav(dir.filePath(QStringLiteral("Sylaby/silence.wav")), 0, 300) &&
-           marker.open(QIODevice::WriteOnly);
-}
-
 // A file at `link` that is the file at `target`: a hard link, so that a bank
 // of tens of thousands of files takes the room of a few; a copy where the
 // file system allows no link.
@@ -333,12 +192,6 @@ bool makeHugeBank(const QString& folder, int count) {
     QFile marker(done);
     return writeWav(dir.filePath(QStringLiteral("Sylaby/silence.wav")), 0, 300) &&
            marker.open(QIODevice::WriteOnly);
-}
-
-int pictureCount(const QString& bank) {
-    return int(QDir(bank + QStringLiteral("/Zasoby"))
-                   .entryList({QStringLiteral("*.jpg")}, QDir::Files)
-                   .size());
 }
 
 void printStats(const char* label, const Stats& s, const char* unit) {

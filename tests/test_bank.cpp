@@ -466,7 +466,8 @@ void TestBank::speakMissingFillsExactlyWhatWasMissing() {
     for (const QString& s : std::as_const(zapisane))
         QVERIFY2(DekodujWav(Czytaj(k + u'/' + s)), qPrintable(s));
     QVERIFY(!QFileInfo::exists(k + QStringLiteral("/nigdzie.wav")));
-    // Only the broken recording and the link are left, and nothing beside the files.
+    // Only the broken recording and the link are left, and nothing beside the
+    // files but the note of whose voice they are.
     const StanBanku stan = Sprawdz(k);
     QStringList problemy;
     for (const Problem& p : stan.problemy)
@@ -475,7 +476,7 @@ void TestBank::speakMissingFillsExactlyWhatWasMissing() {
     QCOMPARE(problemy,
              (QStringList{QStringLiteral("Sylaby/ra.wav"), QStringLiteral("Zasoby/kot.wav")}));
     QCOMPARE(QDir(k).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             (QStringList{Sylabizacja, Sylaby, Zasoby}));
+             (QStringList{QStringLiteral("glosy.txt"), Sylabizacja, Sylaby, Zasoby}));
     QFile::remove(k + QStringLiteral("/Sylaby/ra.wav"));
     QCOMPARE(Narzedzie({QStringLiteral("speak-missing"), k}).wiersze,
              QStringList{QStringLiteral("[1/1] Sylaby/ra.wav")});

@@ -115,6 +115,8 @@ private slots:
     void suggestionIsOfferedUnderTheField();
     void renameDividesAgainAndCarriesTheWordsRecordings();
     void deleteKeepsSharedSyllablesAndUndoRestoresEveryFile();
+    void deleteQuestionSaysWhatGoesAndWhatStays_data();
+    void deleteQuestionSaysWhatGoesAndWhatStays();
     void undoNeverOverwritesAFileThatTookThePlace();
     void undoTouchesOnlyWhatTheChangeLeft_data();
     void undoTouchesOnlyWhatTheChangeLeft();
@@ -368,7 +370,7 @@ void TestEdytor::deleteKeepsSharedSyllablesAndUndoRestoresEveryFile() {
                               QStringLiteral("Sylabizacja/ko-gut.wav")};
     QCOMPARE(zmiany.plikiDoUsuniecia(QStringLiteral("ko-gut")), usuwane);
     QVERIFY(zmiany.pytanieOUsuniecie(QStringLiteral("ko-gut"))
-                .contains(QStringLiteral("Sylaby/gut.wav")));
+                .contains(QStringLiteral("sylaba „gut”")));
     const auto przedUsunieciem = Migawka(k);
     QVERIFY2(zmiany.usun(QStringLiteral("ko-gut"), &blad), qPrintable(blad));
     for (const QString& p : usuwane)
@@ -390,6 +392,43 @@ void TestEdytor::deleteKeepsSharedSyllablesAndUndoRestoresEveryFile() {
     QVERIFY(zmiany.cofnij(&blad)); // the picture
     QCOMPARE(Migawka(k), przed);
     QCOMPARE(Kosze(k).size(), 1);
+}
+
+// The question before a delete names, in a parent's words, what goes and
+// what stays, and tells a word with no recordings from one whose recordings
+// other words keep.
+void TestEdytor::deleteQuestionSaysWhatGoesAndWhatStays_data() {
+    QTest::addColumn<QStringList>("nagrania");
+    QTest::addColumn<QString>("srodek");
+    QTest::newRow("nothing recorded")
+        << QStringList{}
+        << QStringLiteral("Zniknie jego obrazek. Ten wyraz nie ma jeszcze nagrań.");
+    QTest::newRow("only a syllable another word has")
+        << QStringList{QStringLiteral("Sylaby/ko.wav")}
+        << QStringLiteral("Zniknie jego obrazek. Zostaną nagrania, które mają też inne wyrazy: "
+                          "sylaba „ko”.");
+    QTest::newRow("its own and a shared one")
+        << QStringList{QStringLiteral("Sylaby/ko.wav"), QStringLiteral("Zasoby/kotek.wav"),
+                       QStringLiteral("Sylaby/tek.wav")}
+        << QStringLiteral("Zniknie jego obrazek i nagrania: wyraz „kotek”, sylaba „tek”. Zostaną "
+                          "nagrania, które mają też inne wyrazy: sylaba „ko”.");
+}
+
+void TestEdytor::deleteQuestionSaysWhatGoesAndWhatStays() {
+    QFETCH(QStringList, nagrania);
+    QFETCH(QString, srodek);
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    QVERIFY(UtworzBank(k));
+    for (const char* r : {"ko-tek", "ko-za"})
+        Zapisz(k + QStringLiteral("/Zasoby/") + QLatin1String(r) + QStringLiteral(".jpg"),
+               Obraz({40, 30}, Qt::red));
+    for (const QString& n : nagrania)
+        Zapisz(k + u'/' + n, ZapiszWav(Probki(100, 1000)));
+    const Zmiany zmiany(k);
+    QCOMPARE(zmiany.pytanieOUsuniecie(QStringLiteral("ko-tek")),
+             QStringLiteral("Usunąć wyraz „ko-tek” z banku?\n\n") + srodek +
+                 QStringLiteral("\n\nMożna to cofnąć, dopóki edytor jest otwarty."));
 }
 
 void TestEdytor::undoNeverOverwritesAFileThatTookThePlace() {

@@ -11,14 +11,17 @@
 #include "ostatnibank.h"
 #include "plikibanku.h"
 #include "ubank.h"
+#include "wyrazy.h"
 #include "zasoby.h"
 
 #include "umiernik.h"
 #include "upodglad.h"
 #include "upokolei.h"
 
+#include "glosy.h"
 #include "sygnaly.h"
 #include "zmiany.h"
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,13 +174,13 @@ private slots:
     void programNeedsAWord();
     void menuEntryAddedAndTakenAway();
     void lastBankOpenedIsRemembered();
-
-private:
-    QTemporaryDir m_konfiguracja;
-
     void recordingFromAFileWaitsAsATake();
     void bankGoesIntoOneFileAndComesBack();
     void guidedPassKeepsEachTakeAndStopsAnyTime();
+    void showsWhoseVoiceEachRecordingIs();
+
+private:
+    QTemporaryDir m_konfiguracja;
 };
 
 void TestOknoBanku::initTestCase() {
@@ -190,7 +194,8 @@ void TestOknoBanku::fitsASmallScreenAndKeepsItsSize() {
     QTemporaryDir tmp;
     const QString k = tmp.path();
     QVERIFY(UtworzBank(k));
-    for (const char* wyraz : {"kot", "a-be-ce-de-e-ef-gie-ha-i-jo", "Kon-stan-ty-no-pol-czy-ka"})
+    for (const char* wyraz : {"kot", "a-be-ce-de-e-ef-gie-ha-i-jo", "Kon-stan-ty-no-pol-czy-ka",
+                              "hu-laj-no-ga", "od-żyw-ka"})
         Zapisz(k + QStringLiteral("/Zasoby/") + QString::fromUtf8(wyraz) + QStringLiteral(".jpg"),
                Obrazek());
     TFBank okno;
@@ -200,20 +205,53 @@ void TestOknoBanku::fitsASmallScreenAndKeepsItsSize() {
     // A 1366 × 768 laptop leaves about 1366 × 700 to a window.
     QVERIFY(okno.minimumSizeHint().width() <= 1366);
     QVERIFY(okno.minimumSizeHint().height() <= 700);
+    okno.resize(okno.minimumSizeHint().width(), 700);
+    QCoreApplication::processEvents();
     const QSize rozmiar = okno.size();
     auto* lista = okno.findChild<QTreeWidget*>(QStringLiteral("LVWyrazy"));
     const auto* obraz = okno.findChild<QLabel*>(QStringLiteral("PObrazek"));
-    QCOMPARE(lista->topLevelItemCount(), 3);
+    const auto* przewijanie = okno.findChild<QScrollArea*>(QStringLiteral("SANagrania"));
+    QCOMPARE(lista->topLevelItemCount(), 5);
+    QRect miejscePanelu, miejscePrzycisku;
     for (int i = 0; i < lista->topLevelItemCount(); ++i) {
         lista->setCurrentItem(lista->topLevelItem(i));
         QCoreApplication::processEvents();
+        const QString wyraz = lista->topLevelItem(i)->text(0);
         QCOMPARE(okno.size(), rozmiar);
         // The picture keeps to its own place.
         for (const char* inny : {"PNazwa", "GBNagrania", "GBNowy", "LVWyrazy"})
             QVERIFY2(!WOknie(obraz).intersects(
                          WOknie(okno.findChild<QWidget*>(QString::fromLatin1(inny)))),
                      inny);
+        // The panel and its first row stay where they were for the word before.
+        const QRect panel = WOknie(okno.findChild<QWidget*>(QStringLiteral("GBNagrania")));
+        const QRect przycisk = WOknie(okno.findChild<QWidget*>(QStringLiteral("BNagraj0")));
+        if (i > 0) {
+            QCOMPARE(panel, miejscePanelu);
+            QCOMPARE(przycisk, miejscePrzycisku);
+        }
+        miejscePanelu = panel;
+        miejscePrzycisku = przycisk;
+        // Up to four syllables: every row is in sight without scrolling, and
+        // each name stays on one line.
+        const int wiersze = int(wyrazy::Sylaby(wyraz).size()) + 2;
+        const QRect widok = WOknie(przewijanie->viewport());
+        for (int w = 0; w < wiersze; ++w) {
+            const auto* opis = okno.findChild<QLabel*>(QStringLiteral("LOpisNagrania%1").arg(w));
+            QVERIFY2(opis, qPrintable(wyraz));
+            QVERIFY2(!opis->text().contains(u'\n') && !opis->wordWrap(), qPrintable(opis->text()));
+            QVERIFY2(opis->height() < 2 * opis->fontMetrics().lineSpacing(),
+                     qPrintable(opis->text()));
+            if (wiersze <= 6)
+                for (const char* nazwa : {"BNagraj%1", "BWczytaj%1"})
+                    QVERIFY2(widok.contains(WOknie(
+                                 okno.findChild<QWidget*>(QString::fromLatin1(nazwa).arg(w)))),
+                             qPrintable(wyraz + u' ' + QString::number(w)));
+        }
     }
+    // The long word's name is shown whole.
+    Wybierz(okno, QStringLiteral("od-żyw-ka"));
+    QCOMPARE(Element<QLabel>(okno, "LOpisNagrania0")->text(), QStringLiteral("Wyraz „odżywka”"));
 }
 
 void TestOknoBanku::fillInShowsProgressAndCancelsCleanly() {
@@ -351,7 +389,7 @@ void TestOknoBanku::renameLeavesNoRecordingOfAnotherWord() {
     // Other letters: the parent is asked first; "Anuluj" leaves the bank as it was.
     zmien(QStringLiteral("po-dusz-ka"), QStringLiteral("po-du-szecz-ka"));
     QCOMPARE(okno.pytania.size(), 2);
-    QVERIFY(okno.pytania[1].contains(QStringLiteral("Sylabizacja/po-dusz-ka.wav")));
+    QVERIFY(okno.pytania[1].contains(QStringLiteral("w sylabach „po-dusz-ka”")));
     QCOMPARE(Migawka(k), przed);
     QVERIFY(!cofnij->isEnabled());
 
@@ -523,8 +561,8 @@ void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
                              "Sylabizacja/po-dusz-ka.wav", "Sylabizacja/po-du-szecz-ka.wav"})
         QVERIFY2(!po.contains(QString::fromUtf8(brak)), brak);
     QVERIFY2(Stan(okno).contains(QStringLiteral("Brakuje nagrań")) &&
-                 Stan(okno).contains(QStringLiteral("Zasoby/poduszeczka.wav")) &&
-                 Stan(okno).contains(QStringLiteral("Sylabizacja/po-du-szecz-ka.wav")),
+                 Stan(okno).contains(QStringLiteral("wyraz „poduszeczka”")) &&
+                 Stan(okno).contains(QStringLiteral("w sylabach „po-du-szecz-ka”")),
              qPrintable(Stan(okno)));
     QVERIFY(!Sprawdz(k).problemy.isEmpty());
 
@@ -766,11 +804,34 @@ void TestOknoBanku::programNeedsAWord() {
     Okno okno;
     okno.OtworzBank(k);
     okno.show();
-    for (const char* przycisk : {"BUruchom", "BMenu"}) {
-        QTest::mouseClick(Element<QPushButton>(okno, przycisk), Qt::LeftButton);
-        QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
-                 qPrintable(Stan(okno)));
+    // Greyed before any click, with the reason where the parent reads.
+    const char* przyciski[] = {"BUruchom", "BMenu", "BPoKolei"};
+    for (const char* przycisk : przyciski) {
+        QVERIFY2(!Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
+        QVERIFY2(Element<QPushButton>(okno, przycisk)
+                     ->toolTip()
+                     .contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+                 przycisk);
     }
+    QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+             qPrintable(Stan(okno)));
+
+    // The first word brings them back; deleting it greys them again.
+    const QString obrazek = tmp.filePath(QStringLiteral("kot.png"));
+    Zapisz(obrazek, Obrazek());
+    QVERIFY(okno.WybierzObrazekNowego(obrazek));
+    Element<QLineEdit>(okno, "EWyraz")->setText(QStringLiteral("kot"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BDodaj"), Qt::LeftButton);
+    QCOMPARE(Wyrazy(okno), QStringList{QStringLiteral("kot")});
+    for (const char* przycisk : przyciski)
+        QVERIFY2(Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
+    okno.odpowiedzi = {true};
+    QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
+    QCOMPARE(Wyrazy(okno), QStringList{});
+    for (const char* przycisk : przyciski)
+        QVERIFY2(!Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
+    QVERIFY2(Stan(okno).contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+             qPrintable(Stan(okno)));
     QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("dane"))));
     qunsetenv("XDG_DATA_HOME");
 }
@@ -802,6 +863,57 @@ void TestOknoBanku::menuEntryAddedAndTakenAway() {
     okno.OtworzBank(k);
     QVERIFY(Element<QPushButton>(okno, "BUsunZMenu")->isEnabled());
     qunsetenv("XDG_DATA_HOME");
+}
+
+// The list and the recordings panel tell the parent's voice from the
+// synthesiser's.
+void TestOknoBanku::showsWhoseVoiceEachRecordingIs() {
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    Bank(k, {QStringLiteral("ko-za"), QStringLiteral("ko-ra"), QStringLiteral("pies")});
+    QFile::remove(k + QStringLiteral("/Sylaby/ra.wav"));
+    Glosy znaki;
+    for (const char* s : {"Zasoby/koza.wav", "Sylaby/za.wav", "Sylabizacja/ko-za.wav",
+                          "Sylaby/ko.wav", "Sylabizacja/ko-ra.wav"})
+        znaki.insert(QString::fromUtf8(s), ZnakPliku(k, QString::fromUtf8(s), Glos::Syntezator));
+    QVERIFY(ZmienGlosy(k, znaki, {}));
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* lista = Element<QTreeWidget>(okno, "LVWyrazy");
+    const QStringList glosy{lista->topLevelItem(0)->text(3), lista->topLevelItem(1)->text(3),
+                            lista->topLevelItem(2)->text(3)};
+    QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za"),
+                                        QStringLiteral("pies")}));
+    QCOMPARE(glosy, (QStringList{QStringLiteral("Twój głos i syntezator"),
+                                 QStringLiteral("syntezator"), QStringLiteral("Twój głos")}));
+    Wybierz(okno, QStringLiteral("ko-ra"));
+    QStringList stany;
+    for (int i = 0; i < 4; ++i)
+        stany << Element<QLabel>(okno,
+                                 QStringLiteral("LStanNagrania%1").arg(i).toUtf8().constData())
+                     ->text();
+    QCOMPARE(stany, (QStringList{QStringLiteral("Twój głos"), QStringLiteral("syntezator"),
+                                 QStringLiteral("brak"), QStringLiteral("syntezator")}));
+
+    // The guided pass ticks the words with something missing, and those the
+    // synthesiser speaks in when asked to take what it says.
+    UNagrywaniePoKolei poKolei(&okno, k, Sprawdz(k), nullptr);
+    const auto zaznaczone = [&] {
+        QStringList wynik;
+        auto* wyrazy = Element<QListWidget>(poKolei, "LWWyrazy");
+        for (int i = 0; i < wyrazy->count(); ++i)
+            if (wyrazy->item(i)->checkState() == Qt::Checked)
+                wynik << wyrazy->item(i)->text();
+        return wynik;
+    };
+    QCOMPARE(zaznaczone(), QStringList{QStringLiteral("ko-ra")});
+    Element<QCheckBox>(poKolei, "CBSyntezatora")->setChecked(true);
+    QCOMPARE(zaznaczone(), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+    Element<QCheckBox>(poKolei, "CBTylkoBrakujace")->setChecked(false);
+    QCOMPARE(zaznaczone(), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+    Element<QCheckBox>(poKolei, "CBSyntezatora")->setChecked(false);
+    QCOMPARE(zaznaczone(), QStringList{});
 }
 
 void TestOknoBanku::lastBankOpenedIsRemembered() {

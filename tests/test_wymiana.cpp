@@ -161,6 +161,8 @@ private slots:
     void exportToAFullDiskLeavesNothing();
     void guidedPassAsksEachRecordingOnce_data();
     void guidedPassAsksEachRecordingOnce();
+    void guidedPassTakesTheScopeAsked_data();
+    void guidedPassTakesTheScopeAsked();
 
 private:
     QTemporaryDir m_zrodla;
@@ -525,6 +527,59 @@ void TestWymiana::exportToAFullDiskLeavesNothing() {
     QVERIFY2(bledy.contains(QStringLiteral("Niczego nie zapisano")), qPrintable(bledy));
     QCOMPARE(QDir(wyjscie).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// A pass over the parent's and the synthesiser's recordings: "kot" the
+// synthesiser said whole, "ko-za" is half the parent's, "pies" and "ko-tek"
+// are missing.
+void TestWymiana::guidedPassTakesTheScopeAsked_data() {
+    QTest::addColumn<QStringList>("wybrane");
+    QTest::addColumn<bool>("brakujace");
+    QTest::addColumn<bool>("syntezatora");
+    QTest::addColumn<QStringList>("pytania");
+    QTest::newRow("missing only: a one-syllable word once")
+        << QStringList() << true << false
+        << QStringList{"Zasoby/kotek.wav kotek", "Sylaby/tek.wav tek",
+                       "Sylabizacja/ko-tek.wav ko – tek", "Zasoby/pies.wav pies"};
+    QTest::newRow("what the synthesiser says, a shared syllable too")
+        << QStringList() << false << true
+        << QStringList{"Zasoby/kot.wav kot", "Sylaby/ko.wav ko", "Sylabizacja/ko-za.wav ko – za"};
+    QTest::newRow("both") << QStringList() << true << true
+                          << QStringList{"Zasoby/kot.wav kot",
+                                         "Zasoby/kotek.wav kotek",
+                                         "Sylaby/ko.wav ko",
+                                         "Sylaby/tek.wav tek",
+                                         "Sylabizacja/ko-tek.wav ko – tek",
+                                         "Sylabizacja/ko-za.wav ko – za",
+                                         "Zasoby/pies.wav pies"};
+    QTest::newRow("everything of two one-syllable words")
+        << QStringList{"pies", "kot"} << false << false
+        << QStringList{"Zasoby/kot.wav kot", "Zasoby/pies.wav pies"};
+}
+
+void TestWymiana::guidedPassTakesTheScopeAsked() {
+    QFETCH(QStringList, wybrane);
+    QFETCH(bool, brakujace);
+    QFETCH(bool, syntezatora);
+    QFETCH(QStringList, pytania);
+    QTemporaryDir tmp;
+    const QString k = tmp.path();
+    QVERIFY(UtworzBank(k));
+    for (const char* r : {"ko-tek", "ko-za", "kot", "pies"})
+        Zapisz(k + QStringLiteral("/Zasoby/") + QLatin1String(r) + QStringLiteral(".jpg"), Jpeg());
+    for (const char* n :
+         {"Zasoby/koza.wav", "Sylaby/ko.wav", "Sylaby/za.wav", "Sylabizacja/ko-za.wav",
+          "Zasoby/kot.wav", "Sylaby/kot.wav", "Sylabizacja/kot.wav"})
+        Zapisz(k + u'/' + QLatin1String(n), ZapiszWav(Probki(500, 3000)));
+    const QSet<QString> syntezator{
+        QStringLiteral("Sylaby/ko.wav"), QStringLiteral("Sylabizacja/ko-za.wav"),
+        QStringLiteral("Zasoby/kot.wav"), QStringLiteral("Sylaby/kot.wav"),
+        QStringLiteral("Sylabizacja/kot.wav")};
+    QStringList plan;
+    for (const Pytanie& p :
+         PlanNagrywania(Sprawdz(k), wybrane, ZakresNagrywania{brakujace, syntezatora}, syntezator))
+        plan << p.sciezka + u' ' + p.tekst;
+    QCOMPARE(plan, pytania);
 }
 
 QTEST_MAIN(TestWymiana)

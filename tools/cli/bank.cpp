@@ -9,6 +9,7 @@
 
 #include "archiwum.h"
 #include "dekoder.h"
+#include "glosy.h"
 #include "mowa.h"
 #include "ostatnibank.h"
 #include "platform/gui/application.h"
@@ -20,6 +21,7 @@
 #include "wyrazy.h"
 #include "zagadki/rekord.h"
 #include "zasoby.h"
+#include "zmiany.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,12 +303,24 @@ int wczytajNagranie(const QString& katalog, const QString& co, const QString& pl
                                    "--replace.")
                         .arg(sciezka));
     bank::Probki probki;
-    if (!bank::WczytajNagranieZPliku(plik, &probki, &tekst) ||
-        !bank::ZapiszPlik(katalog, sciezka, bank::ZapiszWav(probki), &tekst))
+    if (!bank::WczytajNagranieZPliku(plik, &probki, &tekst))
         return blad(tekst);
-    wypisz(QStringLiteral("Zapisano %1 (%2 s).")
+    // Saved as the editor saves a take: the parent's voice, and for a
+    // one-syllable word its syllable and its word in syllables as well.
+    // The old recording is let go when the changes end, as --replace asks.
+    const QStringList kopie = bank::KopieWyrazu(katalog, bank::CzytajGlosy(katalog), sciezka);
+    {
+        bank::Zmiany zmiany(katalog);
+        if (!zmiany.zapiszNagranie(sciezka, bank::ZapiszWav(probki), &tekst))
+            return blad(tekst.simplified());
+    }
+    QString takze;
+    if (!kopie.isEmpty())
+        takze = QStringLiteral(", także jako %1").arg(kopie.join(QStringLiteral(" i ")));
+    wypisz(QStringLiteral("Zapisano %1 (%2 s)%3.")
                .arg(sciezka)
-               .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1));
+               .arg(double(probki.size()) / bank::Czestotliwosc, 0, 'f', 1)
+               .arg(takze));
     return 0;
 }
 

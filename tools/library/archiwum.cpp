@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "archiwum.h"
 
+#include "glosy.h"
+
 #include "pliki.h"
 #include "zasoby.h"
 
@@ -150,6 +152,11 @@ WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip) 
                 pliki << sciezka;
         }
     }
+
+    // Whose voice each recording is travels with the recordings.
+    if (const QFileInfo glosy(dir.filePath(PlikGlosow));
+        !glosy.isSymLink() && JestZwyklymPlikiem(glosy.filePath()))
+        pliki << PlikGlosow;
 
     QSaveFile wyjscie(plikZip);
     if (!wyjscie.open(QIODevice::WriteOnly))
@@ -428,6 +435,16 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
         if (wFolderze)
             r.czesci.removeFirst();
         const QString sciezka = r.czesci.join(u'/');
+        if (sciezka == PlikGlosow) {
+            if (nazwy.contains(sciezka))
+                return odmowa(QStringLiteral("W pliku %1 jest dwa razy „%2”: nie wiadomo, który "
+                                             "zachować.")
+                                  .arg(nazwaPliku, sciezka) +
+                              wBanku);
+            nazwy.insert(sciezka);
+            doPrzeniesienia.insert(r.plik, sciezka);
+            continue;
+        }
         if (r.czesci.size() != 2 || !Foldery.contains(r.czesci[0])) {
             wynik.pominiete << sciezka + QStringLiteral(": nie należy do banku");
             continue;
@@ -493,6 +510,9 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
         }
         przeniesione << folder;
     }
+    // The folder was empty, so nothing stands where the voices' file goes.
+    if (QFileInfo::exists(tmp.filePath(PlikGlosow)))
+        QFile::rename(tmp.filePath(PlikGlosow), QDir(katalog).filePath(PlikGlosow));
     tymczasowy.reset();
     // A bank sent without its silence gets one, as a new bank does.
     QString blad;

@@ -6,7 +6,8 @@
 // and such a file unpacked into a folder again.
 //
 // The file holds the three folders of the bank ("Zasoby", "Sylaby",
-// "Sylabizacja") and the regular files directly in them, names in UTF-8.
+// "Sylabizacja") and the regular files directly in them, names in UTF-8,
+// with the bank's note of whose voice each recording is (glosy.h).
 // Links and anything else that is not a plain file stay out: a link could
 // carry a file from outside the bank into a letter to a teacher.
 //

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "mowa.h"
 
+#include "glosy.h"
+#include "pliki.h"
 #include "sygnaly.h"
 #include "wyrazy.h"
 #include "zasoby.h"
@@ -104,9 +106,12 @@ Uzupelniacz::Uzupelniacz(const QString& katalog, const Wymowa& wymowa, const QSt
     : QObject(parent)
     , m_katalog(katalog)
     , m_wymowa(wymowa)
-    , m_tylko(tylko) {}
+    , m_tylko(tylko) {
+    m_pula.setMaxThreadCount(4);
+}
 
 Uzupelniacz::~Uzupelniacz() {
+    m_pula.waitForDone();
     for (auto& proc : m_procesy)
         if (proc) {
             proc->disconnect(this);
@@ -126,10 +131,25 @@ bool Uzupelniacz::zacznij(QString* blad) {
             return Blad(blad, QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień "
                                              "albo w tym miejscu jest plik).")
                                   .arg(dir.filePath(folder)));
-    m_zadania = Sprawdz(m_katalog).brakujaceNagrania();
+    const StanBanku stan = Sprawdz(m_katalog);
+    m_zadania = stan.brakujaceNagrania();
     if (!m_tylko.isEmpty())
         m_zadania.removeIf([&](const QString& s) { return !m_tylko.contains(s); });
-    if (!m_zadania.isEmpty() && QStandardPaths::findExecutable(Espeak).isEmpty())
+    // A one-syllable word the parent said serves as its syllable and its
+    // word in syllables: the child hears one voice for one word.
+    const Glosy glosy = CzytajGlosy(m_katalog);
+    m_kopie.clear();
+    for (const Wyraz& w : stan.wyrazy)
+        if (w.poprawnaNazwa() && w.nagrania.size() == 3 &&
+            w.nagrania[0].obecnosc == Obecnosc::Jest &&
+            GlosNagrania(m_katalog, glosy, w.nagrania[0].sciezka) == Glos::Rodzic)
+            for (const Plik& p : {w.nagrania[1], w.nagrania[2]})
+                if (p.obecnosc == Obecnosc::Brak && !m_kopie.contains(p.sciezka))
+                    m_kopie.insert(p.sciezka, w.nagrania[0].sciezka);
+    const bool mowi = std::any_of(m_zadania.begin(), m_zadania.end(), [&](const QString& s) {
+        return s != PlikCiszy && !m_kopie.contains(s);
+    });
+    if (mowi && QStandardPaths::findExecutable(Espeak).isEmpty())
         return Blad(blad, QStringLiteral("Nie znaleziono syntezatora mowy espeak-ng. "
                                          "Zainstaluj pakiet espeak-ng i spróbuj jeszcze raz."));
     m_trwa = true;
@@ -167,6 +187,24 @@ void Uzupelniacz::uruchomKolejne() {
         uruchomKolejne();
         return;
     }
+    if (const QString wyraz = m_kopie.value(sciezka); !wyraz.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, sciezka, wyraz] {
+                if (m_anulowane)
+                    return;
+                QByteArray dane;
+                QString blad;
+                if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(wyraz), dane))
+                    blad = QStringLiteral("%1: nie można odczytać nagrania wyrazu").arg(sciezka);
+                else
+                    zapiszNagranie(sciezka, dane, {Glos::KopiaWyrazu, dane.size(), wyraz}, &blad);
+                gotowy(sciezka, blad);
+            },
+            Qt::QueuedConnection);
+        uruchomKolejne();
+        return;
+    }
     auto proc = std::make_unique<QProcess>();
     proc->setProperty("sciezka", sciezka);
     proc->setProcessChannelMode(QProcess::SeparateChannels);
@@ -199,18 +237,58 @@ void Uzupelniacz::skonczony(std::size_t miejsce) {
                                   "Zainstaluj pakiet espeak-ng i spróbuj jeszcze raz.")};
         proc.release()->deleteLater();
         m_anulowane = true;
+        m_pula.waitForDone();
+        odbierzWyniki();
         zakoncz();
         return;
     }
-    Probki probki;
-    QString blad;
-    if (proc->exitStatus() != QProcess::NormalExit || proc->exitCode() != 0 ||
-        !DekodujWav(proc->readAllStandardOutput(), &probki))
-        blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
-    else
-        ZapiszPlik(m_katalog, sciezka, ZapiszWav(PrzytnijKoniec(probki)), &blad);
+    const bool udalo = proc->exitStatus() == QProcess::NormalExit && proc->exitCode() == 0;
+    const QByteArray mowa = proc->readAllStandardOutput();
     proc.release()->deleteLater();
-    gotowy(sciezka, blad);
+    // The next recording is spoken while this one is trimmed and written,
+    // beside the event loop: writing each whole to the disk takes about as
+    // long as the synthesiser takes to say it.
+    uruchomKolejne();
+    m_dopisane = true;
+    m_pula.start([this, sciezka, udalo, mowa, katalog = m_katalog] {
+        Probki probki;
+        QString blad;
+        if (!udalo || !DekodujWav(mowa, &probki)) {
+            blad = QStringLiteral("%1: syntezator mowy nie powiedział tego nagrania").arg(sciezka);
+        } else {
+            const QByteArray wav = ZapiszWav(PrzytnijKoniec(probki));
+            // The mark goes first: a recording on disk is never the
+            // synthesiser's without saying so.
+            if (DopiszGlosy(katalog, {{sciezka, {Glos::Syntezator, wav.size(), {}}}}, &blad))
+                ZapiszPlik(katalog, sciezka, wav, &blad);
+        }
+        {
+            const QMutexLocker blokada(&m_mutexWynikow);
+            m_wyniki.append({sciezka, blad});
+        }
+        QMetaObject::invokeMethod(this, &Uzupelniacz::odbierzWyniki, Qt::QueuedConnection);
+    });
+}
+
+// The recordings written beside the event loop, told about on it.
+void Uzupelniacz::odbierzWyniki() {
+    QList<QPair<QString, QString>> wyniki;
+    {
+        const QMutexLocker blokada(&m_mutexWynikow);
+        wyniki.swap(m_wyniki);
+    }
+    for (const auto& [sciezka, blad] : std::as_const(wyniki))
+        gotowy(sciezka, blad);
+}
+
+// The mark goes first, added to the end of the bank's file: a recording on
+// disk is never the synthesiser's without saying so. A mark whose file never
+// came matches no file.
+bool Uzupelniacz::zapiszNagranie(const QString& sciezka, const QByteArray& wav,
+                                 const ZnakGlosu& znak, QString* blad) {
+    m_dopisane = true;
+    return DopiszGlosy(m_katalog, {{sciezka, znak}}, blad) &&
+           ZapiszPlik(m_katalog, sciezka, wav, blad);
 }
 
 void Uzupelniacz::gotowy(const QString& sciezka, const QString& blad) {
@@ -236,6 +314,9 @@ void Uzupelniacz::anuluj() {
             proc->waitForFinished(2000);
             proc.reset();
         }
+    // What is being written is written whole, and counted.
+    m_pula.waitForDone();
+    odbierzWyniki();
     zakoncz();
 }
 
@@ -243,6 +324,9 @@ void Uzupelniacz::zakoncz() {
     if (!m_trwa)
         return;
     m_trwa = false;
+    // The marks added one by one, written again as one list.
+    if (std::exchange(m_dopisane, false))
+        ZapiszGlosy(m_katalog, CzytajGlosy(m_katalog));
     emit zakonczone();
 }
 

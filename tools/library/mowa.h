@@ -4,13 +4,17 @@
 
 // Recordings spoken by espeak-ng's Polish voice, for whatever a bank lacks.
 
+#include "glosy.h"
 #include "nagrywanie.h"
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,7 +52,9 @@ Probki PrzytnijKoniec(const Probki& probki);
 
 // Speaks every recording that the bank lacks (only those named in `tylko`,
 // when it is not empty), a few espeak-ng processes at a time, on the event
-// loop: nothing blocks. Each recording is written into the bank safely as soon
+// loop: nothing blocks. Each is marked as the synthesiser's (glosy.h); the
+// syllable and the word in syllables of a one-syllable word the parent said
+// are the parent's word copied, not spoken. Each recording is written into the bank safely as soon
 // as it is made. A file it cannot write is reported and the rest are still
 // made; a missing espeak-ng ends it with one message. Cancelling stops the
 // processes; what was written stays, nothing half-made is left.
@@ -82,8 +88,18 @@ private:
     void skonczony(std::size_t miejsce);
     void gotowy(const QString& sciezka, const QString& blad);
     void zakoncz();
+    bool zapiszNagranie(const QString& sciezka, const QByteArray& wav, const ZnakGlosu& znak,
+                        QString* blad);
 
     QString m_katalog;
+    bool m_dopisane = false; // marks were added to the bank's file
+    void odbierzWyniki();
+    // The synthesised recordings are trimmed and written here, and what
+    // became of each is handed back to the event loop.
+    QThreadPool m_pula;
+    QMutex m_mutexWynikow;
+    QList<QPair<QString, QString>> m_wyniki; // a recording, and why it failed
+    QHash<QString, QString> m_kopie;         // a syllable -> the parent's word it is copied from
     Wymowa m_wymowa;
     QStringList m_tylko;
     QStringList m_zadania;

@@ -15,6 +15,11 @@ QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane)
 
 QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane,
                               bool tylkoBrakujace) {
+    return PlanNagrywania(stan, wybrane, ZakresNagrywania{tylkoBrakujace, false}, {});
+}
+
+QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane,
+                              ZakresNagrywania zakres, const QSet<QString>& syntezatora) {
     // Which words use each recording.
     QHash<QString, QSet<QString>> uzywaja;
     for (const Wyraz& w : stan.wyrazy)
@@ -30,32 +35,45 @@ QList<Pytanie> PlanNagrywania(const StanBanku& stan, const QStringList& wybrane,
         if (!wybrane.isEmpty() && !wPrzebiegu.contains(w.rdzen))
             continue;
         const QStringList sylaby = wyrazy::Sylaby(w.rdzen);
+        const bool jednosylabowy = sylaby.size() == 1 && w.nagrania.size() == 3;
+        bool wyrazZadany = false;
         for (qsizetype i = 0; i < w.nagrania.size(); ++i) {
             const Plik& p = w.nagrania[i];
             const bool jest = p.obecnosc == Obecnosc::Jest;
+            const bool syntezator = jest && syntezatora.contains(p.sciezka);
             if (zadane.contains(p.sciezka))
+                continue;
+            // The word said once is its syllable and its word in syllables.
+            if (i > 0 && jednosylabowy && wyrazZadany)
                 continue;
             Pytanie pytanie;
             pytanie.sciezka = p.sciezka;
             pytanie.rdzen = w.rdzen;
             pytanie.jest = jest;
+            pytanie.syntezatora = syntezator;
             if (i == 0) {
                 pytanie.rodzaj = Pytanie::Rodzaj::Wyraz;
                 pytanie.tekst = wyrazy::Wyraz(w.rdzen);
+                pytanie.jednosylabowy = jednosylabowy;
             } else if (i <= sylaby.size()) {
                 pytanie.rodzaj = Pytanie::Rodzaj::Sylaba;
                 pytanie.tekst = sylaby[i - 1].toLower();
                 // Said already for a word outside the pass: it stays.
-                if (jest && !(uzywaja.value(p.sciezka) - wPrzebiegu).isEmpty())
+                if (jest && !(syntezator && zakres.syntezatora) &&
+                    !(uzywaja.value(p.sciezka) - wPrzebiegu).isEmpty())
                     continue;
             } else {
                 pytanie.rodzaj = Pytanie::Rodzaj::WSylabach;
                 pytanie.tekst = sylaby.join(QStringLiteral(" – "));
             }
-            if (tylkoBrakujace && jest)
+            const bool wZakresie = (!zakres.brakujace && !zakres.syntezatora) ||
+                                   (zakres.brakujace && !jest) ||
+                                   (zakres.syntezatora && syntezator);
+            if (!wZakresie)
                 continue;
             zadane.insert(p.sciezka);
             plan.append(pytanie);
+            wyrazZadany = wyrazZadany || i == 0;
         }
     }
     return plan;

@@ -20,11 +20,15 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #ifdef MIROVAL_HEIF
 #include <libheif/heif.h>
@@ -192,6 +196,13 @@ QImage NaBialym(const QImage& obraz) {
 }
 
 QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic);
+
+// Qt's one limit for every reader, set once it differs: pictures read at the
+// same time in several threads only look at it.
+void UstawLimitObrazkow() {
+    if (QImageReader::allocationLimit() != LimitPamieciObrazkaMB)
+        QImageReader::setAllocationLimit(LimitPamieciObrazkaMB);
+}
 
 QImage WczytajHeic(const QString& sciezka, QString* blad) {
     const QString odmowa =
@@ -406,8 +417,17 @@ StanBanku Sprawdz(const QString& katalog) {
     if (obrazki.isEmpty() && QFileInfo(folderObrazkow).isDir())
         zglos(Zasoby, QStringLiteral("brak obrazków .jpg"));
 
-    for (const QString& nazwa : obrazki) {
+    // Each picture is read and its recordings judged apart from the others,
+    // so the pictures are shared among the processor's cores (decoding them
+    // is most of the check); the words and their problems keep their order.
+    struct Ocena {
         Wyraz w;
+        QList<Problem> problemy;
+    };
+    QList<Ocena> oceny(obrazki.size());
+    const auto ocen = [&](qsizetype i) {
+        const QString& nazwa = obrazki[i];
+        Wyraz& w = oceny[i].w;
         w.obrazek = Zasoby + u'/' + nazwa;
         w.rdzen = wyrazy::RdzenZNazwy(nazwa);
         if (const QString powod = PowodOdrzucenia(nazwa); !powod.isEmpty())
@@ -415,18 +435,34 @@ StanBanku Sprawdz(const QString& katalog) {
                                          "bankiem: %1")
                               .arg(powod);
         if (!w.poprawnaNazwa()) {
-            zglos(w.obrazek, w.bladNazwy);
-            stan.wyrazy.append(w);
-            continue;
+            oceny[i].problemy.append({w.obrazek, w.bladNazwy});
+            return;
         }
         // The program shows its pictures through Qt alone.
         QString bladObrazka;
         if (WczytajPrzezQt(dir.filePath(w.obrazek), &bladObrazka, false).isNull()) {
             w.stanObrazka = Obecnosc::Zepsuty;
-            zglos(w.obrazek, QStringLiteral("obrazek nie daje się odczytać"));
+            oceny[i].problemy.append({w.obrazek, QStringLiteral("obrazek nie daje się odczytać")});
         }
         w.nagrania = ZnalezioneNagrania(katalog, w.rdzen);
-        stan.wyrazy.append(w);
+    };
+    UstawLimitObrazkow();
+    const int watki = int(qBound(qsizetype(1), qsizetype(QThread::idealThreadCount()),
+                                 qMin(qsizetype(8), obrazki.size() / 16 + 1)));
+    std::atomic<qsizetype> nastepny{0};
+    const auto pracuj = [&] {
+        for (qsizetype i = nastepny++; i < obrazki.size(); i = nastepny++)
+            ocen(i);
+    };
+    std::vector<std::thread> pomocnicy;
+    for (int t = 1; t < watki; ++t)
+        pomocnicy.emplace_back(pracuj);
+    pracuj();
+    for (std::thread& t : pomocnicy)
+        t.join();
+    for (Ocena& o : oceny) {
+        stan.problemy.append(o.problemy);
+        stan.wyrazy.append(std::move(o.w));
     }
 
     // One word under two divisions: the child would meet it twice.
@@ -542,7 +578,7 @@ QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
     if (heic && JestHeic(dane.left(16)))
         return WczytajHeic(sciezka, blad);
 
-    QImageReader::setAllocationLimit(LimitPamieciObrazkaMB);
+    UstawLimitObrazkow();
     QBuffer bufor(&dane);
     QImageReader czytnik(&bufor);
     czytnik.setAutoTransform(true);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zmiany.h"
 
+#include "glosy.h"
 #include "platform/core/listaplikow.h"
 #include "pliki.h"
 #include "wyrazy.h"
@@ -244,7 +245,7 @@ bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QStrin
     // What the change left, so that undo touches only that.
     for (Krok& k : kroki)
         k.odcisk = Odcisk(k.na);
-    m_zmiany.append({opis, kroki, {}});
+    m_zmiany.append({opis, kroki, {}, {}});
     zapiszDziennik();
     return true;
 }
@@ -303,6 +304,10 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     const QSet<QString> inni = nagraniaInnych(obrazek);
     const QHash<QString, QString> znaczniki = m_staryPodzial;
     const QStringList stareWyrazu = nagraniaStaregoWyrazu(rdzen, nowy);
+    // Whose voice a recording is follows it to its new name.
+    const Glosy glosy = CzytajGlosy(m_katalog);
+    Glosy noweGlosy;
+    Glosy glosyPrzed;
     QList<Krok> kroki;
     bool udalo = przenies(sciezka(Zasoby + u'/' + obrazek),
                           sciezka(Zasoby + u'/' + nowy + QStringLiteral(".jpg")), kroki, blad);
@@ -320,6 +325,7 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
         // name is never opened and stays where it is.
         if (a == b || !JestZwyklymPlikiem(sciezka(a)) || !Wolne(sciezka(b)))
             continue;
+        const Glos glosA = GlosNagrania(m_katalog, glosy, a);
         if (inni.contains(a)) {
             // Another picture of the same word keeps its recording.
             QByteArray dane;
@@ -328,6 +334,16 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
                         : Blad(blad, QStringLiteral("Nie można odczytać %1.").arg(a));
         } else {
             udalo = przenies(sciezka(a), sciezka(b), kroki, blad);
+        }
+        // The same bytes under the new name: the same mark (or none, when a
+        // stale one stood for that name).
+        if (udalo && (glosA != Glos::Rodzic || glosy.contains(b))) {
+            ZnakGlosu znak =
+                glosA != Glos::Rodzic ? glosy.value(a) : ZnakGlosu{Glos::Rodzic, -1, {}};
+            if (znak.glos == Glos::KopiaWyrazu)
+                znak.zrodlo = nowe.value(0);
+            noweGlosy.insert(b, znak);
+            glosyPrzed.insert(b, glosy.value(b, {Glos::Rodzic, -1, {}}));
         }
         // The word in syllables says the old division until it is recorded again.
         if (udalo && b.startsWith(Sylabizacja + u'/') && rdzen.toLower() != nowy.toLower())
@@ -339,10 +355,15 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
         udalo,
         QStringLiteral("Cofnij zmianę nazwy %1 na %2").arg(Cudzyslow(rdzen), Cudzyslow(nowy)),
         kroki, blad);
-    if (wynik)
+    if (wynik) {
         m_zmiany.last().staryPodzial = znaczniki;
-    else
+        m_zmiany.last().glosyPrzed = glosyPrzed;
+        // The recordings are where they belong; a mark that could not be
+        // written leaves a recording counted as the parent's, nothing worse.
+        ZmienGlosy(m_katalog, noweGlosy, {});
+    } else {
         m_staryPodzial = znaczniki;
+    }
     return wynik;
 }
 
@@ -374,15 +395,28 @@ QStringList Zmiany::plikiDoUsuniecia(const QString& rdzen) const {
 
 QString Zmiany::pytanieOUsuniecie(const QString& rdzen) const {
     const QStringList pliki = plikiDoUsuniecia(rdzen);
+    // The recordings the word has that other words use too: they stay.
+    QStringList zostaja;
+    for (const Plik& p : ZnalezioneNagrania(m_katalog, rdzen, false))
+        if (p.sciezka != PlikCiszy && !pliki.contains(p.sciezka) && !zostaja.contains(p.sciezka) &&
+            QFileInfo(sciezka(p.sciezka)).isFile())
+            zostaja << p.sciezka;
+    const auto opisy = [](const QStringList& nagrania) {
+        QStringList wynik;
+        for (const QString& n : nagrania)
+            wynik << OpisNagraniaWLiscie(n);
+        return wynik.join(QStringLiteral(", "));
+    };
     QString pytanie = QStringLiteral("Usunąć wyraz %1 z banku?\n\n").arg(Cudzyslow(rdzen));
     if (pliki.size() > 1)
-        pytanie += QStringLiteral("Zniknie obrazek i nagrania, których nie używa żaden inny "
-                                  "wyraz:\n%1\n\nNagrania sylab wspólne z innymi wyrazami "
-                                  "zostaną.")
-                       .arg(pliki.mid(1).join(u'\n'));
+        pytanie += QStringLiteral("Zniknie jego obrazek i nagrania: %1.").arg(opisy(pliki.mid(1)));
     else
-        pytanie += QStringLiteral("Zniknie obrazek; nagrania zostaną, bo używają ich inne wyrazy "
-                                  "albo ich nie ma.");
+        pytanie += QStringLiteral("Zniknie jego obrazek.");
+    if (!zostaja.isEmpty())
+        pytanie += QStringLiteral(" Zostaną nagrania, które mają też inne wyrazy: %1.")
+                       .arg(opisy(zostaja));
+    else if (pliki.size() == 1)
+        pytanie += QStringLiteral(" Ten wyraz nie ma jeszcze nagrań.");
     return pytanie + QStringLiteral("\n\nMożna to cofnąć, dopóki edytor jest otwarty.");
 }
 
@@ -410,13 +444,27 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
     if (!folderyWBanku(blad))
         return false;
     const QHash<QString, QString> znaczniki = m_staryPodzial;
+    const Glosy glosy = CzytajGlosy(m_katalog);
+    const QStringList kopie = KopieWyrazu(m_katalog, glosy, wBanku);
     QList<Krok> kroki;
-    const bool udalo = zapisz(wBanku, wav, kroki, blad);
-    if (!zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie %1").arg(wBanku), kroki, blad))
+    bool udalo = zapisz(wBanku, wav, kroki, blad);
+    for (qsizetype i = 0; udalo && i < kopie.size(); ++i)
+        udalo = zapisz(kopie[i], wav, kroki, blad);
+    if (!zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie: %1").arg(OpisNagrania(wBanku)), kroki,
+                 blad))
         return false;
-    // A new take says the division the name has now.
+    // A new take says the division the name has now, in the parent's voice.
     m_zmiany.last().staryPodzial = znaczniki;
+    Glosy glosyPrzed, noweGlosy;
+    for (const QString& s : QStringList{wBanku} + kopie)
+        glosyPrzed.insert(s, glosy.value(s, {Glos::Rodzic, -1, {}}));
+    for (const QString& s : kopie)
+        noweGlosy.insert(s, {Glos::KopiaWyrazu, wav.size(), wBanku});
+    m_zmiany.last().glosyPrzed = glosyPrzed;
     m_staryPodzial.remove(wBanku);
+    for (const QString& s : kopie)
+        m_staryPodzial.remove(s);
+    ZmienGlosy(m_katalog, noweGlosy, {wBanku});
     return true;
 }
 
@@ -467,6 +515,8 @@ bool Zmiany::cofnij(QString* blad) {
         return Blad(blad, tekst);
     }
     m_staryPodzial = m_zmiany.last().staryPodzial;
+    // Whose voice each recording was comes back with it.
+    ZmienGlosy(m_katalog, m_zmiany.last().glosyPrzed, {});
     m_zmiany.removeLast();
     zapiszDziennik();
     return true;

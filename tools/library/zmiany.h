@@ -15,6 +15,8 @@
 // left by an editor that was killed is found (Pozostawione) and its files can
 // be put back (PrzywrocPozostawione).
 
+#include "glosy.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -68,7 +70,10 @@ public:
     bool zamienObrazek(const QString& rdzen, const QString& obrazek, QString* blad = nullptr);
     // Removes what plikiDoUsuniecia() names.
     bool usun(const QString& rdzen, QString* blad = nullptr);
-    // A new take of a recording (a path relative to the bank) over the old.
+    // A new take of a recording (a path relative to the bank) over the old:
+    // the parent's voice. The word of a one-syllable word is also saved as
+    // its syllable and its word in syllables, unless those are the parent's
+    // own already (KopieWyrazu); one undo takes all of it back.
     bool zapiszNagranie(const QString& sciezka, const QByteArray& wav, QString* blad = nullptr);
 
     // What deleting a word removes, relative to the bank: its picture and the
@@ -93,6 +98,9 @@ private:
         QString opis;
         QList<Krok> kroki;
         QHash<QString, QString> staryPodzial; // the marks before the change
+        // Whose voice the recordings the change touched were before it
+        // (glosy.h; Rodzic: no mark).
+        QHash<QString, ZnakGlosu> glosyPrzed;
     };
 
     QString sciezka(const QString& wBanku) const;

@@ -4,6 +4,7 @@
 
 #include "archiwum.h"
 #include "dekoder.h"
+#include "glosy.h"
 #include "ostatnibank.h"
 #include "platform/core/listaplikow.h"
 #include "platform/gui/windowdescription.h"
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <unistd.h>
@@ -54,6 +56,9 @@ QColor KolorObecnosci(bank::Obecnosc o) {
     return o == bank::Obecnosc::Jest ? QColor(0, 110, 0) : QColor(170, 0, 0);
 }
 
+// The synthesiser's recordings, told apart from the parent's at a glance.
+const QColor KolorSyntezatora(30, 70, 170);
+
 // Whether the editor may write the bank: its folder and each of its three.
 bool Zapisywalny(const QString& katalog) {
     if (::access(QFile::encodeName(katalog).constData(), W_OK) != 0)
@@ -75,18 +80,45 @@ TFBank::TFBank(QWidget* parent)
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
     m_ui->LVWyrazy->header()->setStretchLastSection(true);
-    m_ui->LVWyrazy->setColumnWidth(0, 220);
-    m_ui->LVWyrazy->setColumnWidth(1, 130);
-    // The word in the program's colour; the word's column keeps its width
-    // whatever the rows of recordings need.
+    const QFontMetrics litery = m_ui->LVWyrazy->fontMetrics();
+    m_ui->LVWyrazy->setColumnWidth(0, litery.horizontalAdvance(QStringLiteral("hu-laj-no-ga-mi")));
+    m_ui->LVWyrazy->setColumnWidth(1, litery.horizontalAdvance(QStringLiteral("Obrazek__")));
+    m_ui->LVWyrazy->setColumnWidth(2, litery.horizontalAdvance(QStringLiteral("Nagrania__")));
+    // The word in the program's colour.
     QPalette paleta = m_ui->PNazwa->palette();
     paleta.setColor(QPalette::WindowText, QColor(128, 0, 0));
     m_ui->PNazwa->setPalette(paleta);
-    // The word's column keeps one width whatever the word and its rows need.
-    constexpr int SzerokoscKolumny = 450;
+    // The word's column keeps one width whatever the word and its rows need:
+    // one line for each recording, its name, whose voice it is and its
+    // buttons, so that every row of a word of four syllables shows at once
+    // and no button moves when another word is chosen.
+    const QFontMetrics pismo = m_ui->PNagrania->fontMetrics();
+    m_szerokoscOpisu = pismo.horizontalAdvance(QStringLiteral("W sylabach „hu-laj-no-ga”"));
+    m_szerokoscStanu = pismo.horizontalAdvance(QStringLiteral("nie do odczytania"));
+    {
+        QPushButton wzor(QStringLiteral("Zatrzymaj"));
+        m_szerokoscPrzycisku = wzor.sizeHint().width();
+        m_wysokoscWiersza = wzor.sizeHint().height();
+    }
+    constexpr int odstep = 6;
+    m_ui->UkladNagran->setHorizontalSpacing(odstep);
+    m_ui->UkladNagran->setVerticalSpacing(4);
+    const int SzerokoscKolumny =
+        m_szerokoscOpisu + m_szerokoscStanu + 3 * m_szerokoscPrzycisku + 4 * odstep + 40;
     m_ui->GBNagrania->setFixedWidth(SzerokoscKolumny);
     m_ui->PNazwa->setFixedWidth(SzerokoscKolumny);
-    m_ui->UkladNagran->setColumnStretch(0, 1);
+    {
+        // Smaller letters for a long word leave the panel below in its place.
+        QFont czcionka = m_ui->PNazwa->font();
+        czcionka.setPixelSize(m_ui->PNazwa->property("fontHeight").toInt());
+        m_ui->PNazwa->setFixedHeight(QFontMetrics(czcionka).height() + 4);
+    }
+    // Six rows: a word of four syllables, its syllables and the word in
+    // syllables; a longer word scrolls.
+    const int wiersz = m_wysokoscWiersza + qMax(0, m_ui->UkladNagran->verticalSpacing());
+    const QMargins marginesy = m_ui->UkladNagran->contentsMargins();
+    m_ui->SANagrania->setFixedHeight(6 * wiersz + marginesy.top() + marginesy.bottom());
+    m_ui->UkladNagran->setColumnStretch(5, 1);
     m_ui->UkladNagran->setAlignment(Qt::AlignTop);
     // Texts that change as the parent works wrap or are cut, so that the
     // window never resizes itself.
@@ -95,6 +127,9 @@ TFBank::TFBank(QWidget* parent)
     m_ui->LStan->setMinimumHeight(2 * m_ui->LStan->fontMetrics().lineSpacing());
     m_ui->LPowod->setMinimumHeight(2 * m_ui->LPowod->fontMetrics().lineSpacing());
     m_ui->PObrazek->setScaledContents(false);
+    // The bank field's hint is read whole.
+    m_ui->EKatalog->setMinimumWidth(
+        m_ui->EKatalog->fontMetrics().horizontalAdvance(m_ui->EKatalog->placeholderText()) + 24);
 
     // The suggested division sits under the word field; it keeps its place
     // while hidden so that the window does not move under the parent's hands.
@@ -191,12 +226,9 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_tylkoOdczyt = !Zapisywalny(m_katalog);
     m_ui->BUzupelnij->setEnabled(!m_tylkoOdczyt);
     m_ui->GBNowy->setEnabled(!m_tylkoOdczyt);
-    m_ui->BUruchom->setEnabled(true);
-    m_ui->BMenu->setEnabled(true);
     m_ui->BUsunZMenu->setEnabled(bank::JestWMenu(m_katalog));
     // A bank only for viewing can still be sent on, never recorded into.
     m_ui->BZapiszDoPliku->setEnabled(true);
-    m_ui->BPoKolei->setEnabled(!m_tylkoOdczyt);
     m_uwaga.clear();
     if (m_tylkoOdczyt)
         m_uwaga = QStringLiteral(" Ten bank jest tylko do odczytu (brak uprawnień do zapisu w jego "
@@ -207,6 +239,8 @@ void TFBank::OtworzBank(const QString& katalog) {
         PozostawioneZmiany();
     m_uwaga += CzekajaceNagrania();
     Odswiez();
+    if (!m_tylkoOdczyt && m_ui->LVWyrazy->topLevelItemCount() == 0)
+        m_uwaga += u' ' + BezWyrazow();
     EWyrazChange();
     if (!m_uwaga.isEmpty())
         Stan(m_uwaga.trimmed());
@@ -271,6 +305,7 @@ void TFBank::Odswiez() {
                         {p.sciezka,
                          QStringLiteral("mówi dawny podział „%1”; nagraj je ponownie").arg(stary)});
 
+    const bank::Glosy glosy = bank::CzytajGlosy(m_katalog);
     const QSignalBlocker blokada(m_ui->LVWyrazy);
     m_ui->LVWyrazy->clear();
     QTreeWidgetItem* doWybrania = nullptr;
@@ -290,6 +325,19 @@ void TFBank::Odswiez() {
             item->setForeground(2,
                                 KolorObecnosci(jest == w.nagrania.size() ? bank::Obecnosc::Jest
                                                                          : bank::Obecnosc::Brak));
+            // Whose voice the recordings there are.
+            bool rodzica = false, syntezatora = false;
+            for (const bank::Plik& p : w.nagrania)
+                if (p.obecnosc == bank::Obecnosc::Jest)
+                    (bank::GlosNagrania(m_katalog, glosy, p.sciezka) == bank::Glos::Syntezator
+                         ? syntezatora
+                         : rodzica) = true;
+            item->setText(3, rodzica && syntezatora ? QStringLiteral("Twój głos i syntezator")
+                             : rodzica              ? bank::OpisGlosu(bank::Glos::Rodzic)
+                             : syntezatora          ? bank::OpisGlosu(bank::Glos::Syntezator)
+                                                    : QString());
+            if (syntezatora && !rodzica)
+                item->setForeground(3, KolorSyntezatora);
         }
         if (w.rdzen == wybrany)
             doWybrania = item;
@@ -303,7 +351,35 @@ void TFBank::Odswiez() {
         m_stan.problemy.isEmpty()
             ? QStringLiteral("Bank jest kompletny i gotowy do użycia.")
             : QStringLiteral("Do poprawienia (%1):").arg(m_stan.problemy.size()));
+    PrzyciskiWyrazow();
     PokazWyraz();
+}
+
+QString TFBank::BezWyrazow() {
+    return QStringLiteral("W banku nie ma jeszcze żadnego wyrazu. Dodaj pierwszy wyraz: wybierz "
+                          "obrazek i wpisz wyraz z sylabami. Potem można nagrywać po kolei, "
+                          "uruchomić program i dodać bank do menu.");
+}
+
+// What needs a word is greyed while the bank has none, and says why.
+void TFBank::PrzyciskiWyrazow() {
+    const bool saWyrazy = std::any_of(m_stan.wyrazy.cbegin(), m_stan.wyrazy.cend(),
+                                      [](const bank::Wyraz& w) { return w.poprawnaNazwa(); });
+    const bool otwarty = !m_katalog.isEmpty();
+    const QString powod = otwarty && !saWyrazy ? BezWyrazow() : QString();
+    const std::pair<QPushButton*, QString> przyciski[] = {
+        {m_ui->BUruchom, QStringLiteral("Uruchamia program MirovalPlus z wyrazami tego banku")},
+        {m_ui->BMenu, QStringLiteral("Dodaje do menu programów pozycję, która uruchamia "
+                                     "MirovalPlus z wyrazami tego banku")},
+        {m_ui->BPoKolei, QStringLiteral("Edytor prosi o każdy wyraz, każdą sylabę i wyraz w "
+                                        "sylabach, jedno po drugim")}};
+    for (const auto& [przycisk, opis] : przyciski) {
+        const bool mozna =
+            otwarty && saWyrazy &&
+            (przycisk != m_ui->BPoKolei || (!m_tylkoOdczyt && !m_uzupelnianie->trwa()));
+        przycisk->setEnabled(mozna);
+        przycisk->setToolTip(powod.isEmpty() ? opis : powod);
+    }
 }
 
 void TFBank::PokazWyraz() {
@@ -343,38 +419,54 @@ void TFBank::PokazWyraz() {
         siatka->addWidget(powod, 0, 0, 1, 4);
         return;
     }
+    const bank::Glosy glosy = bank::CzytajGlosy(m_katalog);
     int wiersz = 0;
     for (const bank::Plik& p : w.nagrania) {
-        auto* opis = new QLabel(bank::OpisNagrania(p.sciezka));
+        // One line, never wrapped: a long name is cut short and shown whole
+        // in its tip.
+        const QString pelny = bank::OpisNagrania(p.sciezka);
+        auto* opis = new QLabel;
+        opis->setObjectName(QStringLiteral("LOpisNagrania%1").arg(wiersz));
+        opis->setFixedWidth(m_szerokoscOpisu);
+        opis->setText(opis->fontMetrics().elidedText(pelny, Qt::ElideMiddle, m_szerokoscOpisu));
+        if (opis->text() != pelny)
+            opis->setToolTip(pelny);
         const QString stary =
             m_zmiany->zmiany() ? m_zmiany->zmiany()->staryPodzial(p.sciezka) : QString();
-        const bool dawny = !stary.isEmpty() && p.obecnosc == bank::Obecnosc::Jest;
-        auto* stan =
-            new QLabel(dawny ? QStringLiteral("dawny podział") : OpisObecnosci(p.obecnosc));
+        const bool jest = p.obecnosc == bank::Obecnosc::Jest;
+        const bool dawny = !stary.isEmpty() && jest;
+        const bank::Glos glos = bank::GlosNagrania(m_katalog, glosy, p.sciezka);
+        auto* stan = new QLabel(dawny  ? QStringLiteral("dawny podział")
+                                : jest ? bank::OpisGlosu(glos)
+                                       : OpisObecnosci(p.obecnosc));
         stan->setObjectName(QStringLiteral("LStanNagrania%1").arg(wiersz));
+        stan->setFixedWidth(m_szerokoscStanu);
         if (dawny)
             stan->setToolTip(QStringLiteral("To nagranie mówi dawny podział „%1”. Nagraj je "
                                             "ponownie.")
                                  .arg(stary));
+        else if (jest && glos == bank::Glos::Syntezator)
+            stan->setToolTip(QStringLiteral("To nagranie powiedział syntezator. Możesz nagrać je "
+                                            "swoim głosem."));
+        else if (jest && glos == bank::Glos::KopiaWyrazu)
+            stan->setToolTip(QStringLiteral("Twoje nagranie całego wyrazu, użyte też tutaj."));
         QPalette paleta = stan->palette();
-        paleta.setColor(QPalette::WindowText,
-                        dawny ? QColor(190, 90, 0) : KolorObecnosci(p.obecnosc));
+        paleta.setColor(QPalette::WindowText, dawny ? QColor(190, 90, 0)
+                                              : jest && glos == bank::Glos::Syntezator
+                                                  ? KolorSyntezatora
+                                                  : KolorObecnosci(p.obecnosc));
         stan->setPalette(paleta);
-        // A long description goes on two lines, the word quoted on the second,
-        // and is never cut ("W sylabach „chrząszcz”"): its lines are set here,
-        // since the rows of the scrolled panel do not grow for wrapped text.
-        if (const qsizetype cudzyslow = opis->text().indexOf(u'„');
-            cudzyslow > 0 && m_ui->PNagrania->fontMetrics().horizontalAdvance(opis->text()) > 110)
-            opis->setText(opis->text().left(cudzyslow).trimmed() + u'\n' +
-                          opis->text().mid(cudzyslow));
         auto* nagraj = new QPushButton(QStringLiteral("Nagraj"));
         nagraj->setObjectName(QStringLiteral("BNagraj%1").arg(wiersz));
         auto* odtworz = new QPushButton(QStringLiteral("Odtwórz"));
         odtworz->setObjectName(QStringLiteral("BOdtworz%1").arg(wiersz));
-        auto* wczytaj = new QPushButton(QStringLiteral("Wczytaj nagranie z pliku…"));
+        auto* wczytaj = new QPushButton(QStringLiteral("Z pliku…"));
         wczytaj->setObjectName(QStringLiteral("BWczytaj%1").arg(wiersz));
-        wczytaj->setToolTip(QStringLiteral("Nagranie z telefonu (M4A), MP3, OGG, FLAC albo WAV"));
-        odtworz->setEnabled(p.obecnosc == bank::Obecnosc::Jest);
+        wczytaj->setToolTip(QStringLiteral("Wczytaj nagranie z pliku: z telefonu (M4A), MP3, OGG, "
+                                           "FLAC albo WAV"));
+        for (QPushButton* b : {nagraj, odtworz, wczytaj})
+            b->setFixedWidth(m_szerokoscPrzycisku);
+        odtworz->setEnabled(jest);
         nagraj->setEnabled(!m_tylkoOdczyt);
         wczytaj->setEnabled(!m_tylkoOdczyt);
         const QString sciezka = p.sciezka;
@@ -384,15 +476,16 @@ void TFBank::PokazWyraz() {
                 [this, sciezka] { m_nagrywanie->OdtworzClick(sciezka); });
         connect(wczytaj, &QPushButton::clicked, this,
                 [this, sciezka] { WczytajZPlikuClick(sciezka); });
-        // Each recording takes two lines: what it is, then its buttons, so
-        // that the word's column keeps its width.
-        siatka->addWidget(opis, 2 * wiersz, 0, 1, 2);
-        siatka->addWidget(stan, 2 * wiersz, 2);
-        siatka->addWidget(nagraj, 2 * wiersz + 1, 0);
-        siatka->addWidget(odtworz, 2 * wiersz + 1, 1);
-        siatka->addWidget(wczytaj, 2 * wiersz + 1, 2);
+        siatka->addWidget(opis, wiersz, 0);
+        siatka->addWidget(stan, wiersz, 1);
+        siatka->addWidget(nagraj, wiersz, 2);
+        siatka->addWidget(odtworz, wiersz, 3);
+        siatka->addWidget(wczytaj, wiersz, 4);
+        siatka->setRowMinimumHeight(wiersz, m_wysokoscWiersza);
         ++wiersz;
     }
+    // The rows start at the top, however few: nothing moves under the pointer.
+    m_ui->SANagrania->verticalScrollBar()->setValue(0);
 }
 
 // Opening another bank drops a take still waiting: the parent settles it first.
@@ -424,7 +517,7 @@ void TFBank::BNowyClick() {
         return;
     }
     OtworzBank(katalog);
-    Stan(QStringLiteral("Utworzono nowy bank. Dodaj do niego wyrazy.") + m_uwaga);
+    Stan(QStringLiteral("Utworzono nowy bank.") + m_uwaga);
 }
 
 QString TFBank::PytajOKatalog(const QString& tytul, const QString& start) {
@@ -567,8 +660,10 @@ void TFBank::BPoKoleiClick() {
     okno->setWindowModality(Qt::WindowModal);
     connect(okno, &QDialog::finished, this, [this, okno] {
         Odswiez();
-        Stan(QStringLiteral("Nagrywanie po kolei: zapisano nagrań: %1. Można to cofnąć.")
-                 .arg(okno->zapisane().size()));
+        Stan(okno->zapisane().isEmpty()
+                 ? QStringLiteral("Nagrywanie po kolei: nic nie zapisano.")
+                 : QStringLiteral("Nagrywanie po kolei: zapisano nagrań: %1. Można to cofnąć.")
+                       .arg(okno->zapisane().size()));
     });
     okno->show();
 }
@@ -733,8 +828,8 @@ void TFBank::BMenuClick() {
     if (wpis.isEmpty())
         Stan(blad);
     else
-        Stan(QStringLiteral("Dodano do menu programów pozycję „MirovalPlus: %1” (%2).")
-                 .arg(QFileInfo(m_katalog).fileName(), wpis));
+        Stan(QStringLiteral("Dodano do menu programów pozycję „MirovalPlus: %1”.")
+                 .arg(QFileInfo(m_katalog).fileName()));
     m_ui->BUsunZMenu->setEnabled(bank::JestWMenu(m_katalog));
 }
 
@@ -767,12 +862,17 @@ void TFBank::PoZmianie(bool udalo, const QString& tekst, const QString& rdzen) {
         if (!znalezione.isEmpty())
             m_ui->LVWyrazy->setCurrentItem(znalezione.first());
     }
-    Stan(udalo ? tekst : tekst.simplified());
+    if (udalo && m_ui->LVWyrazy->topLevelItemCount() == 0)
+        Stan(tekst + u' ' + BezWyrazow());
+    else
+        Stan(udalo ? tekst : tekst.simplified());
 }
 
 void TFBank::PoZachowaniu(const QString& sciezka, double sekundy) {
     // The rows are rebuilt after the button's handler, not inside it; what
     // comes next (a change the take was kept for) may say more.
-    Stan(QStringLiteral("Zapisano %1 (%2 s).").arg(sciezka).arg(sekundy, 0, 'f', 1));
+    Stan(QStringLiteral("Zapisano: %1 (%2 s).")
+             .arg(bank::OpisNagrania(sciezka))
+             .arg(sekundy, 0, 'f', 1));
     QTimer::singleShot(0, this, &TFBank::Odswiez);
 }

@@ -72,6 +72,8 @@ private:
     void EKatalogEnter();
     QString WybranyRdzen() const;
     void PrzyciskiZmian();
+    void PrzyciskiWyrazow();
+    static QString BezWyrazow();
     void PoZmianie(bool udalo, const QString& tekst, const QString& rdzen);
     void PoZachowaniu(const QString& sciezka, double sekundy);
     void WczytajZPlikuClick(const QString& sciezka);
@@ -93,4 +95,9 @@ private:
     bank::UNagrywanie* m_nagrywanie = nullptr;
     bank::UUzupelnianie* m_uzupelnianie = nullptr;
     bank::UZmiany* m_zmiany = nullptr;
+    // The recordings panel's measures, from the window's letters.
+    int m_szerokoscOpisu = 0;
+    int m_szerokoscStanu = 0;
+    int m_szerokoscPrzycisku = 0;
+    int m_wysokoscWiersza = 0;
 };

@@ -17,15 +17,6 @@
 
 namespace bank {
 
-QString OpisNagrania(const QString& sciezka) {
-    const QString nazwa = QFileInfo(sciezka).completeBaseName();
-    if (sciezka.startsWith(Sylabizacja))
-        return QStringLiteral("W sylabach „%1”").arg(nazwa);
-    if (sciezka.startsWith(Sylaby))
-        return QStringLiteral("Sylaba „%1”").arg(nazwa);
-    return QStringLiteral("Wyraz „%1”").arg(nazwa);
-}
-
 UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
                          std::function<void(const QString&)> stan)
     : QObject(&okno)
@@ -137,12 +128,10 @@ void UNagrywanie::WczytajZPliku(const QString& sciezka, const QString& plik) {
     m_nowaProba = probki;
     m_sciezkaNowejProby = sciezka;
     NowaProbaCzeka(true);
-    QString tekst =
-        QStringLiteral("Wczytano %1 z pliku %2 (%3 s). Odsłuchaj i kliknij "
-                       "„Zachowaj” albo „Odrzuć”.")
-            .arg(OpisNagrania(sciezka).replace(0, 1, OpisNagrania(sciezka)[0].toLower()),
-                 QFileInfo(plik).fileName())
-            .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
+    QString tekst = QStringLiteral("Wczytano %1 z pliku %2 (%3 s). Odsłuchaj i kliknij "
+                                   "„Zachowaj” albo „Odrzuć”.")
+                        .arg(OpisNagraniaBiernik(sciezka), QFileInfo(plik).fileName())
+                        .arg(double(probki.size()) / Czestotliwosc, 0, 'f', 1);
     if (QFileInfo::exists(QDir(m_katalog).filePath(sciezka)))
         tekst += QStringLiteral(" Do tego czasu zostaje poprzednie nagranie.");
     m_stan(tekst);
@@ -248,7 +237,7 @@ void UNagrywanie::OdtworzClick(const QString& sciezka) {
     Probki probki;
     QString blad;
     if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(sciezka), dane) || !DekodujWav(dane, &probki)) {
-        m_stan(QStringLiteral("Nie można odczytać nagrania %1.").arg(sciezka));
+        m_stan(QStringLiteral("Nie można odczytać nagrania: %1.").arg(OpisNagrania(sciezka)));
         return;
     }
     if (!m_glosnik.odtworz(probki, &blad))

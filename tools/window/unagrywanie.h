@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "glosy.h"
 #include "nagrywanie.h"
 
 #include <QObject>
@@ -19,10 +20,6 @@ namespace bank {
 class Pytania;
 class UMiernikPoziomu;
 class Zmiany;
-
-// How the window names a recording (a path relative to the bank) for the
-// parent: "Sylaba „ko”".
-QString OpisNagrania(const QString& sciezka);
 
 // The editor's recordings: a recording made with a row's "Nagraj" and
 // stopped with the same button, the microphone's level while it runs, the

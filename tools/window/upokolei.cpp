@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "upokolei.h"
 
+#include "glosy.h"
 #include "umiernik.h"
 #include "wyrazy.h"
 #include "zmiany.h"
@@ -20,6 +21,11 @@ namespace bank {
 
 namespace {
 
+// What each word of the list has: something missing, something the
+// synthesiser says.
+constexpr int RolaBraku = Qt::UserRole;
+constexpr int RolaSyntezatora = Qt::UserRole + 1;
+
 QPushButton* Przycisk(const QString& tekst, const char* nazwa) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(nazwa));
@@ -30,7 +36,9 @@ QString Opis(const Pytanie& p) {
     const QString wyraz = wyrazy::Wyraz(p.rdzen);
     switch (p.rodzaj) {
     case Pytanie::Rodzaj::Wyraz:
-        return QStringLiteral("cały wyraz, zwyczajnie");
+        return p.jednosylabowy ? QStringLiteral("cały wyraz, zwyczajnie; posłuży też jako jego "
+                                                "sylaba")
+                               : QStringLiteral("cały wyraz, zwyczajnie");
     case Pytanie::Rodzaj::Sylaba:
         return QStringLiteral("sylaba wyrazu „%1”, sama").arg(wyraz);
     case Pytanie::Rodzaj::WSylabach:
@@ -57,26 +65,57 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
     auto* wybor = new QWidget;
     auto* ukladWyboru = new QVBoxLayout(wybor);
     auto* objasnienie = new QLabel(QStringLiteral(
-        "Zaznacz wyrazy, które chcesz nagrać. Zaznaczone są te, którym czegoś brakuje. Edytor "
+        "Zaznacz wyrazy, które chcesz nagrać. Zaznaczone są te, którym czegoś brakuje, a gdy "
+        "zaznaczysz „Nagraj to, co mówi syntezator”, także te, w których mówi syntezator. Edytor "
         "poprosi o każdy wyraz, jego sylaby i wyraz w sylabach, po kolei; sylaby, które są już "
-        "nagrane dla innych wyrazów, zostają."));
+        "nagrane dla innych wyrazów, zostają. Wyraz z jednej sylaby nagrywa się raz."));
     objasnienie->setWordWrap(true);
     m_lista = new QListWidget;
     m_lista->setObjectName(QStringLiteral("LWWyrazy"));
+    // The synthesiser's recordings, as the bank notes them.
+    const Glosy glosy = CzytajGlosy(m_katalog);
+    for (const Wyraz& w : std::as_const(m_bank.wyrazy))
+        for (const Plik& p : w.nagrania)
+            if (p.obecnosc == Obecnosc::Jest &&
+                GlosNagrania(m_katalog, glosy, p.sciezka) == Glos::Syntezator)
+                m_syntezatora.insert(p.sciezka);
     for (const Wyraz& w : std::as_const(m_bank.wyrazy)) {
         if (!w.poprawnaNazwa())
             continue;
         auto* item = new QListWidgetItem(w.rdzen, m_lista);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(RolaBraku, !w.kompletny());
+        item->setData(RolaSyntezatora,
+                      std::any_of(w.nagrania.begin(), w.nagrania.end(), [&](const Plik& p) {
+                          return m_syntezatora.contains(p.sciezka);
+                      }));
         item->setCheckState(w.kompletny() ? Qt::Unchecked : Qt::Checked);
     }
     m_tylkoBrakujace = new QCheckBox(QStringLiteral("Tylko brakujące nagrania"));
     m_tylkoBrakujace->setObjectName(QStringLiteral("CBTylkoBrakujace"));
     m_tylkoBrakujace->setChecked(true);
+    m_coMowiSyntezator = new QCheckBox(QStringLiteral("Nagraj to, co mówi syntezator"));
+    m_coMowiSyntezator->setObjectName(QStringLiteral("CBSyntezatora"));
+    m_coMowiSyntezator->setToolTip(QStringLiteral("Edytor poprosi o nagrania, które powiedział "
+                                                  "syntezator, żeby dziecko słyszało Twój głos"));
+    // The words ticked follow what is asked for: those with something
+    // missing, those with something the synthesiser says.
+    const auto zaznacz = [this] {
+        for (int i = 0; i < m_lista->count(); ++i) {
+            QListWidgetItem* item = m_lista->item(i);
+            const bool tak =
+                (m_tylkoBrakujace->isChecked() && item->data(RolaBraku).toBool()) ||
+                (m_coMowiSyntezator->isChecked() && item->data(RolaSyntezatora).toBool());
+            item->setCheckState(tak ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    connect(m_tylkoBrakujace, &QCheckBox::toggled, this, zaznacz);
+    connect(m_coMowiSyntezator, &QCheckBox::toggled, this, zaznacz);
     auto* bZacznij = Przycisk(QStringLiteral("Zacznij"), "BZacznij");
     auto* bAnuluj = Przycisk(QStringLiteral("Anuluj"), "BAnulujPoKolei");
     auto* dolWyboru = new QHBoxLayout;
-    dolWyboru->addWidget(m_tylkoBrakujace, 1);
+    dolWyboru->addWidget(m_tylkoBrakujace);
+    dolWyboru->addWidget(m_coMowiSyntezator, 1);
     dolWyboru->addWidget(bZacznij);
     dolWyboru->addWidget(bAnuluj);
     ukladWyboru->addWidget(objasnienie);
@@ -150,7 +189,10 @@ void UNagrywaniePoKolei::BZacznijClick() {
         if (m_lista->item(i)->checkState() == Qt::Checked)
             wybrane << m_lista->item(i)->text();
     m_plan = wybrane.isEmpty() ? QList<Pytanie>()
-                               : PlanNagrywania(m_bank, wybrane, m_tylkoBrakujace->isChecked());
+                               : PlanNagrywania(m_bank, wybrane,
+                                                ZakresNagrywania{m_tylkoBrakujace->isChecked(),
+                                                                 m_coMowiSyntezator->isChecked()},
+                                                m_syntezatora);
     if (m_plan.isEmpty()) {
         m_lista->setToolTip({});
         setWindowTitle(QStringLiteral("Nagrywaj po kolei: nie ma czego nagrać"));
@@ -184,9 +226,13 @@ void UNagrywaniePoKolei::Pokaz() {
     m_powiedz->setText(QStringLiteral("„%1”").arg(p.tekst));
     m_opis->setText(Opis(p));
     m_stan->setText(
-        p.jest ? QStringLiteral("To nagranie już jest; nowe je zastąpi (można to cofnąć). Kliknij "
-                                "„Nagraj”, powiedz i kliknij „Zatrzymaj”.")
-               : QStringLiteral("Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”."));
+        p.syntezatora
+            ? QStringLiteral("To nagranie powiedział syntezator; Twoje nagranie je zastąpi (można "
+                             "to cofnąć). Kliknij „Nagraj”, powiedz i kliknij "
+                             "„Zatrzymaj”.")
+        : p.jest ? QStringLiteral("To nagranie już jest; nowe je zastąpi (można to cofnąć). "
+                                  "Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”.")
+                 : QStringLiteral("Kliknij „Nagraj”, powiedz i kliknij „Zatrzymaj”."));
     Przyciski();
 }
 

@@ -6,6 +6,7 @@
 #include "pokolei.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QTimer>
 
 class QCheckBox;
@@ -57,6 +58,7 @@ private:
     StanBanku m_bank;
     Zmiany* m_zmiany;
     QList<Pytanie> m_plan;
+    QSet<QString> m_syntezatora; // the recordings the synthesiser said
     qsizetype m_biezace = 0;
     QStringList m_zapisane;
     Probki m_ostatnia; // the take kept for the question on screen
@@ -67,6 +69,7 @@ private:
     QStackedWidget* m_strony;
     QListWidget* m_lista;
     QCheckBox* m_tylkoBrakujace;
+    QCheckBox* m_coMowiSyntezator;
     QLabel* m_licznik;
     QLabel* m_obrazek;
     QLabel* m_powiedz;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "uuzupelnianie.h"
 
+#include "glosy.h"
+
 #include "mowa.h"
 #include "ui_ubank.h"
 
@@ -41,7 +43,10 @@ void UUzupelnianie::Uzupelnij(const QStringList& tylko) {
 void UUzupelnianie::UzupelnianiePostep(qsizetype gotowe, qsizetype wszystkie,
                                        const QString& sciezka) {
     m_ui.PBPostep->setValue(int(gotowe));
-    m_stan(QStringLiteral("Syntezator mowy: %1 z %2 (%3)").arg(gotowe).arg(wszystkie).arg(sciezka));
+    m_stan(QStringLiteral("Syntezator mowy: %1 z %2 (%3)")
+               .arg(gotowe)
+               .arg(wszystkie)
+               .arg(OpisNagraniaWLiscie(sciezka)));
 }
 
 void UUzupelnianie::UzupelnianieKoniec() {

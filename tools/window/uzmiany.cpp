@@ -77,12 +77,16 @@ void UZmiany::BZmienNazweClick() {
                                          "wyrazu nie przejdą na nową nazwę: dziecko "
                                          "słyszałoby stary wyraz.")
                               .arg(wyrazy::Wyraz(nowy), wyrazy::Wyraz(rdzen));
+        QStringList opisy;
+        for (const QString& n : stare)
+            opisy << OpisNagraniaWLiscie(n);
         if (!stare.isEmpty())
-            pytanie += QStringLiteral(" Odłożone zostaną (można to cofnąć): %1.")
-                           .arg(stare.join(QStringLiteral(", ")));
+            pytanie += QStringLiteral(" Edytor odłoży nagrania starego wyrazu (można to cofnąć): "
+                                      "%1.")
+                           .arg(opisy.join(QStringLiteral(", ")));
         pytanie += QStringLiteral("\n\nCo zrobić z nagraniami nowego wyrazu?");
         wybor = m_pytania.PytajOWybor(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
-                                      {QStringLiteral("Nagram je sam"),
+                                      {QStringLiteral("Nagram je"),
                                        QStringLiteral("Nagraj syntezatorem"),
                                        QStringLiteral("Zostaw brakujące")});
         if (wybor < 0) {
@@ -99,20 +103,22 @@ void UZmiany::BZmienNazweClick() {
         QStringLiteral("Zmieniono nazwę „%1” na „%2”. Można to cofnąć.").arg(rdzen, nowy);
     // Looked up as the program finds them, so that a recording saved in
     // another form of the same letters is not taken for a missing one.
-    QStringList brakujace;
+    QStringList brakujace, opisyBrakujacych;
     for (const Plik& p : ZnalezioneNagrania(m_zmiany->katalog(), nowy))
-        if (p.obecnosc == Obecnosc::Brak && !brakujace.contains(p.sciezka))
+        if (p.obecnosc == Obecnosc::Brak && !brakujace.contains(p.sciezka)) {
             brakujace << p.sciezka;
+            opisyBrakujacych << OpisNagraniaWLiscie(p.sciezka);
+        }
     for (const Plik& p : NagraniaWyrazu(nowy))
         if (const QString stary = m_zmiany->staryPodzial(p.sciezka); !stary.isEmpty())
-            tekst += QStringLiteral(" Nagranie „%1” mówi jeszcze dawny podział „%2”: nagraj je "
-                                    "ponownie.")
+            tekst += QStringLiteral(" %1 mówi jeszcze dawny podział „%2”: nagraj to ponownie.")
                          .arg(OpisNagrania(p.sciezka), stary);
     if (wybor == Nagram && !brakujace.isEmpty())
         tekst += QStringLiteral(" Nagraj teraz to, czego brakuje: %1.")
-                     .arg(brakujace.join(QStringLiteral(", ")));
+                     .arg(opisyBrakujacych.join(QStringLiteral(", ")));
     else if (wybor == Zostaw && !brakujace.isEmpty())
-        tekst += QStringLiteral(" Brakuje nagrań: %1.").arg(brakujace.join(QStringLiteral(", ")));
+        tekst +=
+            QStringLiteral(" Brakuje nagrań: %1.").arg(opisyBrakujacych.join(QStringLiteral(", ")));
     emit poZmianie(true, tekst, nowy);
     if (wybor == Syntezator && !brakujace.isEmpty())
         emit uzupelnij(brakujace);
