@@ -51,8 +51,7 @@ bool JestZwyklymPlikiem(const QString& sciezka) {
 #endif
 }
 
-bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
-    dane.clear();
+bool OtworzZwyklyPlik(const QString& sciezka, QFile& plik) {
     if (!JestZwyklymPlikiem(sciezka))
         return false;
 #ifdef Q_OS_UNIX
@@ -67,16 +66,24 @@ bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
         ::close(fd);
         return false;
     }
-    QFile plik;
+    // Back to blocking reads: a regular file never waits.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
+    return true;
 #else
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        return false;
+    plik.setFileName(sciezka);
+    return plik.open(QIODevice::ReadOnly);
 #endif
+}
+
+bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
+    dane.clear();
+    QFile plik;
+    if (!OtworzZwyklyPlik(sciezka, plik))
+        return false;
     dane = plik.readAll();
     if (plik.error() != QFileDevice::NoError) {
         dane.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 // File helpers shared by the sound player and the main window.
@@ -11,6 +12,13 @@
 // folder, a named pipe, a device, a socket, a dangling link or nothing. Only
 // looks at the entry; never opens it.
 bool JestZwyklymPlikiem(const QString& sciezka);
+
+// Opens a regular file for reading, and nothing else: a named pipe, a
+// device, a folder or a link to one of them is refused without waiting on
+// it (the name is opened without blocking and looked at once open, so a
+// name given to a pipe meanwhile is refused too). The one way every reader
+// of the program and the bank editor opens a file it was given.
+bool OtworzZwyklyPlik(const QString& sciezka, QFile& plik);
 
 // Reads a whole regular file. Anything else (a named pipe, a device, a
 // folder, a link to one of them) is refused without waiting on it: false,
