@@ -10,6 +10,7 @@
 #include "archiwum.h"
 #include "dekoder.h"
 #include "mowa.h"
+#include "odmiana.h"
 #include "ostatnibank.h"
 #include "platform/gui/application.h"
 #include "platform/gui/windowdescription.h"
@@ -162,7 +163,7 @@ int sprawdz(const QString& katalog) {
     if (!stan.problemy.isEmpty())
         return 1;
     wypisz(QStringLiteral("Bank jest kompletny: %1, wszystkie obrazki i nagrania są na miejscu.")
-               .arg(bank::LiczbaWyrazow(stan.wyrazy.size())));
+               .arg(LiczbaWyrazow(stan.wyrazy.size())));
     return 0;
 }
 

@@ -669,14 +669,6 @@ bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod) 
     return true;
 }
 
-QString LiczbaWyrazow(qsizetype n) {
-    const qsizetype j = n % 10, d = n % 100;
-    const char* forma = n == 1                                     ? "wyraz"
-                        : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? "wyrazy"
-                                                                   : "wyrazów";
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(forma));
-}
-
 QByteArray JakoJpeg(const QImage& obraz) {
     QByteArray dane;
     QBuffer bufor(&dane);

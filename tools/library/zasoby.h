@@ -125,8 +125,6 @@ QString OpisBleduSystemu(int numer);
 // was and *powod says why.
 bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod = nullptr);
 
-// "1 wyraz", "3 wyrazy", "5 wyrazów".
-QString LiczbaWyrazow(qsizetype n);
 QByteArray JakoJpeg(const QImage& obraz);
 
 // Creates the three folders of a new bank (or completes an old one).
