@@ -16,6 +16,7 @@
 // - the cost of one forward step through the real path.
 // Figures are printed, never checked.
 
+#include "nagrania.h"
 #include "wyrazy.h"
 
 #include <QCoreApplication>
@@ -199,20 +200,14 @@ QImage picture(std::mt19937& random) {
 
 // A short mono recording: a tone of the given pitch and length.
 bool writeWav(const QString& path, double hertz, int ms) {
-    constexpr quint32 Rate = 22050;
-    const quint32 samples = Rate * quint32(ms) / 1000;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
+    constexpr int Rate = 22050;
+    const int samples = Rate * ms / 1000;
+    QByteArray sound;
+    QDataStream out(&sound, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << Rate << quint32(Rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
+    for (int i = 0; i < samples; ++i)
         out << qint16(6000 * std::sin(2 * M_PI * hertz * i / Rate));
+    const QByteArray wav = ZlozWav({1, 1, Rate, 16}, sound);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }

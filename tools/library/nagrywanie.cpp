@@ -4,8 +4,6 @@
 
 #include "nagrania.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -98,20 +96,13 @@ bool DekodujWav(const QByteArray& dane, Probki* probki) {
 }
 
 QByteArray ZapiszWav(const Probki& probki) {
-    const quint32 dane = quint32(probki.size()) * 2;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dane);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(Czestotliwosc)
-        << quint32(Czestotliwosc * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dane;
-    for (const std::int16_t p : probki)
-        out << qint16(p);
-    return wav;
+    QByteArray dane;
+    dane.reserve(probki.size() * 2);
+    for (const std::int16_t p : probki) {
+        dane += char(quint16(p) & 0xFF);
+        dane += char(quint16(p) >> 8);
+    }
+    return ZlozWav({1, 1, Czestotliwosc, 16}, dane);
 }
 
 Probki Cisza(int ms) {
