@@ -815,10 +815,15 @@ void TestOknoBanku::recordingFromAFileWaitsAsATake() {
     const auto przed = Migawka(k);
     okno.pliki << tmp.filePath(QStringLiteral("brak.m4a")) << plik;
     QTest::mouseClick(Element<QPushButton>(okno, "BWczytaj0"), Qt::LeftButton);
-    QVERIFY2(Stan(okno).contains(QStringLiteral("Nie ma pliku")), qPrintable(Stan(okno)));
+    QTRY_VERIFY2(Stan(okno).contains(QStringLiteral("Nie ma pliku")), qPrintable(Stan(okno)));
     QTest::mouseClick(Element<QPushButton>(okno, "BWczytaj0"), Qt::LeftButton);
+    // The file is decoded off the window's thread: the window has answered
+    // the click before the take is there.
+    QVERIFY2(Stan(okno).contains(QStringLiteral("Wczytywanie nagrania z pliku memo.wav")),
+             qPrintable(Stan(okno)));
     auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
-    QVERIFY(zachowaj->isVisible());
+    QVERIFY(!zachowaj->isVisible());
+    QTRY_VERIFY(zachowaj->isVisible());
     QCOMPARE(Migawka(k), przed);
     QTest::mouseClick(zachowaj, Qt::LeftButton);
     QFile zapisany(k + QStringLiteral("/Zasoby/koza.wav"));

@@ -44,6 +44,9 @@ public:
     void ZatrzymajOdtwarzanie();
     // A recording read from a file (a phone's memo, an MP3, …) becomes the
     // take waiting for `sciezka`, as a recording from the microphone would.
+    // The file is decoded off the window's thread, so the window answers
+    // meanwhile; a recording started or a bank opened before it is done
+    // drops it. The same holds for a recording played back.
     void WczytajZPliku(const QString& sciezka, const QString& plik);
     // The take waiting is dropped.
     void PorzucProbe() { NowaProbaCzeka(false); }
@@ -70,6 +73,12 @@ private:
     void BOdsluchajClick();
 
     bool Zachowaj();
+    void Wczytano(const QString& sciezka, const QString& plik, const Probki& probki);
+
+    // The latest file read and the latest recording played: a result of
+    // an older one that comes back from its thread is dropped.
+    int m_wczytanie = 0;
+    int m_odtwarzanie = 0;
 
     Ui::TFBank& m_ui;
     Pytania& m_pytania;
