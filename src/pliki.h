@@ -29,9 +29,28 @@ bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane);
 // name exactly as it stands.
 QString Sciezka(const QString& katalog, const QString& nazwa);
 
-// Copies a file by writing a new file beside the target and renaming it over
-// the old one: a link planted at the target is replaced, never followed, and
-// a reader never sees half a file. False when the copy could not be made,
+// A failure of a file operation, said in a parent's words.
+QString OpisBleduPliku(int bladPliku);
+// A failure of the system (an errno value), said in a parent's words, in
+// Polish whatever the system's language.
+QString OpisBleduSystemu(int numer);
+
+// Writes a whole file or none: the data goes to a new hidden file beside the
+// target, is written to the end and flushed to the disk, and only then is
+// renamed over the target (a link standing there is replaced, never
+// followed). On any failure the new file is removed, the target is left as it
+// was and *powod says why.
+// The bank editor's files, its settings and every copy the program makes
+// are written so. A file a parent chose to save to (a bank's .zip, a
+// report) is written with QSaveFile instead, which follows a link there to
+// the file it names. doDysku false leaves out the flush to the disk, for a
+// copy that is only read back at once.
+bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod = nullptr,
+                    bool doDysku = true);
+
+// Copies a file through ZapiszCalyPlik (not flushed to the disk): a link
+// planted at the target is replaced, never followed, and a reader never
+// sees half a file. False when the copy could not be made,
 // and for a source that is not a regular file (see CzytajZwyklyPlik).
 bool KopiujPlik(const QString& zrodlo, const QString& cel);
 
