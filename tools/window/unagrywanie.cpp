@@ -51,7 +51,7 @@ QString OpisNagrania(const QString& sciezka) {
     return QStringLiteral("Wyraz „%1”").arg(nazwa);
 }
 
-UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
+UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, MessageService& pytania,
                          std::function<void(const QString&)> stan)
     : QObject(&okno)
     , m_ui(ui)
@@ -237,12 +237,12 @@ bool UNagrywanie::RozstrzygnijProbe(const QString& przed) {
     ZakonczNagranie();
     if (m_nowaProba.isEmpty())
         return true;
-    const bool zachowac = m_pytania.Pytaj(
-        QStringLiteral("Nowe nagranie"),
+    const bool zachowac = m_pytania.ask(
         QStringLiteral("Nowe nagranie: %1 nie jest jeszcze zachowane. Zachować je w banku %2?\n\n"
                        "„Anuluj” wraca do edytora, a nagranie dalej czeka na „Zachowaj” albo "
                        "„Odrzuć”.")
-            .arg(OpisNagrania(m_sciezkaNowejProby), przed));
+            .arg(OpisNagrania(m_sciezkaNowejProby), przed),
+        QStringLiteral("Nowe nagranie"));
     if (!zachowac) {
         m_stan(QStringLiteral("Nowe nagranie: %1 dalej czeka na „Zachowaj” albo „Odrzuć”.")
                    .arg(OpisNagrania(m_sciezkaNowejProby)));

@@ -14,9 +14,10 @@ class TFBank;
 }
 class QPushButton;
 
+class MessageService;
+
 namespace bank {
 
-class Pytania;
 class UMiernikPoziomu;
 class Zmiany;
 
@@ -31,7 +32,7 @@ QString OpisNagrania(const QString& sciezka);
 class UNagrywanie : public QObject {
     Q_OBJECT
 public:
-    UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
+    UNagrywanie(QObject& okno, Ui::TFBank& ui, MessageService& pytania,
                 std::function<void(const QString&)> stan);
 
     // The bank a take is saved into, through its undoable changes.
@@ -81,7 +82,7 @@ private:
     int m_odtwarzanie = 0;
 
     Ui::TFBank& m_ui;
-    Pytania& m_pytania;
+    MessageService& m_pytania;
     std::function<void(const QString&)> m_stan;
     QString m_katalog;
     Zmiany* m_zmiany = nullptr;
