@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <memory>
@@ -167,9 +168,11 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
     // What the file declares is held to the program's rule before anything
     // is decoded: the converter set up for a rate of several MHz would take
     // minutes to build its filter.
+    // (What a container leaves unknown there is checked frame by frame.)
     const AVCodecParameters* parametry = z.format->streams[strumien]->codecpar;
-    if (const QString powod =
-            PowodOdmowyFormatu(parametry->ch_layout.nb_channels, parametry->sample_rate);
+    if (const QString powod = PowodOdmowyFormatu(std::max(1, parametry->ch_layout.nb_channels),
+                                                 parametry->sample_rate > 0 ? parametry->sample_rate
+                                                                            : MinCzestotliwosc);
         !powod.isEmpty())
         return odmowa(powod);
     // A file that says it is longer is refused before it is decoded.
@@ -266,7 +269,7 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
     av_channel_layout_uninit(&ukladWe);
     if (!odmowaRamki.isEmpty())
         return odmowa(odmowaRamki);
-    if (zaDlugo || probki.size() > qsizetype(MaxSekundNagrania) * Czestotliwosc)
+    if (zaDlugo || PowodOdmowyDlugosci(probki.size(), Czestotliwosc) == ZaDlugie)
         return Blad(blad, zaDlugie);
     if (zepsute || probki.isEmpty())
         return Blad(blad, nieczytelny);
