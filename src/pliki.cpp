@@ -141,7 +141,8 @@ QString OpisBleduSystemu(int numer) {
     }
 }
 
-bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod, bool doDysku) {
+bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod,
+                    RodzajZapisu rodzaj) {
 #ifdef Q_OS_UNIX
     const QFileInfo info(cel);
     const QByteArray folder = QFile::encodeName(info.path());
@@ -151,7 +152,8 @@ bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod, 
     for (int proba = 0; fd < 0 && proba < 100; ++proba) {
         nowy = folder + "/.mirovalplus-zapis-" +
                QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(nowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(nowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    rodzaj == RodzajZapisu::Kopia ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return Blad(powod, OpisBleduSystemu(errno));
     }
@@ -175,7 +177,7 @@ bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod, 
         zostalo -= n;
     }
     // Some file systems say the disk is full only when the data reaches it.
-    if (doDysku && ::fsync(fd) != 0 && errno != EINVAL)
+    if (rodzaj == RodzajZapisu::Trwaly && ::fsync(fd) != 0 && errno != EINVAL)
         return porzuc(errno);
     const int zamkniecie = ::close(fd);
     fd = -1;
@@ -188,7 +190,7 @@ bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod, 
     QSaveFile plik(cel);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit())
         return Blad(powod, OpisBleduPliku(plik.error()));
-    (void)doDysku;
+    (void)rodzaj;
     return true;
 #endif
 }
@@ -196,7 +198,7 @@ bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod, 
 bool KopiujPlik(const QString& zrodlo, const QString& cel) {
     QByteArray dane;
     return !cel.isEmpty() && CzytajZwyklyPlik(zrodlo, dane) &&
-           ZapiszCalyPlik(cel, dane, nullptr, false);
+           ZapiszCalyPlik(cel, dane, nullptr, RodzajZapisu::Kopia);
 }
 
 QString PrywatnyKatalogTymczasowy() {

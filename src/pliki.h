@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 
-// File helpers shared by the sound player and the main window.
+// File helpers shared by the sound player, the main window and the bank editor.
 
 // Whether the path names a regular file, following links: false for a
 // folder, a named pipe, a device, a socket, a dangling link or nothing. Only
@@ -43,14 +43,17 @@ QString OpisBleduSystemu(int numer);
 // The bank editor's files, its settings and every copy the program makes
 // are written so. A file a parent chose to save to (a bank's .zip, a
 // report) is written with QSaveFile instead, which follows a link there to
-// the file it names. doDysku false leaves out the flush to the disk, for a
-// copy that is only read back at once.
+// the file it names.
+enum class RodzajZapisu {
+    Trwaly, // flushed to the disk, readable as the user's files are
+    Kopia,  // read back at once: not flushed, and only this user can read it
+};
 bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod = nullptr,
-                    bool doDysku = true);
+                    RodzajZapisu rodzaj = RodzajZapisu::Trwaly);
 
-// Copies a file through ZapiszCalyPlik (not flushed to the disk): a link
-// planted at the target is replaced, never followed, and a reader never
-// sees half a file. False when the copy could not be made,
+// Copies a file through ZapiszCalyPlik as a Kopia: a link planted at the
+// target is replaced, never followed, a reader never sees half a file, and
+// no other user can read the copy. False when the copy could not be made,
 // and for a source that is not a regular file (see CzytajZwyklyPlik).
 bool KopiujPlik(const QString& zrodlo, const QString& cel);
 
