@@ -5,6 +5,7 @@
 // What the benchmarks share: the generated bank of 5,000 pictures, made once
 // and reused, and the median with its minimum and maximum.
 
+#include "nagrania.h"
 #include "wyrazy.h"
 
 #include <QDataStream>
@@ -99,20 +100,14 @@ inline QImage picture(std::mt19937& random) {
 
 // A short mono recording: a tone of the given pitch and length.
 inline bool writeWav(const QString& path, double hertz, int ms) {
-    constexpr quint32 Rate = 22050;
-    const quint32 samples = Rate * quint32(ms) / 1000;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
+    constexpr int Rate = 22050;
+    const int samples = Rate * ms / 1000;
+    QByteArray sound;
+    QDataStream out(&sound, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << Rate << quint32(Rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
+    for (int i = 0; i < samples; ++i)
         out << qint16(6000 * std::sin(2 * M_PI * hertz * i / Rate));
+    const QByteArray wav = ZlozWav({1, 1, Rate, 16}, sound);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
 }

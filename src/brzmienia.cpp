@@ -41,20 +41,7 @@ QByteArray Wav(const std::vector<Nuta>& nuty) {
             dopisz(probki, quint16(probka), 2);
         }
     }
-    QByteArray wav("RIFF");
-    dopisz(wav, quint32(36 + probki.size()), 4);
-    wav.append("WAVEfmt ");
-    dopisz(wav, 16, 4);
-    dopisz(wav, 1, 2); // PCM
-    dopisz(wav, 1, 2); // mono
-    dopisz(wav, Czestotliwosc, 4);
-    dopisz(wav, Czestotliwosc * 2, 4);
-    dopisz(wav, 2, 2);
-    dopisz(wav, 16, 2);
-    wav.append("data");
-    dopisz(wav, quint32(probki.size()), 4);
-    wav.append(probki);
-    return wav;
+    return ZlozWav({1, 1, Czestotliwosc, 16}, probki);
 }
 
 } // namespace

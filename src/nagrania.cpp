@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "nagrania.h"
 
+#include "odmiana.h"
 #include "pliki.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -42,8 +45,6 @@ constexpr quint16 Pcm = 1, Float = 3, ALaw = 6, MuLaw = 7, Rozszerzony = 0xFFFE;
 // after the two bytes of the format they stand for.
 constexpr unsigned char OgonIdentyfikatora[14] = {0, 0, 0,    0, 0x10, 0,    0x80,
                                                   0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
-constexpr qint64 MaxDanych = 256 * 1024 * 1024;
-constexpr qint64 MaxSekund = 600;
 
 } // namespace
 
@@ -179,16 +180,10 @@ OcenaNagrania OcenNagranie(const QByteArray& d) {
         return Odmowa(o, QStringLiteral("nagranie w formacie, którego program nie odtwarza "
                                         "(zapisz je jako zwykły WAV PCM, np. 16 bitów)"));
     o.format = format;
-    if (o.kanaly < 1 || o.kanaly > MaxKanalow)
-        return Odmowa(o, QStringLiteral("nagranie ma %1 kanałów, a program odtwarza od 1 do %2")
-                             .arg(o.kanaly)
-                             .arg(MaxKanalow));
-    if (czestotliwosc < quint32(MinCzestotliwosc) || czestotliwosc > quint32(MaxCzestotliwosc))
-        return Odmowa(o, QStringLiteral("nagranie ma częstotliwość %1 Hz, a program odtwarza "
-                                        "od %2 do %3 Hz")
-                             .arg(czestotliwosc)
-                             .arg(MinCzestotliwosc)
-                             .arg(MaxCzestotliwosc));
+    if (o.kanaly < 1)
+        return Odmowa(o, QStringLiteral("uszkodzony plik WAV (brak kanałów)"));
+    if (const QString powod = PowodOdmowyFormatu(o.kanaly, czestotliwosc); !powod.isEmpty())
+        return Odmowa(o, powod);
     o.czestotliwosc = int(czestotliwosc);
     if (blok != o.kanaly * o.bity / 8)
         return Odmowa(o, QStringLiteral("uszkodzony plik WAV (zły rozmiar próbki)"));
@@ -200,10 +195,19 @@ OcenaNagrania OcenNagranie(const QByteArray& d) {
     o.ramki = obecneDane / blok;
     o.poczatek = dane;
     o.bajtyDzwieku = o.ramki * blok;
-    if (o.bajtyDzwieku > MaxDanych || o.ramki > MaxSekund * o.czestotliwosc)
-        return Odmowa(o, QStringLiteral("nagranie jest za długie (najwyżej 10 minut)"));
-    if (o.ramki * 1000 < o.czestotliwosc)
-        return Odmowa(o, QStringLiteral("nagranie jest puste"));
+    if (o.bajtyDzwieku > MaxBajtowNagrania)
+        return Odmowa(o, ZaDlugie);
+    if (const QString powod = PowodOdmowyDlugosci(o.ramki, o.czestotliwosc); !powod.isEmpty())
+        return Odmowa(o, powod);
+    if (o.format == Float) {
+        const char* probki = d.constData() + o.poczatek;
+        for (qint64 i = 0; i < o.bajtyDzwieku; i += 4) {
+            float f;
+            std::memcpy(&f, probki + i, 4);
+            if (!std::isfinite(f))
+                return Odmowa(o, PowodOdmowyProbekFloat());
+        }
+    }
     o.grywalne = true;
     return o;
 }
@@ -212,26 +216,55 @@ QByteArray WavDoDekodowania(const QByteArray& dane) {
     const OcenaNagrania o = OcenNagranie(dane);
     if (!o.grywalne)
         return {};
-    const quint32 blok = quint32(o.kanaly * o.bity / 8);
-    const quint32 bajty = quint32(o.bajtyDzwieku);
+    return ZlozWav({o.format, o.kanaly, o.czestotliwosc, o.bity},
+                   QByteArrayView(dane).sliced(o.poczatek, o.bajtyDzwieku));
+}
+
+QString PowodOdmowyFormatu(qint64 kanaly, qint64 czestotliwosc) {
+    if (kanaly > MaxKanalow)
+        return ZaDuzoKanalow + QStringLiteral(" (nagranie ma %1, a program odtwarza najwyżej %2)")
+                                   .arg(Liczebnik(kanaly, "kanał", "kanały", "kanałów"))
+                                   .arg(MaxKanalow);
+    if (czestotliwosc < MinCzestotliwosc || czestotliwosc > MaxCzestotliwosc)
+        return QStringLiteral("nagranie ma częstotliwość %1 Hz, a program odtwarza od %2 do %3 Hz")
+            .arg(czestotliwosc)
+            .arg(MinCzestotliwosc)
+            .arg(MaxCzestotliwosc);
+    return {};
+}
+
+QString PowodOdmowyDlugosci(qint64 ramki, int czestotliwosc) {
+    if (ramki > qint64(MaxSekundNagrania) * czestotliwosc)
+        return ZaDlugie;
+    if (ramki * 1000 < czestotliwosc)
+        return QStringLiteral("nagranie jest puste");
+    return {};
+}
+
+QString PowodOdmowyProbekFloat() {
+    return QStringLiteral("uszkodzony plik WAV (próbki, które nie są liczbami)");
+}
+
+QByteArray ZlozWav(const FormatWav& f, QByteArrayView probki, qint64 dlugoscDanych) {
+    const quint32 blok = quint32(f.kanaly * f.bity / 8);
     QByteArray wav;
-    wav.reserve(44 + bajty);
+    wav.reserve(44 + probki.size());
     const auto le = [&wav](quint32 v, int ile) {
         for (int i = 0; i < ile; ++i)
             wav += char((v >> (8 * i)) & 0xFF);
     };
     wav += "RIFF";
-    le(36 + bajty, 4);
+    le(quint32(36 + probki.size()), 4);
     wav += "WAVEfmt ";
     le(16, 4);
-    le(quint32(o.format), 2);
-    le(quint32(o.kanaly), 2);
-    le(quint32(o.czestotliwosc), 4);
-    le(quint32(o.czestotliwosc) * blok, 4);
+    le(quint32(f.format), 2);
+    le(quint32(f.kanaly), 2);
+    le(quint32(f.czestotliwosc), 4);
+    le(quint32(f.czestotliwosc) * blok, 4);
     le(blok, 2);
-    le(quint32(o.bity), 2);
+    le(quint32(f.bity), 2);
     wav += "data";
-    le(bajty, 4);
-    wav.append(dane.constData() + o.poczatek, bajty);
+    le(quint32(dlugoscDanych < 0 ? probki.size() : dlugoscDanych), 4);
+    wav.append(probki);
     return wav;
 }

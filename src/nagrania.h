@@ -41,6 +41,7 @@
 // path found with katalog and a separator before it.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -101,6 +102,40 @@ inline bool NagranieGrywalne(const QByteArray& dane) {
 // when the data is not playable.
 QByteArray WavDoDekodowania(const QByteArray& dane);
 
+// The limits of the rule above, which every reader of sound keeps: the
+// player, the bank editor's check and playback, and a recording taken in
+// from a file of any format (checked on what its header declares, before
+// anything is decoded).
 inline constexpr int MinCzestotliwosc = 2000;
 inline constexpr int MaxCzestotliwosc = 384000;
 inline constexpr int MaxKanalow = 8;
+inline constexpr int MaxSekundNagrania = 600;
+inline constexpr qint64 MaxBajtowNagrania = 256LL * 1024 * 1024;
+
+// Why sound of this many channels at this rate is not played, in a parent's
+// words ("za dużo kanałów", the rate out of range); empty when it is.
+QString PowodOdmowyFormatu(qint64 kanaly, qint64 czestotliwosc);
+// Why this many frames at this rate are not played: longer than ten minutes
+// (ten minutes exactly are played), or shorter than 1 ms; empty when they are.
+QString PowodOdmowyDlugosci(qint64 ramki, int czestotliwosc);
+// Why float samples are not played: a sample that is not a number or is
+// infinite marks a damaged file, which would sound as noise at full scale.
+QString PowodOdmowyProbekFloat();
+// The reasons above, as PowodOdmowy* words them.
+inline const QString ZaDlugie = QStringLiteral("nagranie jest za długie (najwyżej 10 minut)");
+inline const QString ZaDuzoKanalow = QStringLiteral("za dużo kanałów");
+
+// How WAV data holds its samples: the format (1 PCM, 3 float, 6 A-law, 7
+// mu-law), channels, samples a second and bits a sample.
+struct FormatWav {
+    int format = 1;
+    int kanaly = 1;
+    int czestotliwosc = 22050;
+    int bity = 16;
+};
+
+// The one writer of WAV data: a plain WAV (a 16-byte "fmt " chunk and one
+// "data" chunk) holding the samples as given, already in the format named.
+// The data chunk declares dlugoscDanych bytes when it is given (a recording
+// cut short declares more than it holds), otherwise the samples' own length.
+QByteArray ZlozWav(const FormatWav& format, QByteArrayView probki, qint64 dlugoscDanych = -1);

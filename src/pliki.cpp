@@ -7,14 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,12 +37,10 @@ bool JestPrywatny(const QString& sciezka) {
 }
 #endif
 
-std::filesystem::path SciezkaSystemowa(const QString& sciezka) {
-#ifdef Q_OS_WIN
-    return sciezka.toStdWString();
-#else
-    return QFile::encodeName(sciezka).toStdString();
-#endif
+bool Blad(QString* powod, const QString& tekst) {
+    if (powod)
+        *powod = tekst;
+    return false;
 }
 
 } // namespace
@@ -56,8 +56,7 @@ bool JestZwyklymPlikiem(const QString& sciezka) {
 #endif
 }
 
-bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
-    dane.clear();
+bool OtworzZwyklyPlik(const QString& sciezka, QFile& plik) {
     if (!JestZwyklymPlikiem(sciezka))
         return false;
 #ifdef Q_OS_UNIX
@@ -72,16 +71,24 @@ bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
         ::close(fd);
         return false;
     }
-    QFile plik;
+    // Back to blocking reads: a regular file never waits.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }
+    return true;
 #else
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly))
-        return false;
+    plik.setFileName(sciezka);
+    return plik.open(QIODevice::ReadOnly);
 #endif
+}
+
+bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
+    dane.clear();
+    QFile plik;
+    if (!OtworzZwyklyPlik(sciezka, plik))
+        return false;
     dane = plik.readAll();
     if (plik.error() != QFileDevice::NoError) {
         dane.clear();
@@ -96,22 +103,109 @@ QString Sciezka(const QString& katalog, const QString& nazwa) {
     return katalog + QDir::separator() + nazwa;
 }
 
+QString OpisBleduPliku(int bladPliku) {
+    switch (QFileDevice::FileError(bladPliku)) {
+    case QFileDevice::NoError:
+        return {};
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("brak uprawnień");
+    case QFileDevice::ReadError:
+        return QStringLiteral("nie udało się odczytać pliku");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return QStringLiteral("nie udało się zapisać (może brak miejsca na dysku)");
+    case QFileDevice::OpenError:
+        return QStringLiteral("nie można otworzyć pliku");
+    case QFileDevice::RenameError:
+        return QStringLiteral("nie można zastąpić starego pliku nowym");
+    default:
+        return QStringLiteral("błąd dysku");
+    }
+}
+
+QString OpisBleduSystemu(int numer) {
+    switch (numer) {
+    case ENOSPC:
+        return QStringLiteral("brak miejsca na dysku");
+    case EDQUOT:
+        return QStringLiteral("wyczerpany przydział miejsca na dysku");
+    case EFBIG:
+        return QStringLiteral("plik jest za duży dla tego dysku");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień do zapisu");
+    case EROFS:
+        return QStringLiteral("dysk jest tylko do odczytu");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("folder nie istnieje");
+    case EIO:
+        return QStringLiteral("błąd odczytu albo zapisu na dysku");
+    case EISDIR:
+        return QStringLiteral("w tym miejscu jest folder");
+    default:
+        return QStringLiteral("błąd systemu nr %1").arg(numer);
+    }
+}
+
+bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod,
+                    RodzajZapisu rodzaj) {
+#ifdef Q_OS_UNIX
+    const QFileInfo info(cel);
+    const QByteArray folder = QFile::encodeName(info.path());
+    // A new name beside the target, hidden, made only if nothing stands there.
+    QByteArray nowy;
+    int fd = -1;
+    for (int proba = 0; fd < 0 && proba < 100; ++proba) {
+        nowy = folder + "/.mirovalplus-zapis-" +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(nowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    rodzaj == RodzajZapisu::Kopia ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return Blad(powod, OpisBleduSystemu(errno));
+    }
+    if (fd < 0)
+        return Blad(powod, OpisBleduSystemu(EEXIST));
+    const auto porzuc = [&](int numer) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(nowy.constData());
+        return Blad(powod, OpisBleduSystemu(numer));
+    };
+    const char* p = dane.constData();
+    qsizetype zostalo = dane.size();
+    while (zostalo > 0) {
+        const ssize_t n = ::write(fd, p, size_t(zostalo));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return porzuc(n < 0 ? errno : ENOSPC);
+        p += n;
+        zostalo -= n;
+    }
+    // Some file systems say the disk is full only when the data reaches it.
+    if (rodzaj == RodzajZapisu::Trwaly && ::fsync(fd) != 0 && errno != EINVAL)
+        return porzuc(errno);
+    const int zamkniecie = ::close(fd);
+    fd = -1;
+    if (zamkniecie != 0 && errno != EINTR)
+        return porzuc(errno);
+    if (::rename(nowy.constData(), QFile::encodeName(cel).constData()) != 0)
+        return porzuc(errno);
+    return true;
+#else
+    QSaveFile plik(cel);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit())
+        return Blad(powod, OpisBleduPliku(plik.error()));
+    (void)rodzaj;
+    return true;
+#endif
+}
+
 bool KopiujPlik(const QString& zrodlo, const QString& cel) {
     QByteArray dane;
-    if (cel.isEmpty() || !CzytajZwyklyPlik(zrodlo, dane))
-        return false;
-    // A new file of our own beside the target (created exclusively), renamed
-    // over it: rename replaces a link instead of following it.
-    QTemporaryFile nowy(cel + QStringLiteral(".XXXXXX"));
-    if (!nowy.open() || nowy.write(dane) != dane.size() || !nowy.flush())
-        return false;
-    nowy.close();
-    std::error_code blad;
-    std::filesystem::rename(SciezkaSystemowa(nowy.fileName()), SciezkaSystemowa(cel), blad);
-    if (blad)
-        return false;
-    nowy.setAutoRemove(false);
-    return true;
+    return !cel.isEmpty() && CzytajZwyklyPlik(zrodlo, dane) &&
+           ZapiszCalyPlik(cel, dane, nullptr, RodzajZapisu::Kopia);
 }
 
 QString PrywatnyKatalogTymczasowy() {

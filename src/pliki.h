@@ -3,14 +3,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
-// File helpers shared by the sound player and the main window.
+// File helpers shared by the sound player, the main window and the bank editor.
 
 // Whether the path names a regular file, following links: false for a
 // folder, a named pipe, a device, a socket, a dangling link or nothing. Only
 // looks at the entry; never opens it.
 bool JestZwyklymPlikiem(const QString& sciezka);
+
+// Opens a regular file for reading, and nothing else: a named pipe, a
+// device, a folder or a link to one of them is refused without waiting on
+// it (the name is opened without blocking and looked at once open, so a
+// name given to a pipe meanwhile is refused too). The one way every reader
+// of the program and the bank editor opens a file it was given.
+bool OtworzZwyklyPlik(const QString& sciezka, QFile& plik);
 
 // Reads a whole regular file. Anything else (a named pipe, a device, a
 // folder, a link to one of them) is refused without waiting on it: false,
@@ -21,9 +29,31 @@ bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane);
 // name exactly as it stands.
 QString Sciezka(const QString& katalog, const QString& nazwa);
 
-// Copies a file by writing a new file beside the target and renaming it over
-// the old one: a link planted at the target is replaced, never followed, and
-// a reader never sees half a file. False when the copy could not be made,
+// A failure of a file operation, said in a parent's words.
+QString OpisBleduPliku(int bladPliku);
+// A failure of the system (an errno value), said in a parent's words, in
+// Polish whatever the system's language.
+QString OpisBleduSystemu(int numer);
+
+// Writes a whole file or none: the data goes to a new hidden file beside the
+// target, is written to the end and flushed to the disk, and only then is
+// renamed over the target (a link standing there is replaced, never
+// followed). On any failure the new file is removed, the target is left as it
+// was and *powod says why.
+// The bank editor's files, its settings and every copy the program makes
+// are written so. A file a parent chose to save to (a bank's .zip, a
+// report) is written with QSaveFile instead, which follows a link there to
+// the file it names.
+enum class RodzajZapisu {
+    Trwaly, // flushed to the disk, readable as the user's files are
+    Kopia,  // read back at once: not flushed, and only this user can read it
+};
+bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod = nullptr,
+                    RodzajZapisu rodzaj = RodzajZapisu::Trwaly);
+
+// Copies a file through ZapiszCalyPlik as a Kopia: a link planted at the
+// target is replaced, never followed, a reader never sees half a file, and
+// no other user can read the copy. False when the copy could not be made,
 // and for a source that is not a regular file (see CzytajZwyklyPlik).
 bool KopiujPlik(const QString& zrodlo, const QString& cel);
 

@@ -9,7 +9,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -360,10 +359,6 @@ bool TFPostepy::ZapiszCsvDo(const QString& plik) {
     return f.commit();
 }
 
-QString TFPostepy::PytajOPlik(const QString& tytul, const QString& nazwa, const QString& filtr) {
-    return QFileDialog::getSaveFileName(this, tytul, nazwa, filtr);
-}
-
 void TFPostepy::BWyczyscClick() {
     const QString kto = dziecko();
     if (kto.isEmpty())
@@ -407,7 +402,7 @@ void TFPostepy::BCsvClick() {
 void TFPostepy::ZapiszDoPliku(const Zapis& z, const std::function<bool(const QString&)>& zapisz) {
     const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                               .filePath(DoNazwyPliku(z.nazwa.arg(dziecko())));
-    QString plik = PytajOPlik(z.tytul, start, z.filtr);
+    QString plik = m_platform.messages.askSaveFile(z.tytul, z.filtr, start);
     if (plik.isEmpty())
         return;
     plik = ZKoncowka(plik, z.koncowka);

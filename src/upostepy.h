@@ -66,8 +66,6 @@ public:
     void ZapiszDoPliku(const Zapis& z, const std::function<bool(const QString&)>& zapisz);
 
 protected:
-    // The file to save to, empty when cancelled: tests answer it.
-    virtual QString PytajOPlik(const QString& tytul, const QString& nazwa, const QString& filtr);
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:

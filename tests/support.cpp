@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "support.h"
 
+#include "nagrania.h"
+
 #include "okna.h"
 #include "platform/gui/filelistbox.h"
 #include "platform/gui/panel.h"
@@ -116,18 +118,7 @@ QByteArray samplePattern(int frames, int seed) {
 
 QByteArray wavFile(const QByteArray& samples, quint32 rate, quint16 channels, quint16 bits,
                    qint64 declaredLength, quint16 format) {
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    const quint16 frame = quint16(channels * bits / 8);
-    out << quint32(16) << format << channels << rate << quint32(rate * frame) << frame << bits;
-    out.writeRawData("data", 4);
-    out << quint32(declaredLength < 0 ? samples.size() : declaredLength);
-    out.writeRawData(samples.constData(), int(samples.size()));
-    return file;
+    return ZlozWav({format, channels, int(rate), bits}, samples, declaredLength);
 }
 
 void useDiskAudio(const QString& outputFile) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 // Services that record what the program asked of them instead of blocking.
 class RecordingMessages final : public MessageService {
@@ -34,11 +35,41 @@ public:
         questions.append({text, caption, MessageIcon::Information, false});
         return !answers.isEmpty() && answers.takeFirst();
     }
+    // A folder, a file or a text asked for is noted in `asked` (the caption,
+    // then the start, the filter or the text offered) and answered from
+    // `replies` in turn; with none left, "Anuluj".
+    QString askFolder(const QString& caption, const QString& start) override {
+        return reply(caption, start);
+    }
+    QString askOpenFile(const QString& caption, const QString& filter) override {
+        return reply(caption, filter);
+    }
+    QString askSaveFile(const QString& caption, const QString&, const QString& start) override {
+        return reply(caption, start);
+    }
+    QString askText(const QString& caption, const QString&, const QString& text) override {
+        return reply(caption, text);
+    }
+    // A choice is noted with the questions and answered from `choices`; with
+    // none left, "Anuluj".
+    int askChoice(const QString& caption, const QString& question, const QStringList&) override {
+        questions.append({question, caption, MessageIcon::Information, false});
+        return choices.isEmpty() ? -1 : choices.takeFirst();
+    }
     QStringList texts() const;
 
     QList<Message> shown;
     QList<Message> questions;
     QList<bool> answers;
+    QList<std::pair<QString, QString>> asked;
+    QStringList replies;
+    QList<int> choices;
+
+private:
+    QString reply(const QString& caption, const QString& detail) {
+        asked.append({caption, detail});
+        return replies.isEmpty() ? QString() : replies.takeFirst();
+    }
 };
 
 class RecordingProcess final : public ProcessControl {

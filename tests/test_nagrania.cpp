@@ -19,6 +19,7 @@
 #include <QTest>
 #include <SDL.h>
 #include <functional>
+#include <limits>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -161,7 +162,14 @@ void TestNagrania::playerAndCheckAgree_data() {
     QTest::newRow("1 channel") << pcm(1, 22050, 16) << 2000ll << 2000ll << none;
     QTest::newRow("2 channels") << pcm(2, 22050, 16) << 2000ll << 2000ll << none;
     QTest::newRow("8 channels") << pcm(8, 22050, 16) << 2000ll << 2000ll << none;
-    QTest::newRow("9 channels") << pcm(9, 22050, 16) << -1ll << 2000ll << "9 kanałów";
+    QTest::newRow("9 channels") << pcm(9, 22050, 16) << -1ll << 2000ll << "za dużo kanałów";
+    QTest::newRow("16 channels") << pcm(16, 22050, 16) << -1ll << 2000ll << "16 kanałów";
+    QTest::newRow("1024 channels") << pcm(1024, 22050, 16) << -1ll << -1ll << "1024 kanały";
+    QTest::newRow("4 MHz") << pcm(1, 4000000, 16, 4001) << -1ll << 4001ll << "4000000 Hz";
+    // The longest recording: ten minutes exactly are played, a frame more is not.
+    QTest::newRow("ten minutes") << pcm(1, 2000, 8, 1200000) << 1200000ll << 1200000ll << none;
+    QTest::newRow("ten minutes and a frame")
+        << pcm(1, 2000, 8, 1200001) << -1ll << 1200001ll << "za długie";
     QTest::newRow("4-bit") << pcm(1, 22050, 4) << -1ll << -1ll << none;
     QTest::newRow("8-bit") << pcm(1, 22050, 8) << 2000ll << 2000ll << none;
     QTest::newRow("12-bit") << pcm(1, 22050, 12) << -1ll << -1ll << none;
@@ -172,6 +180,18 @@ void TestNagrania::playerAndCheckAgree_data() {
     const QByteArray data = chunk("data", body);
     QTest::newRow("float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 32)) + data) << 2000ll
                            << 2000ll << none;
+    const auto floats = [](const QList<float>& values) {
+        QByteArray samples;
+        for (int i = 0; i < 2000; ++i)
+            samples.append(reinterpret_cast<const char*>(&values[i % values.size()]), 4);
+        return riff(chunk("fmt ", fmtBody(3, 1, 22050, 32)) + chunk("data", samples));
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("float of NaN and Inf")
+        << floats({nan, inf, -inf}) << -1ll << 2000ll << "nie są liczbami";
+    QTest::newRow("float with one Inf")
+        << floats(QList<float>(1999, 0.25f) << inf) << -1ll << 2000ll << "nie są liczbami";
     QTest::newRow("64-bit float") << riff(chunk("fmt ", fmtBody(3, 1, 22050, 64)) + data) << -1ll
                                   << -1ll << none;
     QTest::newRow("A-law") << riff(chunk("fmt ", fmtBody(6, 1, 8000, 8)) + data) << 8000ll << 8000ll

@@ -224,6 +224,9 @@ void TestNawigacja::copiesAreExactAndReplaceLinks() {
     for (const QString& copy : {inBank, inTemp}) {
         QVERIFY(!QFileInfo(copy).isSymLink());
         QCOMPARE(readFile(copy), recording);
+        // A copy of a child's recording is the user's own.
+        QCOMPARE(QFileInfo(copy).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
     }
     QCOMPARE(readFile(victim), QByteArray("keep me"));
     QCOMPARE(m_platform->sound.beeps, 0);

@@ -85,9 +85,8 @@ void Bank(const QString& katalog, const QStringList& rdzenie) {
     }
 }
 
-// The window with its dialogs answered from lists; an empty list is "Anuluj".
-class Okno : public TFBank {
-public:
+// The window's questions answered from lists; an empty list is "Anuluj".
+struct Odpowiedzi : MessageService {
     QStringList obrazki, teksty;
     QList<bool> odpowiedzi;
     QList<int> wybory; // the button chosen; none left is "Anuluj"
@@ -95,33 +94,42 @@ public:
     std::function<void()> przyPytaniu;
     QStringList katalogi, pliki, zapisy;
 
-protected:
-    QString PytajOKatalog(const QString&, const QString&) override {
+    void showMessage(const QString& tekst, const QString&, MessageIcon) override {
+        pytania << tekst;
+    }
+    void showError(const QString& tekst) override { pytania << tekst; }
+    QString askFolder(const QString&, const QString&) override {
         return katalogi.isEmpty() ? QString() : katalogi.takeFirst();
     }
-    QString PytajOPlik(const QString&, const QString&) override {
-        return pliki.isEmpty() ? QString() : pliki.takeFirst();
+    // A picture is asked for with the picture filter, any other file without it.
+    QString askOpenFile(const QString&, const QString& filtr) override {
+        QStringList& lista = filtr == bank::FiltrObrazkow() ? obrazki : pliki;
+        return lista.isEmpty() ? QString() : lista.takeFirst();
     }
-    QString PytajOZapis(const QString&, const QString&, const QString&) override {
+    QString askSaveFile(const QString&, const QString&, const QString&) override {
         return zapisy.isEmpty() ? QString() : zapisy.takeFirst();
     }
-    QString PytajOObrazek(const QString&) override {
-        return obrazki.isEmpty() ? QString() : obrazki.takeFirst();
-    }
-    QString PytajOTekst(const QString&, const QString&, const QString& tekst) override {
+    QString askText(const QString&, const QString&, const QString& tekst) override {
         pytania << tekst;
         return teksty.isEmpty() ? QString() : teksty.takeFirst();
     }
-    bool Pytaj(const QString&, const QString& pytanie) override {
+    bool ask(const QString& pytanie, const QString&, const QString&) override {
         pytania << pytanie;
         if (przyPytaniu)
             przyPytaniu();
         return !odpowiedzi.isEmpty() && odpowiedzi.takeFirst();
     }
-    int PytajOWybor(const QString&, const QString& pytanie, const QStringList&) override {
+    int askChoice(const QString&, const QString& pytanie, const QStringList&) override {
         pytania << pytanie;
         return wybory.isEmpty() ? -1 : wybory.takeFirst();
     }
+};
+
+// The window asking its questions of the lists above.
+class Okno : public Odpowiedzi, public TFBank {
+public:
+    Okno()
+        : TFBank(this) {}
 };
 
 template <typename T> T* Element(const QWidget& okno, const char* nazwa) {
@@ -957,10 +965,15 @@ void TestOknoBanku::recordingFromAFileWaitsAsATake() {
     const auto przed = Migawka(k);
     okno.pliki << tmp.filePath(QStringLiteral("brak.m4a")) << plik;
     QTest::mouseClick(Element<QPushButton>(okno, "BWczytaj0"), Qt::LeftButton);
-    QVERIFY2(Stan(okno).contains(QStringLiteral("Nie ma pliku")), qPrintable(Stan(okno)));
+    QTRY_VERIFY2(Stan(okno).contains(QStringLiteral("Nie ma pliku")), qPrintable(Stan(okno)));
     QTest::mouseClick(Element<QPushButton>(okno, "BWczytaj0"), Qt::LeftButton);
+    // The file is decoded off the window's thread: the window has answered
+    // the click before the take is there.
+    QVERIFY2(Stan(okno).contains(QStringLiteral("Wczytywanie nagrania z pliku memo.wav")),
+             qPrintable(Stan(okno)));
     auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
-    QVERIFY(zachowaj->isVisible());
+    QVERIFY(!zachowaj->isVisible());
+    QTRY_VERIFY(zachowaj->isVisible());
     QCOMPARE(Migawka(k), przed);
     QTest::mouseClick(zachowaj, Qt::LeftButton);
     QFile zapisany(k + QStringLiteral("/Zasoby/koza.wav"));

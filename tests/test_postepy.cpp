@@ -23,19 +23,8 @@ using namespace zagadki;
 
 namespace {
 
-// The view with the save dialog answered by the test.
-class Postepy : public TFPostepy {
-public:
-    using TFPostepy::TFPostepy;
-    QString odpowiedz;
-    QStringList pytania;
-
-protected:
-    QString PytajOPlik(const QString& tytul, const QString& nazwa, const QString&) override {
-        pytania << tytul << nazwa;
-        return odpowiedz;
-    }
-};
+// The view, its save dialog answered through the test's platform.
+using Postepy = TFPostepy;
 
 void Zapisz(Rekord& r, const QString& dziecko, const QString& bank, const QString& wyraz,
             bool dobrze, int proba, const QDateTime& kiedy, Zagadka z = Zagadka::KtoryObrazek) {
@@ -116,6 +105,8 @@ void TestPostepy::init() {
     m_platform.messages.shown.clear();
     m_platform.messages.questions.clear();
     m_platform.messages.answers.clear();
+    m_platform.messages.asked.clear();
+    m_platform.messages.replies.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_bank = m_dir->filePath("bank");
     QDir().mkpath(m_bank + "/Zasoby");
@@ -188,10 +179,10 @@ void TestPostepy::enterClosesAndClearsNothing() {
 
 void TestPostepy::reportIsOnePdfPage() {
     Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
-    okno.odpowiedz = m_dir->filePath("raport"); // the extension is added
+    m_platform.messages.replies = {m_dir->filePath("raport")}; // the extension is added
     okno.ui().BRaport->click();
-    QCOMPARE(okno.pytania.value(0), QString("Zapisz raport"));
-    QVERIFY(okno.pytania.value(1).endsWith("Postępy - Ala.pdf"));
+    QCOMPARE(m_platform.messages.asked.value(0).first, QString("Zapisz raport"));
+    QVERIFY(m_platform.messages.asked.value(0).second.endsWith("Postępy - Ala.pdf"));
     const QByteArray pdf = Bajty(m_dir->filePath("raport.pdf"));
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.size() > 2000);
@@ -221,15 +212,15 @@ void TestPostepy::reportIsOnePdfPage() {
 
 void TestPostepy::reportAndCsvCancelledOrFailed() {
     Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
-    okno.odpowiedz.clear();
+    m_platform.messages.replies.clear();
     okno.ui().BRaport->click();
     okno.ui().BCsv->click();
     QVERIFY(m_platform.messages.shown.isEmpty());
     QVERIFY(okno.ui().LStan->text().isEmpty());
 
-    okno.odpowiedz = m_dir->filePath("nie/ma/takiego/folderu/raport.pdf");
+    m_platform.messages.replies = {m_dir->filePath("nie/ma/takiego/folderu/raport.pdf")};
     okno.ui().BRaport->click();
-    okno.odpowiedz = m_dir->filePath("nie/ma/takiego/folderu/odpowiedzi.csv");
+    m_platform.messages.replies = {m_dir->filePath("nie/ma/takiego/folderu/odpowiedzi.csv")};
     okno.ui().BCsv->click();
     QCOMPARE(m_platform.messages.shown.size(), 2);
     QVERIFY(m_platform.messages.shown[0].text.startsWith("Nie udało się zapisać raportu"));
@@ -239,9 +230,9 @@ void TestPostepy::reportAndCsvCancelledOrFailed() {
 
 void TestPostepy::csvOfTheChild() {
     Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
-    okno.odpowiedz = m_dir->filePath("odp.csv");
+    m_platform.messages.replies = {m_dir->filePath("odp.csv")};
     okno.ui().BCsv->click();
-    const QByteArray csv = Bajty(okno.odpowiedz);
+    const QByteArray csv = Bajty(m_dir->filePath("odp.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList wiersze = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(wiersze.size(), 8); // the header and Ala's seven answers on this bank

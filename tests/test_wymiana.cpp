@@ -26,6 +26,7 @@
 #include <archive_entry.h>
 #include <cmath>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -153,6 +154,8 @@ private slots:
     void recordingsFromFilesBecomePlayableTakes_data();
     void recordingsFromFilesBecomePlayableTakes();
     void importRecordingCommandNamesWhatItFills();
+    void importKeepsTheRuleForRecordings_data();
+    void importKeepsTheRuleForRecordings();
     void bankRoundTripsThroughZipByteForByte();
     void hostileArchivesAreRefusedWithoutATrace_data();
     void hostileArchivesAreRefusedWithoutATrace();
@@ -290,6 +293,88 @@ void TestWymiana::importRecordingCommandNamesWhatItFills() {
              0);
     QVERIFY(readFile(ko) != stareKo);
     QVERIFY(OcenNagranie(readFile(ko)).grywalne);
+}
+
+// A loud square wave as 16-bit PCM, the same on every channel.
+QByteArray Probki16(qint64 ramki, int kanaly) {
+    QByteArray dane(ramki * kanaly * 2, Qt::Uninitialized);
+    auto* p = reinterpret_cast<qint16*>(dane.data());
+    for (qint64 i = 0; i < ramki; ++i)
+        for (int k = 0; k < kanaly; ++k)
+            *p++ = qint16(i % 50 < 25 ? 9000 : -9000);
+    return dane;
+}
+
+// 32-bit float samples taking the values given in turn.
+QByteArray ProbkiFloat(qint64 ramki, const QList<float>& wartosci) {
+    QByteArray dane;
+    for (qint64 i = 0; i < ramki; ++i) {
+        const float f = wartosci[i % wartosci.size()];
+        dane.append(reinterpret_cast<const char*>(&f), 4);
+    }
+    return dane;
+}
+
+// A recording taken in from a file keeps the rule the player keeps, on what
+// the file declares, before it is decoded: a rate of several MHz would hang
+// the resampler for minutes, so the command runs under a time limit.
+void TestWymiana::importKeepsTheRuleForRecordings_data() {
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<QString>("odmowa"); // empty when it is taken in
+    const qint64 dziesiecMinut = 600LL * Sekunda;
+    QTest::newRow("ten minutes exactly") << wavFile(Probki16(dziesiecMinut, 1), Sekunda, 1) << "";
+    QTest::newRow("ten minutes and one sample")
+        << wavFile(Probki16(dziesiecMinut + 1, 1), Sekunda, 1) << "za długie";
+    QTest::newRow("8 channels") << wavFile(Probki16(Sekunda, 8), Sekunda, 8) << "";
+    for (const int kanaly : {9, 16, 100, 1024})
+        QTest::addRow("%d channels", kanaly)
+            << wavFile(Probki16(8000, kanaly), 8000, quint16(kanaly)) << "za dużo kanałów";
+    QTest::newRow("2000 Hz") << wavFile(Probki16(4000, 1), 2000, 1) << "";
+    QTest::newRow("1999 Hz") << wavFile(Probki16(4000, 1), 1999, 1) << "1999 Hz";
+    QTest::newRow("384000 Hz") << wavFile(Probki16(384000, 1), 384000, 1) << "";
+    QTest::newRow("4 MHz") << wavFile(Probki16(400000, 1), 4000000, 1) << "4000000 Hz";
+    QTest::newRow("10 MHz") << wavFile(Probki16(400000, 1), 10000000, 1) << "10000000 Hz";
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("float") << wavFile(ProbkiFloat(Sekunda, {0.5f, -0.5f}), Sekunda, 1, 32, -1, 3)
+                           << "";
+    QTest::newRow("float of NaN and Inf")
+        << wavFile(ProbkiFloat(2 * Sekunda, {nan, inf, -inf}), Sekunda, 1, 32, -1, 3)
+        << "nie są liczbami";
+    QTest::newRow("float with one NaN")
+        << wavFile(ProbkiFloat(Sekunda, {0.5f, -0.5f}) + ProbkiFloat(1, {nan}) +
+                       ProbkiFloat(Sekunda, {0.5f, -0.5f}),
+                   Sekunda, 1, 32, -1, 3)
+        << "nie są liczbami";
+}
+
+void TestWymiana::importKeepsTheRuleForRecordings() {
+    QFETCH(QByteArray, wav);
+    QFETCH(QString, odmowa);
+    QTemporaryDir tmp;
+    const QString katalog = tmp.filePath(QStringLiteral("bank"));
+    BankPrzebiegu(katalog);
+    const QString plik = tmp.filePath(QStringLiteral("nagranie.wav"));
+    Zapisz(plik, wav);
+    QProcess proc;
+    proc.start(QStringLiteral(MIROVAL_BANK_TOOL),
+               {QStringLiteral("import-recording"), katalog, QStringLiteral("kotek"), plik});
+    if (!proc.waitForFinished(15000)) {
+        proc.kill();
+        proc.waitForFinished();
+        QFAIL("the import did not end within 15 s");
+    }
+    const QString bledy = QString::fromUtf8(proc.readAllStandardError());
+    const QString zapisany = katalog + QStringLiteral("/Zasoby/kotek.wav");
+    if (!odmowa.isEmpty()) {
+        QCOMPARE(proc.exitCode(), 1);
+        QVERIFY2(bledy.contains(odmowa), qPrintable(bledy));
+        QVERIFY(!QFileInfo::exists(zapisany));
+        return;
+    }
+    QVERIFY2(proc.exitCode() == 0, qPrintable(bledy));
+    const OcenaNagrania o = OcenNagranie(readFile(zapisany));
+    QVERIFY2(o.grywalne, qPrintable(o.powod));
 }
 
 void TestWymiana::bankRoundTripsThroughZipByteForByte() {

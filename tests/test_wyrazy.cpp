@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "odmiana.h"
 #include "plainlist.h"
 #include "wyrazy.h"
 
@@ -21,6 +22,8 @@ QString syllables(int n) {
 class TestWyrazy : public QObject {
     Q_OBJECT
 private slots:
+    void countsTakeTheirPolishForm_data();
+    void countsTakeTheirPolishForm();
     void names_data();
     void names();
     void judgement_data();
@@ -158,6 +161,30 @@ void TestWyrazy::folderCheck() {
     QCOMPARE(n.blednaNazwa, badName);
     QCOMPARE(n.pozycja, selectedAfter);
     QCOMPARE(n.komunikat, w.komunikat);
+}
+
+void TestWyrazy::countsTakeTheirPolishForm_data() {
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("channels");
+    const QList<std::tuple<qint64, const char*, const char*>> rows{
+        {0, "0 wyrazów", "0 kanałów"},       {1, "1 wyraz", "1 kanał"},
+        {2, "2 wyrazy", "2 kanały"},         {4, "4 wyrazy", "4 kanały"},
+        {5, "5 wyrazów", "5 kanałów"},       {11, "11 wyrazów", "11 kanałów"},
+        {12, "12 wyrazów", "12 kanałów"},    {14, "14 wyrazów", "14 kanałów"},
+        {21, "21 wyrazów", "21 kanałów"},    {22, "22 wyrazy", "22 kanały"},
+        {101, "101 wyrazów", "101 kanałów"}, {112, "112 wyrazów", "112 kanałów"},
+        {1024, "1024 wyrazy", "1024 kanały"}};
+    for (const auto& [n, words, channels] : rows)
+        QTest::addRow("%lld", n) << n << QString::fromUtf8(words) << QString::fromUtf8(channels);
+}
+
+void TestWyrazy::countsTakeTheirPolishForm() {
+    QFETCH(qint64, n);
+    QFETCH(QString, words);
+    QFETCH(QString, channels);
+    QCOMPARE(LiczbaWyrazow(n), words);
+    QCOMPARE(Liczebnik(n, "kanał", "kanały", "kanałów"), channels);
 }
 
 QTEST_APPLESS_MAIN(TestWyrazy)

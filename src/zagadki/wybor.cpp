@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zagadki/wybor.h"
 
+#include "odmiana.h"
 #include "wyrazy.h"
 
 #include <algorithm>
@@ -34,16 +35,6 @@ int RozneTeksty(const QList<Wyraz>& wyrazy) {
     for (const Wyraz& w : wyrazy)
         teksty.insert(Porownywany(w.tekst));
     return int(teksty.size());
-}
-
-QString LiczbaWyrazow(int n) {
-    const int jednosci = n % 10;
-    const int dziesiatki = n % 100 / 10;
-    if (n == 1)
-        return QStringLiteral("1 wyraz");
-    if (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1)
-        return QStringLiteral("%1 wyrazy").arg(n);
-    return QStringLiteral("%1 wyrazów").arg(n);
 }
 
 } // namespace

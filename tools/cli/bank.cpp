@@ -11,6 +11,7 @@
 #include "dekoder.h"
 #include "glosy.h"
 #include "mowa.h"
+#include "odmiana.h"
 #include "ostatnibank.h"
 #include "platform/gui/application.h"
 #include "platform/gui/windowdescription.h"
@@ -23,6 +24,7 @@
 #include "zasoby.h"
 #include "zmiany.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -164,7 +166,7 @@ int sprawdz(const QString& katalog) {
     if (!stan.problemy.isEmpty())
         return 1;
     wypisz(QStringLiteral("Bank jest kompletny: %1, wszystkie obrazki i nagrania są na miejscu.")
-               .arg(bank::LiczbaWyrazow(stan.wyrazy.size())));
+               .arg(LiczbaWyrazow(stan.wyrazy.size())));
     return 0;
 }
 
@@ -476,23 +478,65 @@ bool jestStaraOpcja(const QString& a) {
 }
 
 int stareOpcje(const QStringList& a) {
-    QMap<QString, QString> opcje;
-    for (qsizetype i = 0; i < a.size(); i += 2) {
-        if (!a[i].startsWith(QStringLiteral("--")) || i + 1 >= a.size())
-            return zlePolecenie(QStringLiteral("Niepełne polecenie."));
-        opcje.insert(a[i].mid(2), a[i + 1]);
-    }
-    const int rozmiar = opcje.value(QStringLiteral("size"), QStringLiteral("150")).toInt();
-    if (opcje.contains(QStringLiteral("logo")))
-        return rysujLogo(logo(), opcje.value(QStringLiteral("logo")), rozmiar);
-    if (opcje.contains(QStringLiteral("editor-logo")))
-        return rysujLogo(logoEdytora(), opcje.value(QStringLiteral("editor-logo")), rozmiar);
-    if (opcje.contains(QStringLiteral("check")))
-        return wykonajPolecenie(*znajdz(QStringLiteral("check")),
-                                {opcje.value(QStringLiteral("check"))}, {});
-    if (opcje.contains(QStringLiteral("words")) && opcje.contains(QStringLiteral("out")))
-        return zbuduj(opcje.value(QStringLiteral("words")), opcje.value(QStringLiteral("out")));
+    QCommandLineParser parser;
+    const QCommandLineOption slowa(QStringLiteral("words"), {}, QStringLiteral("LISTA"));
+    const QCommandLineOption wyjscie(QStringLiteral("out"), {}, QStringLiteral("FOLDER"));
+    const QCommandLineOption sprawdz(QStringLiteral("check"), {}, QStringLiteral("FOLDER"));
+    const QCommandLineOption rysuj(QStringLiteral("logo"), {}, QStringLiteral("PLIK"));
+    const QCommandLineOption rysujEdytora(QStringLiteral("editor-logo"), {},
+                                          QStringLiteral("PLIK"));
+    const QCommandLineOption rozmiar(QStringLiteral("size"), {}, QStringLiteral("N"),
+                                     QStringLiteral("150"));
+    parser.addOptions({slowa, wyjscie, sprawdz, rysuj, rysujEdytora, rozmiar});
+    // Every option takes a value, and nothing else stands among them.
+    if (!parser.parse(QStringList{QLatin1String(Program)} + a) ||
+        !parser.positionalArguments().isEmpty())
+        return zlePolecenie(QStringLiteral("Niepełne polecenie."));
+    const int bok = parser.value(rozmiar).toInt();
+    if (parser.isSet(rysuj))
+        return rysujLogo(logo(), parser.value(rysuj), bok);
+    if (parser.isSet(rysujEdytora))
+        return rysujLogo(logoEdytora(), parser.value(rysujEdytora), bok);
+    if (parser.isSet(sprawdz))
+        return wykonajPolecenie(*znajdz(QStringLiteral("check")), {parser.value(sprawdz)}, {});
+    if (parser.isSet(slowa) && parser.isSet(wyjscie))
+        return zbuduj(parser.value(slowa), parser.value(wyjscie));
     return zlePolecenie(QStringLiteral("Niepełne polecenie."));
+}
+
+// A command's own options: only "--no-speech", "--replace", "--whole" (and
+// "--csv" of postepy) are options, wherever they stand after the command;
+// anything else, a word with a leading hyphen too, is an argument, and "--"
+// ends the options. The options are flags, so the parser is given them
+// first and everything else, in its order, after a "--" of its own.
+bool opcjePolecenia(const Polecenie& p, const QStringList& a, Opcje& opcje,
+                    QStringList& argumenty) {
+    QStringList znane{QStringLiteral("no-speech"), QStringLiteral("replace"),
+                      QStringLiteral("whole")};
+    if (qstrcmp(p.nazwa, "postepy") == 0)
+        znane << QStringLiteral("csv");
+    QStringList flagi, reszta;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == QStringLiteral("--")) {
+            reszta << a.mid(i + 1);
+            break;
+        }
+        if (a[i].startsWith(QStringLiteral("--")) && znane.contains(a[i].mid(2)))
+            flagi << a[i];
+        else
+            reszta << a[i];
+    }
+    QCommandLineParser parser;
+    for (const QString& nazwa : znane)
+        parser.addOption(QCommandLineOption(nazwa));
+    if (!parser.parse(QStringList{QLatin1String(Program)} + flagi + QStringList{"--"} + reszta))
+        return false;
+    opcje.bezMowy = parser.isSet(QStringLiteral("no-speech"));
+    opcje.zastap = parser.isSet(QStringLiteral("replace"));
+    opcje.wcalosci = parser.isSet(QStringLiteral("whole"));
+    opcje.csv = znane.contains(QStringLiteral("csv")) && parser.isSet(QStringLiteral("csv"));
+    argumenty = parser.positionalArguments();
+    return true;
 }
 
 // The command line: the result, or nothing when the window is wanted.
@@ -516,27 +560,10 @@ std::optional<int> wykonaj(const QStringList& a) {
                    : zlePolecenie(QStringLiteral("Polecenie potrzebuje: %1 divide WYRAZ...")
                                       .arg(QLatin1String(Program)));
     if (const Polecenie* p = znajdz(pierwszy)) {
-        // Only "--no-speech", "--replace", "--whole" (and "--csv" of postepy)
-        // are options; anything else, a word with a leading hyphen too, is an
-        // argument ("--" ends the options).
         Opcje opcje;
         QStringList argumenty;
-        bool koniecOpcji = false;
-        for (const QString& s : a.mid(1)) {
-            if (!koniecOpcji && s == QStringLiteral("--"))
-                koniecOpcji = true;
-            else if (!koniecOpcji && s == QStringLiteral("--no-speech"))
-                opcje.bezMowy = true;
-            else if (!koniecOpcji && s == QStringLiteral("--csv") &&
-                     qstrcmp(p->nazwa, "postepy") == 0)
-                opcje.csv = true;
-            else if (!koniecOpcji && s == QStringLiteral("--replace"))
-                opcje.zastap = true;
-            else if (!koniecOpcji && s == QStringLiteral("--whole"))
-                opcje.wcalosci = true;
-            else
-                argumenty << s;
-        }
+        if (!opcjePolecenia(*p, a.mid(1), opcje, argumenty))
+            return zlePolecenie(QStringLiteral("Niepełne polecenie."));
         return wykonajPolecenie(*p, argumenty, opcje);
     }
     if (a.size() == 1 && QFileInfo(pierwszy).isDir())

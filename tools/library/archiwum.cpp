@@ -20,12 +20,6 @@
 #include <cstdio>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace bank {
 
 namespace {
@@ -238,20 +232,9 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
                                      "zastąpić.")
                           .arg(QDir::toNativeSeparators(katalog)));
 
-#ifdef Q_OS_UNIX
-    // Opened without waiting and looked at again once open: the name may
-    // have been given to a pipe or a device meanwhile.
-    const int fd = ::open(QFile::encodeName(plikZip).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
+    QFile zip;
+    if (!OtworzZwyklyPlik(plikZip, zip))
         return Odmowa(QStringLiteral("Nie można otworzyć pliku %1.").arg(nazwaPliku));
-    }
-    // The descriptor goes back to blocking reads: a regular file never waits.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-#endif
 
     // The folders made here, the target first and its new parents after it,
     // go again with a refusal.
@@ -262,9 +245,6 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
     };
     if (!nowe.isEmpty() && !QDir().mkpath(katalog)) {
         usunNowe();
-#ifdef Q_OS_UNIX
-        ::close(fd);
-#endif
         return Odmowa(QStringLiteral("Nie można utworzyć folderu %1 (brak uprawnień, za długa "
                                      "nazwa albo w tym miejscu jest plik).")
                           .arg(QDir::toNativeSeparators(katalog)));
@@ -279,37 +259,20 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
         return Odmowa(tekst);
     };
     if (!tymczasowy->isValid()) {
-#ifdef Q_OS_UNIX
-        ::close(fd);
-#endif
         return odmowa(QStringLiteral("Nie można pisać w folderze %1 (brak uprawnień?).")
                           .arg(QDir::toNativeSeparators(katalog)));
     }
 
     std::unique_ptr<archive, ZwolnijOdczyt> a(archive_read_new());
     archive_read_support_format_zip(a.get());
-#ifdef Q_OS_UNIX
-    const int otwarte = archive_read_open_fd(a.get(), fd, 64 * 1024);
-#else
-    const int otwarte =
-        archive_read_open_filename(a.get(), QFile::encodeName(plikZip).constData(), 64 * 1024);
-#endif
+    const int otwarte = archive_read_open_fd(a.get(), zip.handle(), 64 * 1024);
     const QString uszkodzony =
         QStringLiteral("Plik %1 jest uszkodzony albo nie jest plikiem .zip").arg(nazwaPliku);
     if (otwarte != ARCHIVE_OK) {
         const QString tekst = uszkodzony + Powod(a.get()) + u'.';
         a.reset();
-#ifdef Q_OS_UNIX
-        ::close(fd);
-#endif
         return odmowa(tekst);
     }
-#ifdef Q_OS_UNIX
-    struct ZamknijFd {
-        int fd;
-        ~ZamknijFd() { ::close(fd); }
-    } zamknij{fd};
-#endif
 
     WynikArchiwum wynik;
     QList<Rozpakowany> rozpakowane;

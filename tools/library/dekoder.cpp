@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "dekoder.h"
 
+#include "nagrania.h"
+#include "pliki.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <memory>
 
 extern "C" {
@@ -14,12 +19,6 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace bank {
 
@@ -90,28 +89,28 @@ struct Kontekst {
     }
 };
 
-bool OtworzZwyklyPlik(const QString& sciezka, QFile& plik) {
-#ifdef Q_OS_UNIX
-    // Opened without waiting and looked at once open: a named pipe or a
-    // device is never read.
-    const int fd = ::open(QFile::encodeName(sciezka).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
+// Whether a frame of float samples holds one that is not a number or is
+// infinite: a damaged file, which would be taken in as noise at full scale.
+bool NieLiczby(const AVFrame* r) {
+    const auto format = AVSampleFormat(r->format);
+    const bool podwojne = format == AV_SAMPLE_FMT_DBL || format == AV_SAMPLE_FMT_DBLP;
+    if (!podwojne && format != AV_SAMPLE_FMT_FLT && format != AV_SAMPLE_FMT_FLTP)
         return false;
+    const bool planarne = av_sample_fmt_is_planar(format);
+    const int plaszczyzny = planarne ? r->ch_layout.nb_channels : 1;
+    const qsizetype wPlaszczyznie =
+        qsizetype(r->nb_samples) * (planarne ? 1 : r->ch_layout.nb_channels);
+    for (int p = 0; p < plaszczyzny; ++p) {
+        const uint8_t* dane = r->extended_data[p];
+        for (qsizetype i = 0; i < wPlaszczyznie; ++i) {
+            const bool skonczona = podwojne
+                                       ? std::isfinite(reinterpret_cast<const double*>(dane)[i])
+                                       : std::isfinite(reinterpret_cast<const float*>(dane)[i]);
+            if (!skonczona)
+                return true;
+        }
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!plik.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-#else
-    plik.setFileName(sciezka);
-    return QFileInfo(sciezka).isFile() && plik.open(QIODevice::ReadOnly);
-#endif
+    return false;
 }
 
 } // namespace
@@ -126,12 +125,15 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
     const QString zaDlugie =
         QStringLiteral("Nagranie %1 jest za długie: program odtwarza najwyżej 10 minut.")
             .arg(nazwa);
+    const auto odmowa = [&](const QString& powod) {
+        return Blad(blad, QStringLiteral("Nagrania %1 nie można wziąć: %2.").arg(nazwa, powod));
+    };
     Zrodlo zrodlo;
     if (!QFileInfo::exists(sciezka))
         return Blad(blad, QStringLiteral("Nie ma pliku %1.").arg(sciezka));
     if (!OtworzZwyklyPlik(sciezka, zrodlo.plik))
         return Blad(blad, QStringLiteral("%1 nie jest plikiem z nagraniem.").arg(nazwa));
-    if (zrodlo.plik.size() > MaxRozmiarPlikuNagrania)
+    if (zrodlo.plik.size() > MaxBajtowNagrania)
         return Blad(
             blad, QStringLiteral("Plik %1 jest za duży na nagranie (najwyżej 256 MB).").arg(nazwa));
 
@@ -163,6 +165,16 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
         return Blad(
             blad,
             QStringLiteral("W pliku %1 nie ma dźwięku, który edytor umie odczytać.").arg(nazwa));
+    // What the file declares is held to the program's rule before anything
+    // is decoded: the converter set up for a rate of several MHz would take
+    // minutes to build its filter.
+    // (What a container leaves unknown there is checked frame by frame.)
+    const AVCodecParameters* parametry = z.format->streams[strumien]->codecpar;
+    if (const QString powod = PowodOdmowyFormatu(std::max(1, parametry->ch_layout.nb_channels),
+                                                 parametry->sample_rate > 0 ? parametry->sample_rate
+                                                                            : MinCzestotliwosc);
+        !powod.isEmpty())
+        return odmowa(powod);
     // A file that says it is longer is refused before it is decoded.
     if (z.format->duration != AV_NOPTS_VALUE &&
         z.format->duration > qint64(MaxSekundNagrania + 1) * AV_TIME_BASE)
@@ -184,7 +196,12 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
     int formatWe = -1, czestotliwoscWe = 0;
     AVChannelLayout ukladWe{};
     bool zaDlugo = false, zepsute = false;
+    QString odmowaRamki; // a frame that breaks the rule stops the decoding
     const auto przetworz = [&](const AVFrame* r) {
+        if (NieLiczby(r)) {
+            odmowaRamki = PowodOdmowyProbekFloat();
+            return;
+        }
         if (!z.swr || r->format != formatWe || r->sample_rate != czestotliwoscWe ||
             av_channel_layout_compare(&r->ch_layout, &ukladWe) != 0) {
             swr_free(&z.swr);
@@ -195,6 +212,10 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
                 av_channel_layout_copy(&ukladWe, &r->ch_layout);
             formatWe = r->format;
             czestotliwoscWe = r->sample_rate;
+            // A stream may change midway to what the rule does not allow.
+            odmowaRamki = PowodOdmowyFormatu(ukladWe.nb_channels, czestotliwoscWe);
+            if (!odmowaRamki.isEmpty())
+                return;
             AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
             if (czestotliwoscWe <= 0 ||
                 swr_alloc_set_opts2(&z.swr, &mono, AV_SAMPLE_FMT_S16, Czestotliwosc, &ukladWe,
@@ -218,23 +239,25 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
             zaDlugo = true;
     };
     const auto odbierz = [&] {
-        while (!zaDlugo && !zepsute && avcodec_receive_frame(z.kodek, z.ramka) == 0) {
+        while (!zaDlugo && !zepsute && odmowaRamki.isEmpty() &&
+               avcodec_receive_frame(z.kodek, z.ramka) == 0) {
             przetworz(z.ramka);
             av_frame_unref(z.ramka);
         }
     };
-    while (!zaDlugo && !zepsute && av_read_frame(z.format, z.pakiet) >= 0) {
+    while (!zaDlugo && !zepsute && odmowaRamki.isEmpty() &&
+           av_read_frame(z.format, z.pakiet) >= 0) {
         // A damaged packet is passed over, as players do.
         if (z.pakiet->stream_index == strumien && avcodec_send_packet(z.kodek, z.pakiet) >= 0)
             odbierz();
         av_packet_unref(z.pakiet);
     }
-    if (!zaDlugo && !zepsute) {
+    if (!zaDlugo && !zepsute && odmowaRamki.isEmpty()) {
         avcodec_send_packet(z.kodek, nullptr);
         odbierz();
     }
     // What the converter still holds.
-    if (z.swr && !zaDlugo && !zepsute) {
+    if (z.swr && !zaDlugo && !zepsute && odmowaRamki.isEmpty()) {
         const int miejsce = swr_get_out_samples(z.swr, 0);
         if (miejsce > 0) {
             const qsizetype bylo = probki.size();
@@ -244,7 +267,9 @@ bool WczytajNagranieZPliku(const QString& sciezka, Probki* wynik, QString* blad)
         }
     }
     av_channel_layout_uninit(&ukladWe);
-    if (zaDlugo || probki.size() > qsizetype(MaxSekundNagrania) * Czestotliwosc)
+    if (!odmowaRamki.isEmpty())
+        return odmowa(odmowaRamki);
+    if (zaDlugo || PowodOdmowyDlugosci(probki.size(), Czestotliwosc) == ZaDlugie)
         return Blad(blad, zaDlugie);
     if (zepsute || probki.isEmpty())
         return Blad(blad, nieczytelny);

@@ -9,9 +9,13 @@
 //
 // Only a regular file is read, through the editor's own reads (FFmpeg never
 // opens a file or an address by itself), and only in the formats sound comes
-// in. A file larger than MaxRozmiarPlikuNagrania or longer than ten minutes
-// (the longest recording the program plays) is refused, as is one that holds
-// no sound or only silence.
+// in. The program's own limits for recordings (nagrania.h) are kept: a file
+// larger than MaxBajtowNagrania, sound longer than ten minutes (ten minutes
+// exactly are taken in), of more channels than MaxKanalow or at a rate
+// outside MinCzestotliwosc to MaxCzestotliwosc is refused, the channels and
+// the rate as the file declares them, before anything is decoded. So is a
+// file that holds no sound, only silence, or float samples that are not
+// numbers.
 
 #include "nagrywanie.h"
 
@@ -19,9 +23,6 @@
 #include <QStringList>
 
 namespace bank {
-
-inline constexpr qint64 MaxRozmiarPlikuNagrania = 256LL * 1024 * 1024;
-inline constexpr int MaxSekundNagrania = 600;
 
 // The samples, trimmed, or false with the reason in a parent's words.
 bool WczytajNagranieZPliku(const QString& plik, Probki* probki, QString* blad = nullptr);

@@ -3,10 +3,8 @@
 #include "nagrywanie.h"
 
 #include "nagrania.h"
+#include "platform/core/sdl.h"
 
-#include <QDataStream>
-#include <QIODevice>
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -30,17 +28,22 @@ SDL_AudioSpec SpecEdytora() {
 // converts to whatever the device takes) and starts it. The audio subsystem
 // is counted by SDL: each open device holds one reference.
 std::uint32_t OtworzUrzadzenie(bool nagrywanie, QString* blad) {
-    SDL_SetMainReady();
-    // SIGINT and SIGTERM stay the editor's: SDL would swallow them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        const SDL_AudioSpec spec = SpecEdytora();
-        if (const SDL_AudioDeviceID id =
-                SDL_OpenAudioDevice(nullptr, nagrywanie ? 1 : 0, &spec, nullptr, 0)) {
-            SDL_PauseAudioDevice(id, 0);
-            return id;
+    QString bladBiblioteki;
+    if (const SdlFunctions* sdl = ZaladujSdl(QString::fromLatin1(BibliotekaSdl), &bladBiblioteki)) {
+        sdl->SetMainReady();
+        // SIGINT and SIGTERM stay the editor's: SDL would swallow them.
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            const SDL_AudioSpec spec = SpecEdytora();
+            if (const SDL_AudioDeviceID id =
+                    sdl->OpenAudioDevice(nullptr, nagrywanie ? 1 : 0, &spec, nullptr, 0)) {
+                sdl->PauseAudioDevice(id, 0);
+                return id;
+            }
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
         }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        qWarning("The sound library could not be loaded: %s", qPrintable(bladBiblioteki));
     }
     // SDL's own reasons are technical English: the parent hears what to check.
     if (blad)
@@ -51,11 +54,16 @@ std::uint32_t OtworzUrzadzenie(bool nagrywanie, QString* blad) {
     return 0;
 }
 
+// Only called with a device open, so SDL is loaded.
+const SdlFunctions& Sdl() {
+    return *ZaladujSdl();
+}
+
 void ZamknijUrzadzenie(std::uint32_t& urzadzenie) {
     if (urzadzenie == 0)
         return;
-    SDL_CloseAudioDevice(urzadzenie);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().CloseAudioDevice(urzadzenie);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     urzadzenie = 0;
 }
 
@@ -63,55 +71,29 @@ void ZamknijUrzadzenie(std::uint32_t& urzadzenie) {
 
 bool DekodujWav(const QByteArray& dane, Probki* probki) {
     // The editor hears a recording only when the program would play it, and
-    // what the program would play of it.
-    const QByteArray wav = WavDoDekodowania(dane);
-    if (wav.isEmpty())
+    // what the program would play of it, decoded as the player decodes it.
+    const SdlFunctions* sdl = ZaladujSdl();
+    if (!sdl)
         return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-    SDL_AudioSpec spec{};
-    Uint8* bufor = nullptr;
-    Uint32 dlugosc = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &bufor, &dlugosc))
+    const SDL_AudioSpec cel = SpecEdytora();
+    const QByteArray probkiEdytora = DekodujWavSdl(*sdl, dane, cel.format, cel.channels, cel.freq);
+    if (probkiEdytora.size() < 2)
         return false;
-    const int ramka = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    bool dobre = ramka > 0 && dlugosc >= Uint32(ramka);
-    if (dobre && probki) {
-        SDL_AudioCVT cvt;
-        const SDL_AudioSpec cel = SpecEdytora();
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, cel.format, cel.channels,
-                              cel.freq) < 0) {
-            dobre = false;
-        } else {
-            QByteArray robocze(qsizetype(dlugosc) * qMax(1, cvt.len_mult), Qt::Uninitialized);
-            std::memcpy(robocze.data(), bufor, dlugosc);
-            cvt.buf = reinterpret_cast<Uint8*>(robocze.data());
-            cvt.len = int(dlugosc);
-            if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-                dobre = false;
-            const int bajty = cvt.needed ? cvt.len_cvt : int(dlugosc);
-            probki->resize(bajty / 2);
-            std::memcpy(probki->data(), robocze.constData(), size_t(probki->size()) * 2);
-        }
+    if (probki) {
+        probki->resize(probkiEdytora.size() / 2);
+        std::memcpy(probki->data(), probkiEdytora.constData(), size_t(probki->size()) * 2);
     }
-    SDL_FreeWAV(bufor);
-    return dobre;
+    return true;
 }
 
 QByteArray ZapiszWav(const Probki& probki) {
-    const quint32 dane = quint32(probki.size()) * 2;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dane);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(Czestotliwosc)
-        << quint32(Czestotliwosc * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dane;
-    for (const std::int16_t p : probki)
-        out << qint16(p);
-    return wav;
+    QByteArray dane;
+    dane.reserve(probki.size() * 2);
+    for (const std::int16_t p : probki) {
+        dane += char(quint16(p) & 0xFF);
+        dane += char(quint16(p) >> 8);
+    }
+    return ZlozWav({1, 1, Czestotliwosc, 16}, dane);
 }
 
 Probki Cisza(int ms) {
@@ -167,9 +149,10 @@ bool Nagrywarka::zacznij(QString* blad) {
     // The sound system's own words ("ALSA: Couldn't open audio device") mean
     // nothing to a parent: say whether a microphone is seen at all.
     int mikrofony = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        mikrofony = SDL_GetNumAudioDevices(1);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SdlFunctions* sdl = ZaladujSdl();
+    if (sdl && sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        mikrofony = sdl->GetNumAudioDevices(1);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
     qWarning("Recording could not start: %s", qPrintable(bladSdl));
     if (blad)
@@ -186,13 +169,13 @@ void Nagrywarka::odbierz() {
     if (m_urzadzenie == 0)
         return;
     std::int16_t bufor[4096];
-    while (const Uint32 bajty = SDL_DequeueAudio(m_urzadzenie, bufor, sizeof bufor))
+    while (const Uint32 bajty = Sdl().DequeueAudio(m_urzadzenie, bufor, sizeof bufor))
         m_probki.append(QList<std::int16_t>(bufor, bufor + bajty / 2));
 }
 
 Probki Nagrywarka::zakoncz() {
     if (m_urzadzenie != 0) {
-        SDL_PauseAudioDevice(m_urzadzenie, 1);
+        Sdl().PauseAudioDevice(m_urzadzenie, 1);
         odbierz();
         ZamknijUrzadzenie(m_urzadzenie);
     }
@@ -206,17 +189,17 @@ Glosnik::~Glosnik() {
 bool Glosnik::odtworz(const Probki& probki, QString* blad) {
     if (m_urzadzenie == 0 && (m_urzadzenie = OtworzUrzadzenie(false, blad)) == 0)
         return false;
-    SDL_ClearQueuedAudio(m_urzadzenie);
-    return SDL_QueueAudio(m_urzadzenie, probki.constData(), Uint32(probki.size() * 2)) == 0;
+    Sdl().ClearQueuedAudio(m_urzadzenie);
+    return Sdl().QueueAudio(m_urzadzenie, probki.constData(), Uint32(probki.size() * 2)) == 0;
 }
 
 void Glosnik::zatrzymaj() {
     if (m_urzadzenie != 0)
-        SDL_ClearQueuedAudio(m_urzadzenie);
+        Sdl().ClearQueuedAudio(m_urzadzenie);
 }
 
 bool Glosnik::gra() const {
-    return m_urzadzenie != 0 && SDL_GetQueuedAudioSize(m_urzadzenie) > 0;
+    return m_urzadzenie != 0 && Sdl().GetQueuedAudioSize(m_urzadzenie) > 0;
 }
 
 } // namespace bank

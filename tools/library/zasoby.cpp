@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -621,103 +620,6 @@ QImage WczytajPrzezQt(const QString& sciezka, QString* blad, bool heic) {
 
 QImage WczytajObrazek(const QString& sciezka, QString* blad) {
     return WczytajPrzezQt(sciezka, blad, true);
-}
-
-QString OpisBleduPliku(int bladPliku) {
-    switch (QFileDevice::FileError(bladPliku)) {
-    case QFileDevice::NoError:
-        return {};
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("brak uprawnień");
-    case QFileDevice::ReadError:
-        return QStringLiteral("nie udało się odczytać pliku");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return QStringLiteral("nie udało się zapisać (może brak miejsca na dysku)");
-    case QFileDevice::OpenError:
-        return QStringLiteral("nie można otworzyć pliku");
-    case QFileDevice::RenameError:
-        return QStringLiteral("nie można zastąpić starego pliku nowym");
-    default:
-        return QStringLiteral("błąd dysku");
-    }
-}
-
-QString OpisBleduSystemu(int numer) {
-    switch (numer) {
-    case ENOSPC:
-        return QStringLiteral("brak miejsca na dysku");
-    case EDQUOT:
-        return QStringLiteral("wyczerpany przydział miejsca na dysku");
-    case EFBIG:
-        return QStringLiteral("plik jest za duży dla tego dysku");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("brak uprawnień do zapisu");
-    case EROFS:
-        return QStringLiteral("dysk jest tylko do odczytu");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("folder nie istnieje");
-    case EIO:
-        return QStringLiteral("błąd odczytu albo zapisu na dysku");
-    case EISDIR:
-        return QStringLiteral("w tym miejscu jest folder");
-    default:
-        return QStringLiteral("błąd systemu nr %1").arg(numer);
-    }
-}
-
-bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod) {
-    const QFileInfo info(cel);
-    const QByteArray folder = QFile::encodeName(info.path());
-    // A new name beside the target, hidden, made only if nothing stands there.
-    QByteArray nowy;
-    int fd = -1;
-    for (int proba = 0; fd < 0 && proba < 100; ++proba) {
-        nowy = folder + "/.mirovalplus-zapis-" +
-               QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(nowy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return Blad(powod, OpisBleduSystemu(errno));
-    }
-    if (fd < 0)
-        return Blad(powod, OpisBleduSystemu(EEXIST));
-    const auto porzuc = [&](int numer) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(nowy.constData());
-        return Blad(powod, OpisBleduSystemu(numer));
-    };
-    const char* p = dane.constData();
-    qsizetype zostalo = dane.size();
-    while (zostalo > 0) {
-        const ssize_t n = ::write(fd, p, size_t(zostalo));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return porzuc(n < 0 ? errno : ENOSPC);
-        p += n;
-        zostalo -= n;
-    }
-    // Some file systems say the disk is full only when the data reaches it.
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        return porzuc(errno);
-    const int zamkniecie = ::close(fd);
-    fd = -1;
-    if (zamkniecie != 0 && errno != EINTR)
-        return porzuc(errno);
-    if (::rename(nowy.constData(), QFile::encodeName(cel).constData()) != 0)
-        return porzuc(errno);
-    return true;
-}
-
-QString LiczbaWyrazow(qsizetype n) {
-    const qsizetype j = n % 10, d = n % 100;
-    const char* forma = n == 1                                     ? "wyraz"
-                        : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? "wyrazy"
-                                                                   : "wyrazów";
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(forma));
 }
 
 QByteArray JakoJpeg(const QImage& obraz) {

@@ -8,6 +8,7 @@
 // only inside the bank, each through a new file renamed over its target.
 
 #include "nagrania.h"
+#include "pliki.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -112,21 +113,6 @@ inline bool Blad(QString* blad, const QString& tekst) {
     return false;
 }
 
-// A failure of a file operation, said in a parent's words.
-QString OpisBleduPliku(int bladPliku);
-// A failure of the system (an errno value), said in a parent's words, in
-// Polish whatever the system's language.
-QString OpisBleduSystemu(int numer);
-
-// Writes a whole file or none: the data goes to a new hidden file beside the
-// target, is written to the end and flushed to the disk, and only then is
-// renamed over the target (a link standing there is replaced, never
-// followed). On any failure the new file is removed, the target is left as it
-// was and *powod says why.
-bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod = nullptr);
-
-// "1 wyraz", "3 wyrazy", "5 wyrazów".
-QString LiczbaWyrazow(qsizetype n);
 QByteArray JakoJpeg(const QImage& obraz);
 
 // Creates the three folders of a new bank (or completes an old one).

@@ -74,8 +74,10 @@ bool Zapisywalny(const QString& katalog) {
 
 } // namespace
 
-TFBank::TFBank(QWidget* parent)
+TFBank::TFBank(MessageService* pytania, QWidget* parent)
     : QWidget(parent)
+    , m_wlasnePytania(pytania ? nullptr : std::make_unique<bank::PytaniaEdytora>())
+    , m_pytania(pytania ? *pytania : *m_wlasnePytania)
     , m_ui(std::make_unique<Ui::TFBank>()) {
     m_ui->setupUi(this);
     WindowDescription::applyFontHeights(this);
@@ -143,11 +145,11 @@ TFBank::TFBank(QWidget* parent)
     });
 
     const auto stan = [this](const QString& tekst) { Stan(tekst); };
-    m_obrazek = new bank::UObrazek(*this, *m_ui, *this, stan);
-    m_nagrywanie = new bank::UNagrywanie(*this, *m_ui, *this, stan);
+    m_obrazek = new bank::UObrazek(*this, *m_ui, m_pytania, stan);
+    m_nagrywanie = new bank::UNagrywanie(*this, *m_ui, m_pytania, stan);
     m_uzupelnianie = new bank::UUzupelnianie(*this, *m_ui, stan);
     m_zmiany = new bank::UZmiany(
-        *this, *m_ui, *this, *m_obrazek, [this] { return WybranyRdzen(); },
+        *this, *m_ui, m_pytania, *m_obrazek, [this] { return WybranyRdzen(); },
         [this](const QString& przed) { return m_nagrywanie->RozstrzygnijProbe(przed); }, stan);
 
     // The window fits the screen it opens on, a 1366 × 768 laptop's too.
@@ -253,18 +255,20 @@ void TFBank::PozostawioneZmiany() {
     const QString tytul = QStringLiteral("Pliki sprzed niespodziewanego zamknięcia edytora");
     for (const QString& folder : bank::Pozostawione(m_katalog)) {
         QString blad;
-        if (Pytaj(tytul,
-                  QStringLiteral("W banku został folder %1 z plikami, które edytor odłożył przy "
-                                 "zmianach wyrazów, ale nie zdążył ich oddać ani usunąć, bo "
-                                 "został zamknięty niespodziewanie.\n\nPrzywrócić te pliki na "
-                                 "ich dawne miejsca (cofnąć tamte zmiany)?")
-                      .arg(folder))) {
+        if (m_pytania.ask(
+                QStringLiteral("W banku został folder %1 z plikami, które edytor odłożył przy "
+                               "zmianach wyrazów, ale nie zdążył ich oddać ani usunąć, bo "
+                               "został zamknięty niespodziewanie.\n\nPrzywrócić te pliki na "
+                               "ich dawne miejsca (cofnąć tamte zmiany)?")
+                    .arg(folder),
+                tytul)) {
             m_uwaga += bank::PrzywrocPozostawione(m_katalog, folder, &blad)
                            ? QStringLiteral(" Przywrócono pliki z folderu %1.").arg(folder)
                            : u' ' + blad.simplified();
-        } else if (Pytaj(tytul, QStringLiteral("Usunąć na zawsze pliki z folderu %1? Tamte "
-                                               "zmiany zostaną takie, jakie są.")
-                                    .arg(folder))) {
+        } else if (m_pytania.ask(QStringLiteral("Usunąć na zawsze pliki z folderu %1? Tamte "
+                                                "zmiany zostaną takie, jakie są.")
+                                     .arg(folder),
+                                 tytul)) {
             m_uwaga += bank::UsunPozostawione(m_katalog, folder, &blad)
                            ? QStringLiteral(" Usunięto folder %1.").arg(folder)
                            : u' ' + blad;
@@ -496,7 +500,7 @@ bool TFBank::MoznaOtworzycInny() {
 void TFBank::BOtworzClick() {
     if (!MoznaOtworzycInny())
         return;
-    const QString katalog = PytajOKatalog(QStringLiteral("Otwórz bank wyrazów"), m_katalog);
+    const QString katalog = m_pytania.askFolder(QStringLiteral("Otwórz bank wyrazów"), m_katalog);
     if (katalog.isEmpty())
         return;
     if (!QFileInfo(QDir(katalog).filePath(bank::Zasoby)).isDir())
@@ -508,7 +512,7 @@ void TFBank::BNowyClick() {
     if (!MoznaOtworzycInny())
         return;
     const QString katalog =
-        PytajOKatalog(QStringLiteral("Wybierz pusty folder na nowy bank"), m_katalog);
+        m_pytania.askFolder(QStringLiteral("Wybierz pusty folder na nowy bank"), m_katalog);
     if (katalog.isEmpty())
         return;
     QString blad;
@@ -520,74 +524,12 @@ void TFBank::BNowyClick() {
     Stan(QStringLiteral("Utworzono nowy bank.") + m_uwaga);
 }
 
-QString TFBank::PytajOKatalog(const QString& tytul, const QString& start) {
-    return QFileDialog::getExistingDirectory(this, tytul, start);
-}
-
-QString TFBank::PytajOObrazek(const QString& tytul) {
-    return QFileDialog::getOpenFileName(
-        this, tytul, QDir::homePath(),
-        QStringLiteral("Obrazki (%1)").arg(bank::WzorceObrazkow().join(u' ')));
-}
-
-// The word typed anew, with the division suggested under the field as for a
-// new word.
-QString TFBank::PytajOTekst(const QString& tytul, const QString& etykieta, const QString& tekst) {
-    QDialog okno(this);
-    okno.setWindowTitle(tytul);
-    auto* uklad = new QVBoxLayout(&okno);
-    auto* opis = new QLabel(etykieta);
-    opis->setWordWrap(true);
-    auto* pole = new QLineEdit(tekst);
-    pole->setObjectName(QStringLiteral("ENowaNazwa"));
-    uklad->addWidget(opis);
-    uklad->addWidget(pole);
-    uklad->addWidget(new bank::UPodpowiedzSylab(pole, &okno));
-    auto* przyciski = new QDialogButtonBox(&okno);
-    przyciski->addButton(QStringLiteral("Zmień"), QDialogButtonBox::AcceptRole);
-    przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    uklad->addWidget(przyciski);
-    connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
-    // The wrapped question keeps all its lines.
-    okno.setMinimumWidth(460);
-    opis->setMinimumHeight(opis->heightForWidth(430));
-    return okno.exec() == QDialog::Accepted ? pole->text() : QString();
-}
-
-int TFBank::PytajOWybor(const QString& tytul, const QString& pytanie,
-                        const QStringList& odpowiedzi) {
-    QMessageBox pudelko(QMessageBox::Question, tytul, pytanie, QMessageBox::NoButton, this);
-    QList<QAbstractButton*> przyciski;
-    for (const QString& odpowiedz : odpowiedzi)
-        przyciski << pudelko.addButton(odpowiedz, QMessageBox::AcceptRole);
-    pudelko.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
-    pudelko.exec();
-    return int(przyciski.indexOf(pudelko.clickedButton()));
-}
-
-QString TFBank::PytajOPlik(const QString& tytul, const QString& filtr) {
-    return QFileDialog::getOpenFileName(this, tytul, QDir::homePath(), filtr);
-}
-
-QString TFBank::PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) {
-    // The dialog adds the suffix itself, so that it asks before it replaces
-    // the file that is really meant.
-    QFileDialog okno(this, tytul, QDir::home().filePath(nazwa), filtr);
-    okno.setAcceptMode(QFileDialog::AcceptSave);
-    okno.setDefaultSuffix(QFileInfo(nazwa).suffix());
-    okno.selectFile(QDir::home().filePath(nazwa));
-    return okno.exec() == QDialog::Accepted && !okno.selectedFiles().isEmpty()
-               ? okno.selectedFiles().first()
-               : QString();
-}
-
 void TFBank::WczytajZPlikuClick(const QString& sciezka) {
     if (!m_nagrywanie->RozstrzygnijProbe(QStringLiteral("przed wczytaniem nagrania z pliku")))
         return;
-    const QString plik =
-        PytajOPlik(QStringLiteral("Wczytaj nagranie z pliku: %1").arg(bank::OpisNagrania(sciezka)),
-                   QStringLiteral("Nagrania (%1)").arg(bank::WzorceNagran().join(u' ')));
+    const QString plik = m_pytania.askOpenFile(
+        QStringLiteral("Wczytaj nagranie z pliku: %1").arg(bank::OpisNagrania(sciezka)),
+        QStringLiteral("Nagrania (%1)").arg(bank::WzorceNagran().join(u' ')));
     if (!plik.isEmpty())
         m_nagrywanie->WczytajZPliku(sciezka, plik);
 }
@@ -596,16 +538,17 @@ void TFBank::BZapiszDoPlikuClick() {
     if (m_katalog.isEmpty())
         return;
     m_nagrywanie->ZakonczNagranie();
-    QString plik =
-        PytajOZapis(QStringLiteral("Zapisz bank do pliku"), QStringLiteral("Bank wyrazów (*.zip)"),
-                    QFileInfo(m_katalog).fileName() + QStringLiteral(".zip"));
+    QString plik = m_pytania.askSaveFile(
+        QStringLiteral("Zapisz bank do pliku"), QStringLiteral("Bank wyrazów (*.zip)"),
+        QDir::home().filePath(QFileInfo(m_katalog).fileName() + QStringLiteral(".zip")));
     if (plik.isEmpty())
         return;
     if (!plik.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
         plik += QStringLiteral(".zip");
-        if (QFileInfo::exists(plik) && !Pytaj(QStringLiteral("Zapisz bank do pliku"),
-                                              QStringLiteral("Plik %1 już jest. Zastąpić go?")
-                                                  .arg(QDir::toNativeSeparators(plik))))
+        if (QFileInfo::exists(plik) &&
+            !m_pytania.ask(QStringLiteral("Plik %1 już jest. Zastąpić go?")
+                               .arg(QDir::toNativeSeparators(plik)),
+                           QStringLiteral("Zapisz bank do pliku")))
             return;
     }
     const bank::WynikArchiwum w = bank::ZapiszBankDoPliku(m_katalog, plik);
@@ -625,13 +568,13 @@ void TFBank::BZapiszDoPlikuClick() {
 void TFBank::BOtworzZPlikuClick() {
     if (!MoznaOtworzycInny())
         return;
-    const QString plik =
-        PytajOPlik(QStringLiteral("Otwórz bank z pliku"), QStringLiteral("Bank wyrazów (*.zip)"));
+    const QString plik = m_pytania.askOpenFile(QStringLiteral("Otwórz bank z pliku"),
+                                               QStringLiteral("Bank wyrazów (*.zip)"));
     if (plik.isEmpty())
         return;
     const QString wybrany =
-        PytajOKatalog(QStringLiteral("Wybierz folder, do którego rozpakować bank"),
-                      QFileInfo(plik).absolutePath());
+        m_pytania.askFolder(QStringLiteral("Wybierz folder, do którego rozpakować bank"),
+                            QFileInfo(plik).absolutePath());
     if (wybrany.isEmpty())
         return;
     // A folder with something in it gets a new folder for the bank inside.
@@ -666,14 +609,6 @@ void TFBank::BPoKoleiClick() {
                        .arg(okno->zapisane().size()));
     });
     okno->show();
-}
-
-bool TFBank::Pytaj(const QString& tytul, const QString& pytanie) {
-    QMessageBox pudelko(QMessageBox::Question, tytul, pytanie, QMessageBox::NoButton, this);
-    QPushButton* tak = pudelko.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    pudelko.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
-    pudelko.exec();
-    return pudelko.clickedButton() == tak;
 }
 
 // The bank's folder typed or pasted into the field.
@@ -752,7 +687,7 @@ void TFBank::BDodajClick() {
     // A word of several syllables typed whole would be one tile for the child.
     QString wpisany = m_ui->EWyraz->text().normalized(QString::NormalizationForm_C);
     if (const QString podzial = bank::PodzialDoPotwierdzenia(wpisany); !podzial.isEmpty()) {
-        const int wybor = PytajOWybor(
+        const int wybor = m_pytania.askChoice(
             QStringLiteral("Dodaj wyraz"),
             QStringLiteral("Wyraz „%1” wpisano bez podziału na sylaby, więc dziecko zobaczy go "
                            "jako jedną sylabę.\n\nPodział na sylaby: %2")

@@ -23,16 +23,17 @@ class UZmiany;
 // recordings of the chosen word (record, play back, record again), a new word
 // from a picture and its divided name, and the synthesised missing recordings.
 // A word can be renamed, given another picture or deleted; each change asks
-// once and can be undone until the window closes. Every question and file
-// choice goes through the virtual functions below, which tests answer.
+// once and can be undone until the window closes.
 // The window shows the bank and wires the units that do the work: the
 // recordings with their takes and level (unagrywanie.h), the synthesiser's
 // fill-in (uuzupelnianie.h), the word changes with undo (uzmiany.h) and the
 // picture with its preview and drop (uobrazek.h).
-class TFBank : public QWidget, protected bank::Pytania {
+class TFBank : public QWidget {
     Q_OBJECT
 public:
-    explicit TFBank(QWidget* parent = nullptr);
+    // Every question and file choice goes through `pytania` (tests answer
+    // them); without one, the window asks with the editor's dialogs.
+    explicit TFBank(MessageService* pytania = nullptr, QWidget* parent = nullptr);
     ~TFBank() override;
 
     void OtworzBank(const QString& katalog);
@@ -46,17 +47,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-    // The dialogs; an empty answer (or false) is "Anuluj".
-    QString PytajOKatalog(const QString& tytul, const QString& start) override;
-    QString PytajOObrazek(const QString& tytul) override;
-    QString PytajOTekst(const QString& tytul, const QString& etykieta,
-                        const QString& tekst) override;
-    bool Pytaj(const QString& tytul, const QString& pytanie) override;
-    QString PytajOPlik(const QString& tytul, const QString& filtr) override;
-    QString PytajOZapis(const QString& tytul, const QString& filtr, const QString& nazwa) override;
-    int PytajOWybor(const QString& tytul, const QString& pytanie,
-                    const QStringList& odpowiedzi) override;
 
 private:
     void Odswiez();
@@ -84,6 +74,8 @@ private:
     void PozostawioneZmiany();
     QString CzekajaceNagrania() const;
 
+    std::unique_ptr<MessageService> m_wlasnePytania; // when none was given
+    MessageService& m_pytania;
     std::unique_ptr<Ui::TFBank> m_ui;
     QString m_katalog;
     bool m_tylkoOdczyt = false; // the bank is open for viewing: it cannot be written

@@ -14,10 +14,35 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QThread>
+#include <memory>
 
 namespace bank {
 
-UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
+namespace {
+
+// Runs praca on a thread of its own and hands what it gives to dalej on the
+// window's thread, unless kontekst has gone by then. Decoding and
+// converting sound runs so: a long recording never stops the window.
+template <typename Wynik>
+void PozaOknem(QObject* kontekst, std::function<Wynik()> praca, std::function<void(Wynik&)> dalej) {
+    auto wynik = std::make_shared<Wynik>();
+    QThread* watek = QThread::create([wynik, praca = std::move(praca)] { *wynik = praca(); });
+    QObject::connect(watek, &QThread::finished, kontekst,
+                     [wynik, dalej = std::move(dalej)] { dalej(*wynik); });
+    QObject::connect(watek, &QThread::finished, watek, &QObject::deleteLater);
+    watek->start();
+}
+
+struct Odczyt {
+    bool udany = false;
+    Probki probki;
+    QString blad;
+};
+
+} // namespace
+
+UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, MessageService& pytania,
                          std::function<void(const QString&)> stan)
     : QObject(&okno)
     , m_ui(ui)
@@ -53,6 +78,8 @@ UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
 }
 
 void UNagrywanie::UstawBank(const QString& katalog, Zmiany* zmiany) {
+    ++m_wczytanie;
+    ++m_odtwarzanie;
     m_katalog = katalog;
     m_zmiany = zmiany;
 }
@@ -64,6 +91,8 @@ void UNagrywanie::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
         return;
     }
     m_glosnik.zatrzymaj();
+    ++m_wczytanie;
+    ++m_odtwarzanie;
     QString blad;
     // A new recording replaces a take still waiting for the parent's word.
     NowaProbaCzeka(false);
@@ -119,12 +148,27 @@ void UNagrywanie::ZakonczNagranie() {
 void UNagrywanie::WczytajZPliku(const QString& sciezka, const QString& plik) {
     ZakonczNagranie();
     m_glosnik.zatrzymaj();
-    Probki probki;
-    QString blad;
-    if (!WczytajNagranieZPliku(plik, &probki, &blad)) {
-        m_stan(blad);
-        return;
-    }
+    ++m_odtwarzanie;
+    const int wczytanie = ++m_wczytanie;
+    m_stan(QStringLiteral("Wczytywanie nagrania z pliku %1…").arg(QFileInfo(plik).fileName()));
+    PozaOknem<Odczyt>(
+        this,
+        [plik] {
+            Odczyt o;
+            o.udany = WczytajNagranieZPliku(plik, &o.probki, &o.blad);
+            return o;
+        },
+        [this, wczytanie, sciezka, plik](Odczyt& o) {
+            if (wczytanie != m_wczytanie)
+                return;
+            if (!o.udany)
+                m_stan(o.blad);
+            else
+                Wczytano(sciezka, plik, o.probki);
+        });
+}
+
+void UNagrywanie::Wczytano(const QString& sciezka, const QString& plik, const Probki& probki) {
     m_nowaProba = probki;
     m_sciezkaNowejProby = sciezka;
     NowaProbaCzeka(true);
@@ -138,6 +182,7 @@ void UNagrywanie::WczytajZPliku(const QString& sciezka, const QString& plik) {
 }
 
 void UNagrywanie::ZatrzymajOdtwarzanie() {
+    ++m_odtwarzanie;
     m_glosnik.zatrzymaj();
 }
 
@@ -181,12 +226,12 @@ bool UNagrywanie::RozstrzygnijProbe(const QString& przed) {
     ZakonczNagranie();
     if (m_nowaProba.isEmpty())
         return true;
-    const bool zachowac = m_pytania.Pytaj(
-        QStringLiteral("Nowe nagranie"),
+    const bool zachowac = m_pytania.ask(
         QStringLiteral("Nowe nagranie: %1 nie jest jeszcze zachowane. Zachować je w banku %2?\n\n"
                        "„Anuluj” wraca do edytora, a nagranie dalej czeka na „Zachowaj” albo "
                        "„Odrzuć”.")
-            .arg(OpisNagrania(m_sciezkaNowejProby), przed));
+            .arg(OpisNagrania(m_sciezkaNowejProby), przed),
+        QStringLiteral("Nowe nagranie"));
     if (!zachowac) {
         m_stan(QStringLiteral("Nowe nagranie: %1 dalej czeka na „Zachowaj” albo „Odrzuć”.")
                    .arg(OpisNagrania(m_sciezkaNowejProby)));
@@ -233,15 +278,25 @@ void UNagrywanie::BOdsluchajClick() {
 
 void UNagrywanie::OdtworzClick(const QString& sciezka) {
     ZakonczNagranie();
-    QByteArray dane;
-    Probki probki;
-    QString blad;
-    if (!CzytajZwyklyPlik(QDir(m_katalog).filePath(sciezka), dane) || !DekodujWav(dane, &probki)) {
-        m_stan(QStringLiteral("Nie można odczytać nagrania: %1.").arg(OpisNagrania(sciezka)));
-        return;
-    }
-    if (!m_glosnik.odtworz(probki, &blad))
-        m_stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
+    const int odtwarzanie = ++m_odtwarzanie;
+    const QString plik = QDir(m_katalog).filePath(sciezka);
+    PozaOknem<Odczyt>(
+        this,
+        [plik] {
+            Odczyt o;
+            QByteArray dane;
+            o.udany = CzytajZwyklyPlik(plik, dane) && DekodujWav(dane, &o.probki);
+            return o;
+        },
+        [this, odtwarzanie, sciezka](Odczyt& o) {
+            if (odtwarzanie != m_odtwarzanie)
+                return;
+            QString blad;
+            if (!o.udany)
+                m_stan(QStringLiteral("Nie można odczytać nagrania: %1.").arg(OpisNagrania(sciezka)));
+            else if (!m_glosnik.odtworz(o.probki, &blad))
+                m_stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
+        });
 }
 
 } // namespace bank

@@ -15,9 +15,10 @@ class TFBank;
 }
 class QPushButton;
 
+class MessageService;
+
 namespace bank {
 
-class Pytania;
 class UMiernikPoziomu;
 class Zmiany;
 
@@ -28,7 +29,7 @@ class Zmiany;
 class UNagrywanie : public QObject {
     Q_OBJECT
 public:
-    UNagrywanie(QObject& okno, Ui::TFBank& ui, Pytania& pytania,
+    UNagrywanie(QObject& okno, Ui::TFBank& ui, MessageService& pytania,
                 std::function<void(const QString&)> stan);
 
     // The bank a take is saved into, through its undoable changes.
@@ -41,6 +42,9 @@ public:
     void ZatrzymajOdtwarzanie();
     // A recording read from a file (a phone's memo, an MP3, …) becomes the
     // take waiting for `sciezka`, as a recording from the microphone would.
+    // The file is decoded off the window's thread, so the window answers
+    // meanwhile; a recording started or a bank opened before it is done
+    // drops it. The same holds for a recording played back.
     void WczytajZPliku(const QString& sciezka, const QString& plik);
     // The take waiting is dropped.
     void PorzucProbe() { NowaProbaCzeka(false); }
@@ -67,9 +71,15 @@ private:
     void BOdsluchajClick();
 
     bool Zachowaj();
+    void Wczytano(const QString& sciezka, const QString& plik, const Probki& probki);
+
+    // The latest file read and the latest recording played: a result of
+    // an older one that comes back from its thread is dropped.
+    int m_wczytanie = 0;
+    int m_odtwarzanie = 0;
 
     Ui::TFBank& m_ui;
-    Pytania& m_pytania;
+    MessageService& m_pytania;
     std::function<void(const QString&)> m_stan;
     QString m_katalog;
     Zmiany* m_zmiany = nullptr;

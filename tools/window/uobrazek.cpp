@@ -14,7 +14,7 @@
 
 namespace bank {
 
-UObrazek::UObrazek(QWidget& okno, Ui::TFBank& ui, Pytania& pytania,
+UObrazek::UObrazek(QWidget& okno, Ui::TFBank& ui, MessageService& pytania,
                    std::function<void(const QString&)> stan)
     : QObject(&okno)
     , m_ui(ui)
@@ -42,7 +42,8 @@ UObrazek::UObrazek(QWidget& okno, Ui::TFBank& ui, Pytania& pytania,
 }
 
 void UObrazek::BObrazekClick() {
-    const QString plik = m_pytania.PytajOObrazek(QStringLiteral("Wybierz obrazek nowego wyrazu"));
+    const QString plik =
+        m_pytania.askOpenFile(QStringLiteral("Wybierz obrazek nowego wyrazu"), FiltrObrazkow());
     if (!plik.isEmpty())
         WybierzObrazekNowego(plik);
 }

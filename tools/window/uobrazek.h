@@ -12,9 +12,10 @@ class TFBank;
 class QLabel;
 class QWidget;
 
+class MessageService;
+
 namespace bank {
 
-class Pytania;
 class UPodglad;
 
 // The editor's picture: the new word's picture chosen with "Wybierz
@@ -23,7 +24,7 @@ class UPodglad;
 class UObrazek : public QObject {
     Q_OBJECT
 public:
-    UObrazek(QWidget& okno, Ui::TFBank& ui, Pytania& pytania,
+    UObrazek(QWidget& okno, Ui::TFBank& ui, MessageService& pytania,
              std::function<void(const QString&)> stan);
 
     void BObrazekClick();
@@ -51,7 +52,7 @@ private:
     void PokazStrone(const QString& opis);
 
     Ui::TFBank& m_ui;
-    Pytania& m_pytania;
+    MessageService& m_pytania;
     std::function<void(const QString&)> m_stan;
     QString m_obrazek; // the picture chosen for a new word
     QWidget* m_stronaPodgladu = nullptr;

@@ -12,7 +12,7 @@
 
 namespace bank {
 
-UZmiany::UZmiany(QObject& okno, Ui::TFBank& ui, Pytania& pytania, UObrazek& obrazek,
+UZmiany::UZmiany(QObject& okno, Ui::TFBank& ui, MessageService& pytania, UObrazek& obrazek,
                  std::function<QString()> wybrany, std::function<bool(const QString&)> przed,
                  std::function<void(const QString&)> stan)
     : QObject(&okno)
@@ -55,15 +55,14 @@ void UZmiany::BZmienNazweClick() {
         return;
     // The word as it is divided now; the division is suggested under the
     // field as for a new word.
-    const QString nowy =
-        m_pytania
-            .PytajOTekst(QStringLiteral("Zmień nazwę wyrazu"),
-                         QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
-                                        "rozdzielonymi myślnikami (np. po-dusz-ka):")
-                             .arg(rdzen),
-                         rdzen)
-            .trimmed()
-            .normalized(QString::NormalizationForm_C);
+    const QString nowy = m_pytania
+                             .askText(QStringLiteral("Zmień nazwę wyrazu"),
+                                      QStringLiteral("Nowa nazwa wyrazu „%1”, z sylabami "
+                                                     "rozdzielonymi myślnikami (np. po-dusz-ka):")
+                                          .arg(rdzen),
+                                      rdzen)
+                             .trimmed()
+                             .normalized(QString::NormalizationForm_C);
     if (nowy.isEmpty() || nowy == rdzen)
         return;
     // Another word: its recordings would say the old one. The parent chooses
@@ -85,10 +84,10 @@ void UZmiany::BZmienNazweClick() {
                                       "%1.")
                            .arg(opisy.join(QStringLiteral(", ")));
         pytanie += QStringLiteral("\n\nCo zrobić z nagraniami nowego wyrazu?");
-        wybor = m_pytania.PytajOWybor(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
-                                      {QStringLiteral("Nagram je"),
-                                       QStringLiteral("Nagraj syntezatorem"),
-                                       QStringLiteral("Zostaw brakujące")});
+        wybor = m_pytania.askChoice(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
+                                    {QStringLiteral("Nagram je"),
+                                     QStringLiteral("Nagraj syntezatorem"),
+                                     QStringLiteral("Zostaw brakujące")});
         if (wybor < 0) {
             m_stan(QStringLiteral("Nazwa wyrazu „%1” została bez zmian.").arg(rdzen));
             return;
@@ -128,8 +127,8 @@ void UZmiany::BZamienObrazekClick() {
     const QString rdzen = m_wybrany();
     if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed zamianą obrazka")))
         return;
-    const QString plik =
-        m_pytania.PytajOObrazek(QStringLiteral("Wybierz nowy obrazek wyrazu „%1”").arg(rdzen));
+    const QString plik = m_pytania.askOpenFile(
+        QStringLiteral("Wybierz nowy obrazek wyrazu „%1”").arg(rdzen), FiltrObrazkow());
     if (plik.isEmpty())
         return;
     QString blad;
@@ -145,7 +144,7 @@ void UZmiany::BZamienObrazekClick() {
             .arg(rdzen);
     if (const QString ostrzezenie = m_obrazek.ostrzezenie(); !ostrzezenie.isEmpty())
         pytanie += u'\n' + ostrzezenie;
-    const bool tak = m_pytania.Pytaj(QStringLiteral("Zamień obrazek"), pytanie);
+    const bool tak = m_pytania.ask(pytanie, QStringLiteral("Zamień obrazek"));
     // The new word's picture, if one was chosen, is shown again next time.
     m_obrazek.PrzywrocObrazekNowego();
     if (!tak) {
@@ -165,7 +164,7 @@ void UZmiany::BUsunClick() {
     const QString rdzen = m_wybrany();
     if (rdzen.isEmpty() || !m_zmiany || !m_przed(QStringLiteral("przed usunięciem wyrazu")))
         return;
-    if (!m_pytania.Pytaj(QStringLiteral("Usuń wyraz"), m_zmiany->pytanieOUsuniecie(rdzen))) {
+    if (!m_pytania.ask(m_zmiany->pytanieOUsuniecie(rdzen), QStringLiteral("Usuń wyraz"))) {
         m_stan(QStringLiteral("Nic nie usunięto."));
         return;
     }

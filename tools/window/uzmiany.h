@@ -12,9 +12,10 @@ namespace Ui {
 class TFBank;
 }
 
+class MessageService;
+
 namespace bank {
 
-class Pytania;
 class UObrazek;
 class Zmiany;
 
@@ -27,7 +28,7 @@ class UZmiany : public QObject {
 public:
     // wybrany: the word chosen in the list, empty when none; przed runs
     // before a change (what it is, for a question) and may call it off.
-    UZmiany(QObject& okno, Ui::TFBank& ui, Pytania& pytania, UObrazek& obrazek,
+    UZmiany(QObject& okno, Ui::TFBank& ui, MessageService& pytania, UObrazek& obrazek,
             std::function<QString()> wybrany, std::function<bool(const QString&)> przed,
             std::function<void(const QString&)> stan);
     ~UZmiany() override;
@@ -53,7 +54,7 @@ signals:
 
 private:
     Ui::TFBank& m_ui;
-    Pytania& m_pytania;
+    MessageService& m_pytania;
     UObrazek& m_obrazek;
     std::function<QString()> m_wybrany;
     std::function<bool(const QString&)> m_przed;

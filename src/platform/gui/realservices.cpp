@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -44,6 +48,48 @@ bool QtMessageService::ask(const QString& text, const QString& caption, const QS
     box.setDefaultButton(box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == yes;
+}
+
+QString QtMessageService::askFolder(const QString& caption, const QString& start) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, start);
+}
+
+QString QtMessageService::askOpenFile(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QDir::homePath(),
+                                        filter);
+}
+
+QString QtMessageService::askSaveFile(const QString& caption, const QString& filter,
+                                      const QString& start) {
+    // The dialog adds the suffix itself, so that it asks before it replaces
+    // the file that is really meant.
+    QFileDialog dialog(QApplication::activeWindow(), caption, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(start).suffix());
+    dialog.selectFile(start);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+}
+
+QString QtMessageService::askText(const QString& caption, const QString& label,
+                                  const QString& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, label,
+                                                 QLineEdit::Normal, text, &ok);
+    return ok ? answer : QString();
+}
+
+int QtMessageService::askChoice(const QString& caption, const QString& question,
+                                const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, caption, forDisplay(question), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 void QtProcessControl::endProgram(int exitCode) {

@@ -7,11 +7,19 @@
 
 #include <optional>
 
-class QtMessageService final : public MessageService {
+// The boxes and dialogs, over the window that is active.
+class QtMessageService : public MessageService {
 public:
     void showMessage(const QString& text, const QString& caption, MessageIcon icon) override;
     void showError(const QString& text) override;
     bool ask(const QString& text, const QString& caption, const QString& yesText) override;
+    QString askFolder(const QString& caption, const QString& start) override;
+    QString askOpenFile(const QString& caption, const QString& filter) override;
+    QString askSaveFile(const QString& caption, const QString& filter,
+                        const QString& start) override;
+    QString askText(const QString& caption, const QString& label, const QString& text) override;
+    int askChoice(const QString& caption, const QString& question,
+                  const QStringList& answers) override;
 };
 
 // Ending the program before the event loop runs leaves a flag that the start-up

@@ -12,8 +12,9 @@
 struct SdlFunctions;
 
 // Sound through SDL's audio subsystem, opened once. SDL is not linked but
-// loaded when the first sound service is made: a program that has made no
-// sound yet has not loaded SDL, nor the many libraries SDL brings with it.
+// loaded (platform/core/sdl.h) when the first sound service is made: a
+// program that has made no sound yet has not loaded SDL, nor the many
+// libraries SDL brings with it.
 // When the library cannot be loaded, or lacks a function used here, the
 // service is silent: every play fails and the beep is not heard; one line on
 // standard error says so. When no device can be opened with the default
@@ -45,8 +46,6 @@ public:
 private:
     bool open(const char* driver, QStringList& tried, QString& error);
     QByteArray decode(const QString& path) const;
-    QByteArray convert(const QByteArray& samples, std::uint16_t format, int channels,
-                       int rate) const;
     bool start(const QByteArray& samples);
     void waitUntilPlayed() const;
 

@@ -11,7 +11,8 @@
 #include <QThread>
 #include <chrono>
 
-// The services that would block a test or leave it: modal message boxes,
+// The services that would block a test or leave it: modal message boxes and
+// every other question (the one seam for them, the bank editor's too),
 // ending the program, the screen size, the sound device, the pointer and the
 // web browser. The program uses the real ones (realservices.h); tests put
 // recording ones in their place.
@@ -28,6 +29,20 @@ public:
     // A question with the buttons "Tak" (or yesText) and "Anuluj": true only
     // when the first was pressed; closing the box answers no.
     virtual bool ask(const QString& text, const QString& caption, const QString& yesText = {}) = 0;
+    // The other questions a parent is asked, each a modal dialog; an empty
+    // answer (or -1) is "Anuluj". A folder, starting from `start`:
+    virtual QString askFolder(const QString& caption, const QString& start) = 0;
+    // A file to read, with the file dialog's filter ("Nagrania (*.m4a *.mp3)"):
+    virtual QString askOpenFile(const QString& caption, const QString& filter) = 0;
+    // A file to write, offered as the path `start` (its ending is added to a
+    // name typed without it, and an existing file is asked about first):
+    virtual QString askSaveFile(const QString& caption, const QString& filter,
+                                const QString& start) = 0;
+    // A line of text under the label, offered as `text`:
+    virtual QString askText(const QString& caption, const QString& label, const QString& text) = 0;
+    // One of several answers, each a button: its place in the list.
+    virtual int askChoice(const QString& caption, const QString& question,
+                          const QStringList& answers) = 0;
 };
 
 class ProcessControl {
