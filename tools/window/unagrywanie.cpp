@@ -293,7 +293,8 @@ void UNagrywanie::OdtworzClick(const QString& sciezka) {
                 return;
             QString blad;
             if (!o.udany)
-                m_stan(QStringLiteral("Nie można odczytać nagrania: %1.").arg(OpisNagrania(sciezka)));
+                m_stan(
+                    QStringLiteral("Nie można odczytać nagrania: %1.").arg(OpisNagrania(sciezka)));
             else if (!m_glosnik.odtworz(o.probki, &blad))
                 m_stan(QStringLiteral("Nie można odtworzyć: %1.").arg(blad));
         });

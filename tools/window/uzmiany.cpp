@@ -84,10 +84,10 @@ void UZmiany::BZmienNazweClick() {
                                       "%1.")
                            .arg(opisy.join(QStringLiteral(", ")));
         pytanie += QStringLiteral("\n\nCo zrobić z nagraniami nowego wyrazu?");
-        wybor = m_pytania.askChoice(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
-                                    {QStringLiteral("Nagram je"),
-                                     QStringLiteral("Nagraj syntezatorem"),
-                                     QStringLiteral("Zostaw brakujące")});
+        wybor =
+            m_pytania.askChoice(QStringLiteral("Zmień nazwę wyrazu"), pytanie,
+                                {QStringLiteral("Nagram je"), QStringLiteral("Nagraj syntezatorem"),
+                                 QStringLiteral("Zostaw brakujące")});
         if (wybor < 0) {
             m_stan(QStringLiteral("Nazwa wyrazu „%1” została bez zmian.").arg(rdzen));
             return;
