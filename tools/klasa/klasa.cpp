@@ -95,6 +95,9 @@ bool Polacz(const Wywolanie& w, klasa::Polaczenie& p) {
     return true;
 }
 
+// A command line not understood ends with 2, as the bank editor's does.
+constexpr int ZleUzycie = 2;
+
 bool Argumenty(const Wywolanie& w, int ile, const char* uzycie) {
     if (w.argumenty.size() == ile)
         return true;
@@ -113,8 +116,10 @@ bool Szkola(klasa::Polaczenie& p, const Wywolanie& w, const QString& nazwaKlasy,
 }
 
 int Init(Wywolanie w) {
-    if (w.argumenty.size() > 1)
-        return Porazka(QStringLiteral("Użycie: mirovalplus-klasa init [OPIS]"));
+    if (w.argumenty.size() > 1) {
+        Porazka(QStringLiteral("Użycie: mirovalplus-klasa init [OPIS]"));
+        return ZleUzycie;
+    }
     if (!w.argumenty.isEmpty())
         w.serwer = w.argumenty.first();
     klasa::Polaczenie p;
@@ -140,7 +145,7 @@ int Init(Wywolanie w) {
 
 int AddClass(const Wywolanie& w) {
     if (!Argumenty(w, 1, "add-class KLASA [--szkola NAZWA]"))
-        return 1;
+        return ZleUzycie;
     klasa::Polaczenie p;
     if (!Polacz(w, p))
         return 1;
@@ -156,7 +161,7 @@ int AddClass(const Wywolanie& w) {
 
 int AddTeacher(const Wywolanie& w) {
     if (!Argumenty(w, 2, "add-teacher LOGIN KLASA"))
-        return 1;
+        return ZleUzycie;
     klasa::Polaczenie p;
     QString szkola, blad;
     if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(1), szkola))
@@ -181,7 +186,7 @@ int AddTeacher(const Wywolanie& w) {
 
 int AddComputer(const Wywolanie& w) {
     if (!Argumenty(w, 2, "add-computer LOGIN KLASA [--host NAZWA]"))
-        return 1;
+        return ZleUzycie;
     klasa::Polaczenie p;
     QString szkola, blad;
     if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(1), szkola))
@@ -212,7 +217,7 @@ int AddComputer(const Wywolanie& w) {
 
 int AddChild(const Wywolanie& w) {
     if (!Argumenty(w, 2, "add-child KLASA IMIĘ [--symbol EMOJI]"))
-        return 1;
+        return ZleUzycie;
     klasa::Polaczenie p;
     QString szkola, blad;
     if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
@@ -228,7 +233,7 @@ int AddChild(const Wywolanie& w) {
 
 int ImportChildren(const Wywolanie& w) {
     if (!Argumenty(w, 2, "import-children KLASA PLIK.csv"))
-        return 1;
+        return ZleUzycie;
     QFile plik(w.argumenty.at(1));
     if (!plik.open(QIODevice::ReadOnly))
         return Porazka(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(w.argumenty.at(1)));
@@ -246,7 +251,7 @@ int ImportChildren(const Wywolanie& w) {
 
 int Progress(const Wywolanie& w) {
     if (!Argumenty(w, 1, "progress KLASA [--csv]"))
-        return 1;
+        return ZleUzycie;
     klasa::Polaczenie p;
     QString szkola, blad;
     if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
@@ -314,8 +319,10 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("pomoc"));
     const QCommandLineOption wersja(QStringLiteral("version"), QStringLiteral("wersja"));
     parser.addOptions({serwer, szkola, symbol, host, csv, pomoc, wersja});
-    if (!parser.parse(QCoreApplication::arguments()))
-        return Porazka(QStringLiteral("%1\nPomoc: mirovalplus-klasa help").arg(parser.errorText()));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        Porazka(QStringLiteral("%1\nPomoc: mirovalplus-klasa help").arg(parser.errorText()));
+        return ZleUzycie;
+    }
     if (parser.isSet(wersja)) {
         Wyjscie() << "mirovalplus-klasa " << MIROVALPLUS_VERSION << Qt::endl;
         return 0;
@@ -323,7 +330,7 @@ int main(int argc, char* argv[]) {
     QStringList argumenty = parser.positionalArguments();
     if (parser.isSet(pomoc) || argumenty.isEmpty() || argumenty.first() == QLatin1String("help")) {
         Wyjscie() << QString::fromUtf8(Pomoc);
-        return argumenty.isEmpty() && !parser.isSet(pomoc) ? 1 : 0;
+        return argumenty.isEmpty() && !parser.isSet(pomoc) ? ZleUzycie : 0;
     }
     const QString polecenie = argumenty.takeFirst();
     Wywolanie w{
