@@ -143,7 +143,7 @@ bool SerwerTestowy::uruchom() {
         return false;
     konf.write(
         QStringLiteral("listen_addresses = '127.0.0.1'\nport = %1\nunix_socket_directories = '%2'\n"
-                       "ssl = on\nfsync = off\nfull_page_writes = off\nmax_connections = 200\n"
+                       "ssl = on\nfsync = off\nfull_page_writes = off\nmax_connections = 400\n"
                        "log_min_messages = warning\n")
             .arg(m_port)
             .arg(k)

@@ -146,21 +146,29 @@ private slots:
             "'kot.jpg', true, 1, 10, '2026-12-01 10:00')")));
 
         QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
-        QCOMPARE(WersjaSchematu(p.baza(), blad), 2);
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 3);
         QVERIFY(q.exec(QStringLiteral("SELECT count(*), (SELECT count(*) FROM mirovalplus.zestawy) "
                                       "FROM mirovalplus.odpowiedzi")) &&
                 q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toInt(), 0);
+        // The answer given at the first version counts in the word's state
+        // the last step made: right the first time, box 2.
+        QVERIFY(q.exec(QStringLiteral(
+                    "SELECT dziecko, wyraz, zle, dobrze_po FROM mirovalplus.stan_wyrazow")) &&
+                q.next());
+        QCOMPARE(q.value(0).toString() + q.value(1).toString(), QStringLiteral("Alakot.jpg"));
+        QCOMPARE(q.value(2).toInt(), 0);
+        QCOMPARE(q.value(3).toInt(), 1);
         QVERIFY(q.exec(
             QStringLiteral("SELECT wersja FROM mirovalplus.wersja_schematu ORDER BY wersja")));
         QList<int> wersje;
         while (q.next())
             wersje << q.value(0).toInt();
-        QCOMPARE(wersje, (QList<int>{1, 2}));
+        QCOMPARE(wersje, (QList<int>{1, 2, 3}));
         // Run again, nothing to do.
         QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
-        QCOMPARE(WersjaSchematu(p.baza(), blad), 2);
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 3);
     }
 
     // What each role may do, as the server answers it: "odmowa" refused
@@ -571,7 +579,6 @@ private slots:
         QVERIFY(a.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
         QList<OdpowiedzDoWyslania> lista;
         const QDateTime t0(QDate(2026, 12, 1), QTime(8, 0));
-        // Sent in the reverse order: the server orders them by when they were given.
         for (qsizetype i = przebieg.size() - 1; i >= 0; --i) {
             OdpowiedzDoWyslania o;
             o.id = QUuid::createUuid();
@@ -585,8 +592,14 @@ private slots:
                            t0.addSecs(i)};
             lista << o;
         }
+        // In two transactions, the later half first, as from a computer that
+        // was away: the server orders them by when they were given.
         QString blad;
-        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista, blad), qPrintable(blad));
+        const qsizetype pol = lista.size() / 2;
+        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista.mid(0, pol), blad),
+                 qPrintable(blad));
+        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista.mid(pol), blad),
+                 qPrintable(blad));
         QHash<QString, int> pudelka;
         QVERIFY2(CzytajPudelka(a.baza(), QStringLiteral("1a"), dziecko, QStringLiteral("demo"),
                                zagadki::Zagadka::UlozWyraz, pudelka, blad),

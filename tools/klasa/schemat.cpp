@@ -90,6 +90,20 @@ QString Nauczyciela(const char* tabela) {
     return QString::fromLatin1(NauczycielKlasy).arg(QLatin1String(tabela));
 }
 
+// The schema's text with %K(table) and %N(table) standing for "the rows of
+// this computer's classes" and "of this teacher's classes".
+QString Kto(QString sql) {
+    static const QRegularExpression kto(QStringLiteral("%([KN])\\((\\w+)\\)"));
+    QRegularExpressionMatch m;
+    while ((m = kto.match(sql)).hasMatch()) {
+        const QByteArray tabela = m.captured(2).toLatin1();
+        sql.replace(m.capturedStart(), m.capturedLength(),
+                    m.captured(1) == QLatin1String("K") ? Komputera(tabela.constData())
+                                                        : Nauczyciela(tabela.constData()));
+    }
+    return sql;
+}
+
 // Version 1: the classes, their teachers, computers and children, the
 // answers, the two roles and what each may do.
 bool Krok1(QSqlDatabase& baza, QString& blad) {
@@ -185,16 +199,7 @@ BEGIN
 END $f$;
 REVOKE ALL ON FUNCTION mirovalplus.utworz_konto(text, text, text) FROM PUBLIC;
 )sql");
-    QString tekst = sql;
-    static const QRegularExpression kto(QStringLiteral("%([KN])\\((\\w+)\\)"));
-    QRegularExpressionMatch m;
-    while ((m = kto.match(tekst)).hasMatch()) {
-        const QByteArray tabela = m.captured(2).toLatin1();
-        tekst.replace(m.capturedStart(), m.capturedLength(),
-                      m.captured(1) == QLatin1String("K") ? Komputera(tabela.constData())
-                                                          : Nauczyciela(tabela.constData()));
-    }
-    return Wykonaj(baza, tekst, blad);
+    return Wykonaj(baza, Kto(sql), blad);
 }
 
 // Version 2: the week's word sets, the boxes worked out on the server from a
@@ -268,18 +273,97 @@ GRANT EXECUTE ON FUNCTION mirovalplus.pudelka(text, text, text, text)
   TO mirovalplus_komputer, mirovalplus_nauczyciel;
 )sql");
     sql.replace(QLatin1String("%MAX"), QString::number(zagadki::NajwyzszePudelko));
-    static const QRegularExpression kto(QStringLiteral("%([KN])\\((\\w+)\\)"));
-    QRegularExpressionMatch m;
-    while ((m = kto.match(sql)).hasMatch()) {
-        const QByteArray tabela = m.captured(2).toLatin1();
-        sql.replace(m.capturedStart(), m.capturedLength(),
-                    m.captured(1) == QLatin1String("K") ? Komputera(tabela.constData())
-                                                        : Nauczyciela(tabela.constData()));
-    }
-    return Wykonaj(baza, sql, blad);
+    return Wykonaj(baza, Kto(sql), blad);
 }
 
-const std::function<bool(QSqlDatabase&, QString&)> Kroki[NajnowszaWersja] = {Krok1, Krok2};
+// Version 3: the state of each word of each child, kept with every answer,
+// so that the boxes and the class's progress read a row a word instead of
+// every answer. An answer that comes late (from a computer that was away)
+// has its word worked out again from all its answers.
+bool Krok3(QSqlDatabase& baza, QString& blad) {
+    QString sql = QStringLiteral(R"sql(
+CREATE TABLE mirovalplus.stan_wyrazow (
+  szkola text NOT NULL, klasa text NOT NULL,
+  dziecko text NOT NULL, bank text NOT NULL, zagadka text NOT NULL, wyraz text NOT NULL,
+  zle integer NOT NULL,          -- wrong answers
+  ostatni_zly timestamp,         -- the last wrong one
+  dobrze_po integer NOT NULL,    -- right the first time since it
+  ostatnio timestamp NOT NULL,   -- the last answer
+  PRIMARY KEY (szkola, klasa, dziecko, bank, zagadka, wyraz));
+GRANT SELECT ON mirovalplus.stan_wyrazow TO mirovalplus_nauczyciel;
+ALTER TABLE mirovalplus.stan_wyrazow ENABLE ROW LEVEL SECURITY;
+CREATE POLICY nauczyciela ON mirovalplus.stan_wyrazow FOR SELECT TO mirovalplus_nauczyciel
+  USING (%N(stan_wyrazow));
+CREATE INDEX odpowiedzi_kiedy ON mirovalplus.odpowiedzi (szkola, klasa, kiedy);
+CREATE INDEX odpowiedzi_slowa ON mirovalplus.odpowiedzi (szkola, klasa, dziecko, bank, zagadka, wyraz);
+
+-- The state of words worked out from all their answers: of every word, or
+-- of the words listed (a JSON array of their keys).
+CREATE FUNCTION mirovalplus.przelicz_stan(p_slowa jsonb) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+  EXECUTE format($s$
+    INSERT INTO mirovalplus.stan_wyrazow AS s
+    SELECT szkola, klasa, dziecko, bank, zagadka, wyraz,
+           max(zle), max(kiedy) FILTER (WHERE NOT dobrze),
+           count(*) FILTER (WHERE dobrze AND proba = 1 AND odcinek = zle), max(kiedy)
+    FROM (SELECT a.szkola, a.klasa, a.dziecko, a.bank, a.zagadka, a.wyraz, a.dobrze, a.proba, a.kiedy,
+                 sum((NOT a.dobrze)::int) OVER (PARTITION BY a.szkola, a.klasa, a.dziecko, a.bank, a.zagadka,
+                                                a.wyraz ORDER BY a.kiedy, a.nr) AS odcinek,
+                 sum((NOT a.dobrze)::int) OVER (PARTITION BY a.szkola, a.klasa, a.dziecko, a.bank, a.zagadka,
+                                                a.wyraz) AS zle
+          FROM mirovalplus.odpowiedzi a WHERE %s) o
+    GROUP BY szkola, klasa, dziecko, bank, zagadka, wyraz
+    ON CONFLICT (szkola, klasa, dziecko, bank, zagadka, wyraz) DO UPDATE SET
+      zle = EXCLUDED.zle, ostatni_zly = EXCLUDED.ostatni_zly, dobrze_po = EXCLUDED.dobrze_po,
+      ostatnio = EXCLUDED.ostatnio$s$,
+    CASE WHEN p_slowa IS NULL THEN 'true' ELSE
+      '(a.szkola, a.klasa, a.dziecko, a.bank, a.zagadka, a.wyraz) IN (SELECT x.szkola, x.klasa, '
+      'x.dziecko, x.bank, x.zagadka, x.wyraz FROM jsonb_to_recordset($1) AS x(szkola text, klasa text, '
+      'dziecko text, bank text, zagadka text, wyraz text))' END)
+  USING p_slowa;
+END $f$;
+REVOKE ALL ON FUNCTION mirovalplus.przelicz_stan(jsonb) FROM PUBLIC;
+
+-- After the answers of a statement: their words worked out again from all
+-- their answers, so that an answer that comes late, from a computer that
+-- was away, takes its place among them. Two transactions with answers of
+-- the same child take turns, each seeing the other's answers.
+CREATE FUNCTION mirovalplus.zmien_stan() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+BEGIN
+  PERFORM pg_advisory_xact_lock(k) FROM (
+    SELECT DISTINCT hashtextextended(json_build_array(szkola, klasa, dziecko)::text, 0) AS k
+    FROM nowe ORDER BY 1) z;
+  PERFORM mirovalplus.przelicz_stan((
+    SELECT jsonb_agg(DISTINCT jsonb_build_object('szkola', szkola, 'klasa', klasa, 'dziecko', dziecko,
+                                                 'bank', bank, 'zagadka', zagadka, 'wyraz', wyraz))
+    FROM nowe));
+  RETURN NULL;
+END $f$;
+CREATE TRIGGER zmien_stan AFTER INSERT ON mirovalplus.odpowiedzi
+  REFERENCING NEW TABLE AS nowe FOR EACH STATEMENT EXECUTE FUNCTION mirovalplus.zmien_stan();
+SELECT mirovalplus.przelicz_stan(NULL);
+
+CREATE OR REPLACE FUNCTION mirovalplus.pudelka(p_klasa text, p_dziecko text, p_bank text, p_zagadka text)
+RETURNS TABLE (wyraz text, pudelko integer)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+  SELECT s.wyraz, least(%MAX, 1 + s.dobrze_po)::int
+  FROM mirovalplus.stan_wyrazow s
+  WHERE (s.szkola, s.klasa) IN (
+          SELECT k.szkola, k.klasa FROM mirovalplus.komputery k
+            WHERE k.rola = session_user AND k.klasa = p_klasa
+          UNION
+          SELECT n.szkola, n.klasa FROM mirovalplus.nauczyciele n
+            WHERE n.rola = session_user AND n.klasa = p_klasa)
+    AND s.dziecko = p_dziecko AND s.bank = p_bank AND s.zagadka = p_zagadka
+$f$;
+)sql");
+    sql.replace(QLatin1String("%MAX"), QString::number(zagadki::NajwyzszePudelko));
+    return Wykonaj(baza, Kto(sql), blad);
+}
+
+const std::function<bool(QSqlDatabase&, QString&)> Kroki[NajnowszaWersja] = {Krok1, Krok2, Krok3};
 
 bool SprawdzKlase(QSqlDatabase& baza, const QString& szkola, const QString& klasa, QString& blad) {
     QSqlQuery q;
@@ -613,34 +697,29 @@ bool PostepyKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klas
     // placeholder. A word to work on: one whose box in some puzzle is back at 1 after a
     // wrong answer (the rule of mirovalplus.pudelka).
     const QString sql = QStringLiteral(R"sql(
-WITH o AS (
-  SELECT dziecko, bank, zagadka, wyraz, dobrze, proba, kiedy, nr
-  FROM mirovalplus.odpowiedzi WHERE szkola = ? AND klasa = ?),
-tydzien AS (
-  SELECT dziecko,
-         count(*) FILTER (WHERE proba = 1 AND kiedy >= date_trunc('week', localtimestamp)) AS zadania,
-         count(*) FILTER (WHERE proba = 1 AND dobrze AND kiedy >= date_trunc('week', localtimestamp))
-           AS dobrze,
-         max(kiedy) AS ostatnio
-  FROM o GROUP BY dziecko),
-odcinki AS (
-  SELECT dziecko, bank, zagadka, wyraz, dobrze, proba,
-         sum((NOT dobrze)::int) OVER (PARTITION BY dziecko, bank, zagadka, wyraz ORDER BY kiedy, nr) AS odcinek,
-         sum((NOT dobrze)::int) OVER (PARTITION BY dziecko, bank, zagadka, wyraz) AS zle
-  FROM o),
+WITH tydzien AS (
+  SELECT dziecko, count(*) FILTER (WHERE proba = 1) AS zadania,
+         count(*) FILTER (WHERE proba = 1 AND dobrze) AS dobrze
+  FROM mirovalplus.odpowiedzi
+  WHERE szkola = ? AND klasa = ? AND kiedy >= date_trunc('week', localtimestamp)
+  GROUP BY dziecko),
+stan AS (
+  SELECT dziecko, wyraz, zle, dobrze_po, ostatnio FROM mirovalplus.stan_wyrazow
+  WHERE szkola = ? AND klasa = ?),
+ostatnio AS (SELECT dziecko, max(ostatnio) AS kiedy FROM stan GROUP BY dziecko),
 slabe AS (
-  SELECT dziecko, wyraz, max(zle) AS zle FROM odcinki WHERE zle > 0
-  GROUP BY dziecko, bank, zagadka, wyraz
-  HAVING count(*) FILTER (WHERE odcinek = zle AND dobrze AND proba = 1) = 0),
+  SELECT dziecko, wyraz, sum(zle) AS zle FROM stan WHERE zle > 0 AND dobrze_po = 0
+  GROUP BY dziecko, wyraz),
 lista AS (
   SELECT dziecko, string_agg(wyraz, chr(31) ORDER BY zle DESC, wyraz) FILTER (WHERE miejsce <= 5) AS wyrazy
   FROM (SELECT dziecko, wyraz, zle, row_number() OVER (PARTITION BY dziecko ORDER BY zle DESC, wyraz) AS miejsce
-        FROM (SELECT dziecko, wyraz, sum(zle) AS zle FROM slabe GROUP BY dziecko, wyraz) s) m
+        FROM slabe) m
   GROUP BY dziecko)
 SELECT d.imie, d.symbol,
-       coalesce(t.zadania, 0), coalesce(t.dobrze, 0), t.ostatnio, coalesce(l.wyrazy, '')
+       coalesce(t.zadania, 0), coalesce(t.dobrze, 0), o.kiedy, coalesce(l.wyrazy, '')
 FROM mirovalplus.dzieci d
 LEFT JOIN tydzien t ON t.dziecko = d.imie
+LEFT JOIN ostatnio o ON o.dziecko = d.imie
 LEFT JOIN lista l ON l.dziecko = d.imie
 WHERE d.szkola = ? AND d.klasa = ?
 ORDER BY d.imie
@@ -653,7 +732,7 @@ ORDER BY d.imie
     {
         QSqlQuery q;
         if (!SprawdzKlase(baza, szkola, klasa, blad) ||
-            !Wykonaj(baza, sql, {szkola, klasa, szkola, klasa}, blad, &q))
+            !Wykonaj(baza, sql, {szkola, klasa, szkola, klasa, szkola, klasa}, blad, &q))
             return false;
         while (q.next()) {
             PostepDziecka p;

@@ -19,8 +19,10 @@ namespace klasa {
 
 // The schema's versions: 1 the classes, children, computers, teachers and
 // answers with their roles and row-level security; 2 the week's word sets,
-// the boxes worked out on the server and the notice of a new answer.
-inline constexpr int NajnowszaWersja = 2;
+// the boxes worked out on the server and the notice of a new answer; 3 the
+// state of each child's word kept with every answer, which the boxes and the
+// progress read.
+inline constexpr int NajnowszaWersja = 3;
 // The school of a class when none is named.
 QString DomyslnaSzkola();
 
