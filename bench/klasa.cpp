@@ -60,8 +60,8 @@ bool Sql(Polaczenie& p, const QString& sql) {
     return true;
 }
 
-// One round of n computers, each on a connection of its own sending one
-// answer a transaction, as a child's answer comes, every odstepMs (0: as
+// One round of n computers, each on a connection of its own with a child of
+// its own, sending one answer a transaction, as a child's answer comes, every odstepMs (0: as
 // fast as it can) for czasMs. Answers a second the server took, and the time
 // of each answer from when it was made to its commit.
 struct Runda {

@@ -627,8 +627,15 @@ private slots:
                                           zagadki::Zagadka::KtoryObrazek, wyraz, dobrze, proba, 10,
                                           t0.addMSecs(i)}};
         }
+        // In batches of random sizes, in order: each batch steps on the
+        // state the ones before left.
         QString blad;
-        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista, blad), qPrintable(blad));
+        for (qsizetype od = 0; od < lista.size();) {
+            const qsizetype ile = 1 + los.bounded(30);
+            QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista.mid(od, ile), blad),
+                     qPrintable(blad));
+            od += ile;
+        }
         QHash<QString, int> serwer;
         QVERIFY2(CzytajPudelka(a.baza(), QStringLiteral("1a"), QStringLiteral("Los"),
                                QStringLiteral("demo"), zagadki::Zagadka::KtoryObrazek, serwer,

@@ -325,20 +325,53 @@ BEGIN
 END $f$;
 REVOKE ALL ON FUNCTION mirovalplus.przelicz_stan(jsonb) FROM PUBLIC;
 
--- After the answers of a statement: their words worked out again from all
--- their answers, so that an answer that comes late, from a computer that
--- was away, takes its place among them. Two transactions with answers of
--- the same child take turns, each seeing the other's answers.
+-- After the answers of a statement: each word's state stepped on by its new
+-- answers in the order they were given; a word with an answer earlier than
+-- its last one (from a computer that was away) is worked out again from all
+-- its answers, so that the late answer takes its place among them. Two
+-- transactions with answers of the same child take turns (each statement
+-- after the lock sees the other's answers).
 CREATE FUNCTION mirovalplus.zmien_stan() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+DECLARE
+  pozne jsonb;
 BEGIN
   PERFORM pg_advisory_xact_lock(k) FROM (
     SELECT DISTINCT hashtextextended(json_build_array(szkola, klasa, dziecko)::text, 0) AS k
     FROM nowe ORDER BY 1) z;
-  PERFORM mirovalplus.przelicz_stan((
-    SELECT jsonb_agg(DISTINCT jsonb_build_object('szkola', szkola, 'klasa', klasa, 'dziecko', dziecko,
-                                                 'bank', bank, 'zagadka', zagadka, 'wyraz', wyraz))
-    FROM nowe));
+  WITH n AS (
+    SELECT szkola, klasa, dziecko, bank, zagadka, wyraz, dobrze, proba, kiedy,
+           sum((NOT dobrze)::int) OVER (PARTITION BY szkola, klasa, dziecko, bank, zagadka, wyraz
+                                        ORDER BY kiedy, nr) AS odcinek,
+           sum((NOT dobrze)::int) OVER (PARTITION BY szkola, klasa, dziecko, bank, zagadka, wyraz) AS zle
+    FROM nowe),
+  w AS (
+    SELECT szkola, klasa, dziecko, bank, zagadka, wyraz, max(zle) AS zle,
+           max(kiedy) FILTER (WHERE NOT dobrze) AS ostatni_zly,
+           count(*) FILTER (WHERE dobrze AND proba = 1 AND odcinek = zle) AS dobrze_po,
+           max(kiedy) AS ostatnio, min(kiedy) AS najwczesniej
+    FROM n GROUP BY szkola, klasa, dziecko, bank, zagadka, wyraz),
+  p AS (
+    SELECT w.* FROM w JOIN mirovalplus.stan_wyrazow s USING (szkola, klasa, dziecko, bank, zagadka, wyraz)
+    WHERE w.najwczesniej < s.ostatnio),
+  dodane AS (
+    INSERT INTO mirovalplus.stan_wyrazow AS s
+    SELECT szkola, klasa, dziecko, bank, zagadka, wyraz, zle, ostatni_zly, dobrze_po, ostatnio
+    FROM w WHERE NOT EXISTS (SELECT 1 FROM p WHERE (p.szkola, p.klasa, p.dziecko, p.bank, p.zagadka, p.wyraz)
+                             = (w.szkola, w.klasa, w.dziecko, w.bank, w.zagadka, w.wyraz))
+    ON CONFLICT (szkola, klasa, dziecko, bank, zagadka, wyraz) DO UPDATE SET
+      zle = s.zle + EXCLUDED.zle,
+      ostatni_zly = coalesce(EXCLUDED.ostatni_zly, s.ostatni_zly),
+      dobrze_po = CASE WHEN EXCLUDED.ostatni_zly IS NULL THEN s.dobrze_po + EXCLUDED.dobrze_po
+                       ELSE EXCLUDED.dobrze_po END,
+      ostatnio = EXCLUDED.ostatnio
+    RETURNING 1)
+  SELECT jsonb_agg(jsonb_build_object('szkola', szkola, 'klasa', klasa, 'dziecko', dziecko, 'bank', bank,
+                                      'zagadka', zagadka, 'wyraz', wyraz)) INTO pozne
+  FROM p;
+  IF pozne IS NOT NULL THEN
+    PERFORM mirovalplus.przelicz_stan(pozne);
+  END IF;
   RETURN NULL;
 END $f$;
 CREATE TRIGGER zmien_stan AFTER INSERT ON mirovalplus.odpowiedzi
