@@ -212,8 +212,8 @@ int main(int argc, char* argv[]) {
         QList<double> czasy;
         for (int r = 0; r < 3; ++r) {
             SkrzynkaTestowa skrzynka;
-            skrzynka.wloz(
-                Odpowiedzi(QStringLiteral("Kolejka"), QStringLiteral("kolejka%1").arg(r), 10'000));
+            skrzynka.wloz(Odpowiedzi(QStringLiteral("Kolejka %1").arg(r),
+                                     QStringLiteral("kolejka%1").arg(r), 10'000));
             Nadawca::Ustawienia u{s.serwer(QStringLiteral("sala")), QStringLiteral("1a")};
             Nadawca nadawca(skrzynka, u);
             QElapsedTimer t;

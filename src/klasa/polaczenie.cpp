@@ -152,7 +152,7 @@ bool Polaczenie::otworz(const QString& serwer) {
                 return;
         opcje.append({QString::fromLatin1(klucz), QString::fromLatin1(wartosc)});
     };
-    ustaw("connect_timeout", "5");
+    ustaw("connect_timeout", "10");
     ustaw("keepalives", "1");
     ustaw("keepalives_idle", "5");
     ustaw("keepalives_interval", "2");

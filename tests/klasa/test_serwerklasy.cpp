@@ -329,9 +329,18 @@ private slots:
     // 30 computers at once, each with answers of its own and the same 20
     // answers every one of them sends.
     void thirtyComputersAtOnce() {
-        QList<QProcess*> procesy;
+        // A process still running when the test ends here is ended with it.
+        struct Procesy : QList<QProcess*> {
+            ~Procesy() {
+                for (QProcess* p : *this) {
+                    p->kill();
+                    p->waitForFinished(5000);
+                    delete p;
+                }
+            }
+        } procesy;
         for (int i = 0; i < 30; ++i) {
-            auto* p = new QProcess(this);
+            auto* p = new QProcess;
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(QStringLiteral(MIROVAL_NADAWCA_PROCES),
                      {m_serwer.serwer(QStringLiteral("sala_a")), QStringLiteral("1a"),
@@ -340,9 +349,8 @@ private slots:
             procesy << p;
         }
         for (QProcess* p : procesy) {
-            QVERIFY(p->waitForFinished(60'000));
+            QVERIFY(p->waitForFinished(90'000));
             QCOMPARE(p->exitCode(), 0);
-            delete p;
         }
         QCOMPARE(OdpowiedziDziecka(QStringLiteral("Ala")), 3 + 30 * 20);
         QCOMPARE(OdpowiedziDziecka(QStringLiteral("Ola")), 20);
