@@ -248,12 +248,40 @@ int main(int argc, char* argv[]) {
         generowanie.restart();
         // 300 classes of 25 children, 75 school days of 18 answers: about
         // 10,000,000 answers in the table, the school year's class among them.
+        // Made without the indexes, the checks of the class and the
+        // triggers, which are made again after it, as a restore would.
+        const QStringList indeksy{
+            QStringLiteral(
+                "odpowiedzi_dziecka ON mirovalplus.odpowiedzi (szkola, klasa, dziecko, kiedy)"),
+            QStringLiteral("odpowiedzi_wyrazu ON mirovalplus.odpowiedzi (szkola, klasa, dziecko, "
+                           "bank, zagadka)"),
+            QStringLiteral("odpowiedzi_kiedy ON mirovalplus.odpowiedzi (szkola, klasa, kiedy)"),
+            QStringLiteral("odpowiedzi_slowa ON mirovalplus.odpowiedzi (szkola, klasa, dziecko, "
+                           "bank, zagadka, "
+                           "wyraz)")};
         if (!Sql(w, QStringLiteral("INSERT INTO mirovalplus.klasy SELECT 'SP 1', 'k' || k FROM "
-                                   "generate_series(1, 300) k")))
+                                   "generate_series(1, 300) k")) ||
+            !Sql(w, QStringLiteral("ALTER TABLE mirovalplus.odpowiedzi DISABLE TRIGGER ALL")) ||
+            !Sql(w, QStringLiteral(
+                        "ALTER TABLE mirovalplus.odpowiedzi DROP CONSTRAINT odpowiedzi_pkey")))
             return 1;
+        for (const QString& i : indeksy)
+            if (!Sql(w,
+                     QStringLiteral("DROP INDEX mirovalplus.") + i.section(QLatin1Char(' '), 0, 0)))
+                return 1;
         for (int k = 1; k <= 300; ++k)
             if (!Sql(w, Generuj(QStringLiteral("k%1").arg(k), 25, 74, 18)))
                 return 1;
+        if (!Sql(w, QStringLiteral("SET maintenance_work_mem = '512MB'")) ||
+            !Sql(w, QStringLiteral(
+                        "ALTER TABLE mirovalplus.odpowiedzi ADD PRIMARY KEY (szkola, klasa, id)")))
+            return 1;
+        for (const QString& i : indeksy)
+            if (!Sql(w, QStringLiteral("CREATE INDEX ") + i))
+                return 1;
+        if (!Sql(w, QStringLiteral("ALTER TABLE mirovalplus.odpowiedzi ENABLE TRIGGER ALL")) ||
+            !Sql(w, QStringLiteral("ALTER TABLE mirovalplus.odpowiedzi DISABLE TRIGGER USER")))
+            return 1;
         if (!Sql(w,
                  QStringLiteral(
                      "INSERT INTO mirovalplus.dzieci (szkola, klasa, imie) SELECT 'SP 1', 'k150', "
