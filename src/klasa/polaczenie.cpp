@@ -173,6 +173,17 @@ bool Polaczenie::otworz(const QString& serwer) {
     return true;
 }
 
+bool Polaczenie::otworz(const Konfiguracja& konfiguracja) {
+    if (!konfiguracja.jestSerwer()) {
+        zamknij();
+        m_blad =
+            QStringLiteral("Serwer klasy nie jest ustawiony: wpisz serwer= w grupie [klasa] pliku "
+                           "/etc/xdg/mirovalplus/mirovalplus.conf.");
+        return false;
+    }
+    return otworz(konfiguracja.serwer);
+}
+
 void Polaczenie::zamknij() {
     if (!m_baza.isValid())
         return;

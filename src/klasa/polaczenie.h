@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "klasa/konfiguracja.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -44,6 +46,9 @@ public:
     // seconds (libpq's connect_timeout, keepalives and tcp_user_timeout are
     // set when the string does not set them).
     bool otworz(const QString& serwer);
+    // The server of the configuration (CzytajKonfiguracje); false with a
+    // Polish note when none is configured.
+    bool otworz(const Konfiguracja& konfiguracja);
     void zamknij();
     bool otwarte() const;
 

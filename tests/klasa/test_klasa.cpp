@@ -135,6 +135,28 @@ private slots:
         }
     }
 
+    // Opened from the configuration: none configured, or a server that is
+    // not there, each said in Polish.
+    void openedFromTheConfiguration_data() {
+        QTest::addColumn<QString>("serwer");
+        QTest::addColumn<QString>("blad");
+        QTest::newRow("none configured") << QString() << QStringLiteral("serwer= w grupie [klasa]");
+        QTest::newRow("nothing on the port")
+            << QStringLiteral("host=127.0.0.1 port=1 dbname=x user=y password=Tajne9")
+            << QStringLiteral("Nie można połączyć się z serwerem klasy");
+    }
+    void openedFromTheConfiguration() {
+        QFETCH(QString, serwer);
+        QFETCH(QString, blad);
+        Konfiguracja k;
+        k.serwer = serwer;
+        Polaczenie p;
+        QVERIFY(!p.otworz(k));
+        QVERIFY(!p.otwarte());
+        QVERIFY2(p.blad().contains(blad), qPrintable(p.blad()));
+        QVERIFY(!p.blad().contains(QStringLiteral("Tajne9")));
+    }
+
     void csvFieldNeutralised_data() {
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("csv");
