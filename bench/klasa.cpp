@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -84,6 +85,10 @@ Runda Komputery(SerwerTestowy& s, int n, int odstepMs, int czasMs, int runda) {
                 return;
             while (!start)
                 QThread::msleep(1);
+            // Children answer when they are ready, not all in the same
+            // instant: each computer starts at a moment of its own.
+            if (odstepMs > 0)
+                QThread::msleep(quint64(QRandomGenerator::global()->bounded(odstepMs)));
             QList<double> moje;
             QElapsedTimer czas;
             czas.start();
@@ -113,14 +118,13 @@ Runda Komputery(SerwerTestowy& s, int n, int odstepMs, int czasMs, int runda) {
     }
     while (gotowe < n)
         QThread::msleep(5);
-    QElapsedTimer czas;
-    czas.start();
     start = true;
     for (QThread* w : watki) {
         w->wait();
         delete w;
     }
-    wynik.naSekunde = double(wyslane) * 1000.0 / double(czas.elapsed());
+    // Each computer sends for czasMs from its own start.
+    wynik.naSekunde = double(wyslane) * 1000.0 / double(czasMs);
     return wynik;
 }
 
