@@ -406,7 +406,8 @@ bool SprawdzKlase(QSqlDatabase& baza, const QString& szkola, const QString& klas
         return false;
     if (!q.next()) {
         blad = QStringLiteral(
-                   "Nie ma klasy „%1” w szkole „%2”; dodaj ją: mirovalplus-klasa add-class.")
+                   "Nie ma klasy „%1” w szkole „%2” albo nie jest to klasa tego użytkownika; "
+                   "nową klasę dodaje mirovalplus-klasa add-class.")
                    .arg(klasa, szkola);
         return false;
     }
@@ -548,7 +549,9 @@ bool SzkolaKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa
         szkoly << q.value(0).toString();
     if (szkoly.isEmpty()) {
         blad =
-            QStringLiteral("Nie ma klasy „%1”; dodaj ją: mirovalplus-klasa add-class.").arg(klasa);
+            QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "
+                           "dodaje mirovalplus-klasa add-class.")
+                .arg(klasa);
         return false;
     }
     if (szkoly.size() > 1) {
