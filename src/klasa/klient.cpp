@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace klasa {
 
 namespace {
@@ -75,8 +77,11 @@ bool WstawOdpowiedzi(QSqlDatabase& baza, const QString& nazwaSzkoly, const QStri
         q.addBindValue(zagadki::KluczZagadki(o.zagadka));
         q.addBindValue(NieNull(o.wyraz));
         q.addBindValue(o.dobrze);
-        q.addBindValue(o.proba);
-        q.addBindValue(o.czasMs);
+        // A try below the first or a time below zero would be refused by
+        // the server's checks, and the refused batch would hold every
+        // answer behind it: they go as the first try, and no time.
+        q.addBindValue(std::max(o.proba, 1));
+        q.addBindValue(std::max<qint64>(o.czasMs, 0));
         q.addBindValue(kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
     }
     if (!q.exec()) {

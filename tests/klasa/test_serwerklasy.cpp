@@ -262,6 +262,27 @@ private slots:
         QCOMPARE(OdpowiedziDziecka(QStringLiteral("Dwa razy")), 5);
     }
 
+    // An answer the server's checks would refuse (a try 0, a time below
+    // zero, as a damaged record could hold) does not hold the answers behind it.
+    void answerOutOfRangeDoesNotBlockTheOthers() {
+        Polaczenie k;
+        QVERIFY2(k.otworz(m_serwer.serwer(QStringLiteral("sala_a"))), qPrintable(k.blad()));
+        QList<OdpowiedzDoWyslania> partia =
+            Odpowiedzi(QStringLiteral("Zakres"), QStringLiteral("zakres"), 3);
+        partia[0].odpowiedz.proba = 0;
+        partia[0].odpowiedz.czasMs = -5;
+        QString blad;
+        QVERIFY2(WyslijOdpowiedzi(k.baza(), QStringLiteral("1a"), partia, blad), qPrintable(blad));
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Zakres")), 3);
+        QCOMPARE(
+            Wartosc(QStringLiteral(
+                        "SELECT proba::text || ' ' || czas_ms::text FROM mirovalplus.odpowiedzi "
+                        "WHERE id = CAST(? AS uuid)"),
+                    {partia[0].id.toString(QUuid::WithoutBraces)})
+                .toString(),
+            QStringLiteral("1 0"));
+    }
+
     // A computer sending for a class it is not given: refused, in Polish,
     // and nothing taken as sent.
     void computerOfAnotherClassIsToldSo() {
