@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+#include "klasa/polaczenie.h"
+
+#include <QAtomicInteger>
+#include <QSqlError>
+#include <QStringList>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace klasa {
+
+namespace {
+
+struct Opcja {
+    QString klucz;
+    QString wartosc;
+};
+
+// The settings of a connection string as libpq reads them; false when it
+// cannot read the string.
+bool Rozbierz(const QString& serwer, QList<Opcja>& opcje) {
+    char* blad = nullptr;
+    PQconninfoOption* rozebrane = PQconninfoParse(serwer.toUtf8().constData(), &blad);
+    if (blad)
+        PQfreemem(blad);
+    if (!rozebrane)
+        return false;
+    for (PQconninfoOption* o = rozebrane; o->keyword; ++o)
+        if (o->val && *o->val)
+            opcje.append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
+    PQconninfoFree(rozebrane);
+    return true;
+}
+
+// A value as libpq reads it: bare when it can be, in quotes otherwise.
+QString Cytuj(const QString& wartosc) {
+    if (!wartosc.isEmpty() && !wartosc.contains(QLatin1Char(' ')) &&
+        !wartosc.contains(QLatin1Char('\'')) && !wartosc.contains(QLatin1Char('\\')))
+        return wartosc;
+    QString w = wartosc;
+    w.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    w.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + w + QLatin1Char('\'');
+}
+
+QString Zloz(const QList<Opcja>& opcje, bool zHaslem) {
+    QStringList czesci;
+    for (const Opcja& o : opcje)
+        if (zHaslem || o.klucz != QLatin1String("password"))
+            czesci << o.klucz + QLatin1Char('=') + Cytuj(o.wartosc);
+    return czesci.join(QLatin1Char(' '));
+}
+
+QAtomicInteger<quint64> licznikPolaczen;
+
+} // namespace
+
+QString BezHasla(const QString& serwer) {
+    QList<Opcja> opcje;
+    if (!Rozbierz(serwer, opcje))
+        return QStringLiteral("(opis serwera, którego nie da się odczytać)");
+    return Zloz(opcje, false);
+}
+
+QString UstawienieSerwera(const QString& serwer, const QString& klucz) {
+    QList<Opcja> opcje;
+    if (!Rozbierz(serwer, opcje))
+        return {};
+    for (const Opcja& o : opcje)
+        if (o.klucz == klucz)
+            return o.wartosc;
+    return {};
+}
+
+QString BezHaslaWTekscie(const QString& tekst, const QString& serwer) {
+    QString wynik = tekst;
+    const QString haslo = UstawienieSerwera(serwer, QStringLiteral("password"));
+    if (!haslo.isEmpty())
+        wynik.replace(haslo, QStringLiteral("***"));
+    return wynik;
+}
+
+QString OpisBledu(const QSqlError& blad, const QString& serwer) {
+    const QString tekst = (blad.driverText() + QLatin1Char(' ') + blad.databaseText()).toLower();
+    const QString gdzie = BezHasla(serwer);
+    if (tekst.contains(QLatin1String("password authentication failed")) ||
+        tekst.contains(QLatin1String("no password supplied")) ||
+        tekst.contains(QLatin1String("authentication failed")))
+        return QStringLiteral("Serwer klasy nie przyjął hasła (%1). Sprawdź plik haseł ~/.pgpass.")
+            .arg(gdzie);
+    if (tekst.contains(QLatin1String("no pg_hba.conf entry")))
+        return QStringLiteral("Serwer klasy nie wpuszcza tego komputera ani użytkownika (%1); "
+                              "dopuszcza ich plik pg_hba.conf serwera.")
+            .arg(gdzie);
+    if (tekst.contains(QLatin1String("certificate")) || tekst.contains(QLatin1String("ssl")))
+        return QStringLiteral(
+                   "Połączenie z serwerem klasy nie jest bezpieczne: nie da się sprawdzić "
+                   "certyfikatu serwera (%1).")
+            .arg(gdzie);
+    if (tekst.contains(QLatin1String("permission denied")) ||
+        tekst.contains(QLatin1String("row-level security")) ||
+        tekst.contains(QLatin1String("must be owner")))
+        return QStringLiteral("Serwer klasy nie pozwala na to temu użytkownikowi.");
+    if (tekst.contains(QLatin1String("does not exist")) &&
+        tekst.contains(QLatin1String("database")))
+        return QStringLiteral("Na serwerze klasy nie ma tej bazy (%1).").arg(gdzie);
+    if (tekst.contains(QLatin1String("connection")) || tekst.contains(QLatin1String("server")) ||
+        tekst.contains(QLatin1String("timeout")) || tekst.contains(QLatin1String("terminat")) ||
+        tekst.contains(QLatin1String("could not")) || !blad.isValid())
+        return QStringLiteral("Nie można połączyć się z serwerem klasy (%1).").arg(gdzie);
+    // Anything else: the server's own words, without a password.
+    return QStringLiteral("Serwer klasy odpowiedział błędem: %1")
+        .arg(BezHaslaWTekscie(
+                 blad.databaseText().isEmpty() ? blad.driverText() : blad.databaseText(), serwer)
+                 .trimmed());
+}
+
+Polaczenie::Polaczenie()
+    : m_nazwa(QStringLiteral("mirovalplus-klasa-%1").arg(licznikPolaczen.fetchAndAddRelaxed(1))) {}
+
+Polaczenie::~Polaczenie() {
+    zamknij();
+}
+
+bool Polaczenie::otworz(const QString& serwer) {
+    zamknij();
+    m_serwer = serwer;
+    m_blad.clear();
+    QList<Opcja> opcje;
+    if (serwer.trimmed().isEmpty()) {
+        m_blad = QStringLiteral("Nie podano serwera klasy.");
+        return false;
+    }
+    if (!Rozbierz(serwer, opcje)) {
+        m_blad =
+            QStringLiteral("Opisu serwera klasy nie da się odczytać; to ma być opis połączenia "
+                           "PostgreSQL, np. „host=szkola dbname=mirovalplus user=sala1”.");
+        return false;
+    }
+    // Qt's driver reads its options with ";" between them.
+    for (const Opcja& o : opcje)
+        if (o.wartosc.contains(QLatin1Char(';'))) {
+            m_blad = QStringLiteral("Opis serwera klasy nie może zawierać średnika.");
+            return false;
+        }
+    const auto ustaw = [&opcje](const char* klucz, const char* wartosc) {
+        for (const Opcja& o : opcje)
+            if (o.klucz == QLatin1String(klucz))
+                return;
+        opcje.append({QString::fromLatin1(klucz), QString::fromLatin1(wartosc)});
+    };
+    ustaw("connect_timeout", "10");
+    ustaw("keepalives", "1");
+    ustaw("keepalives_idle", "5");
+    ustaw("keepalives_interval", "2");
+    ustaw("keepalives_count", "3");
+    ustaw("tcp_user_timeout", "10000");
+    ustaw("application_name", "mirovalplus");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        m_blad = QStringLiteral("Brak sterownika PostgreSQL dla Qt (pakiet libqt6sql6-psql).");
+        return false;
+    }
+    m_baza = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nazwa);
+    m_baza.setConnectOptions(Zloz(opcje, true));
+    if (!m_baza.open()) {
+        m_blad = OpisBledu(m_baza.lastError(), serwer);
+        zamknij();
+        return false;
+    }
+    return true;
+}
+
+bool Polaczenie::otworz(const Konfiguracja& konfiguracja) {
+    if (!konfiguracja.jestSerwer()) {
+        zamknij();
+        m_blad =
+            QStringLiteral("Serwer klasy nie jest ustawiony: wpisz serwer= w grupie [klasa] pliku "
+                           "/etc/xdg/mirovalplus/mirovalplus.conf.");
+        return false;
+    }
+    return otworz(konfiguracja.serwer);
+}
+
+void Polaczenie::zamknij() {
+    if (!m_baza.isValid())
+        return;
+    m_baza.close();
+    m_baza = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_nazwa);
+}
+
+bool Polaczenie::otwarte() const {
+    return m_baza.isValid() && m_baza.isOpen();
+}
+
+} // namespace klasa

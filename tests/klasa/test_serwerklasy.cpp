@@ -1,0 +1,751 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+
+// The class server against a real PostgreSQL 15 of the test's own: the
+// schema and its steps, what each role may do as the server itself enforces
+// it, answers sent once through crashes, partitions and many computers, a
+// wrong password, hostile names, TLS, the live notice and the boxes.
+#include "klasa/klient.h"
+#include "klasa/nadawca.h"
+#include "klasa/nasluch.h"
+#include "klasa/polaczenie.h"
+#include "posrednik.h"
+#include "schemat.h"
+#include "serwertestowy.h"
+#include "skrzynkatestowa.h"
+#include "zagadki/wybor.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace klasa;
+
+namespace {
+
+const QString Szkola = QStringLiteral("SP 1");
+
+// Runs the command; its exit code, standard output and error.
+struct Wynik {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+Wynik Polecenie(const QStringList& argumenty) {
+    QProcess p;
+    p.start(QStringLiteral(MIROVAL_KLASA_TOOL), argumenty);
+    Wynik w;
+    if (!p.waitForFinished(30'000)) {
+        p.kill();
+        p.waitForFinished();
+        return w;
+    }
+    w.kod = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    w.wyjscie = QString::fromUtf8(p.readAllStandardOutput());
+    w.bledy = QString::fromUtf8(p.readAllStandardError());
+    return w;
+}
+
+} // namespace
+
+class TestSerwerKlasy : public QObject {
+    Q_OBJECT
+
+    SerwerTestowy m_serwer;
+
+    // A value of a one-value query, run as the owner on a fresh connection
+    // (the server may have been restarted under an older one).
+    QVariant Wartosc(const QString& sql, const QVariantList& wartosci = {}) {
+        Polaczenie p;
+        if (!p.otworz(m_serwer.serwer()))
+            return {};
+        QSqlQuery q(p.baza());
+        q.prepare(sql);
+        for (const QVariant& w : wartosci)
+            q.addBindValue(w);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+    int OdpowiedziDziecka(const QString& dziecko) {
+        return Wartosc(
+                   QStringLiteral("SELECT count(*) FROM mirovalplus.odpowiedzi WHERE dziecko = ?"),
+                   {dziecko})
+            .toInt();
+    }
+    // A computer of the class, its password in the password file.
+    void Komputer(Polaczenie& wlasciciel, const QString& login, const QString& klasa) {
+        QString blad;
+        const QString haslo = NoweHaslo();
+        QVERIFY2(DodajKomputer(wlasciciel.baza(), login, haslo, Szkola, klasa, blad),
+                 qPrintable(blad));
+        m_serwer.ustawHaslo(login, haslo);
+    }
+    void Nauczyciel(Polaczenie& wlasciciel, const QString& login, const QString& klasa) {
+        QString blad;
+        bool nowy = false;
+        const QString haslo = NoweHaslo();
+        QVERIFY2(DodajNauczyciela(wlasciciel.baza(), login, haslo, Szkola, klasa, nowy, blad),
+                 qPrintable(blad));
+        m_serwer.ustawHaslo(login, haslo);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_serwer.uruchom(), qPrintable(m_serwer.blad()));
+        Polaczenie w;
+        QVERIFY2(w.otworz(m_serwer.serwer()), qPrintable(w.blad()));
+        QString blad;
+        QVERIFY2(Inicjuj(w.baza(), blad), qPrintable(blad));
+        for (const char* k : {"1a", "1b"})
+            QVERIFY2(DodajKlase(w.baza(), Szkola, QString::fromLatin1(k), blad), qPrintable(blad));
+        Komputer(w, QStringLiteral("sala_a"), QStringLiteral("1a"));
+        Komputer(w, QStringLiteral("sala_b"), QStringLiteral("1b"));
+        Nauczyciel(w, QStringLiteral("pani_a"), QStringLiteral("1a"));
+        Nauczyciel(w, QStringLiteral("pani_b"), QStringLiteral("1b"));
+        QVERIFY(DodajDziecko(w.baza(), Szkola, QStringLiteral("1a"), QStringLiteral("Ala"),
+                             QStringLiteral("🐱"), blad));
+        QVERIFY(DodajDziecko(w.baza(), Szkola, QStringLiteral("1b"), QStringLiteral("Bartek"), {},
+                             blad));
+        // An answer in each class, sent by its own computer.
+        for (const auto& [login, klasa, dziecko] :
+             {std::tuple{"sala_a", "1a", "Ala"}, std::tuple{"sala_b", "1b", "Bartek"}}) {
+            Polaczenie k;
+            QVERIFY2(k.otworz(m_serwer.serwer(QString::fromLatin1(login))), qPrintable(k.blad()));
+            QVERIFY2(WyslijOdpowiedzi(
+                         k.baza(), QString::fromLatin1(klasa),
+                         Odpowiedzi(QString::fromUtf8(dziecko), QString::fromLatin1(login), 3),
+                         blad),
+                     qPrintable(blad));
+        }
+    }
+
+    // Made at the first version and stepped up, the data made at the first
+    // is kept and the later version's parts are there.
+    void schemaSteppedUpFromTheFirstVersion() {
+        QVERIFY2(m_serwer.nowaBaza(QStringLiteral("kroki")), qPrintable(m_serwer.blad()));
+        Polaczenie p;
+        QVERIFY2(p.otworz(m_serwer.serwer({}, QStringLiteral("kroki"))), qPrintable(p.blad()));
+        QString blad;
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 0);
+        QVERIFY2(Inicjuj(p.baza(), blad, 1), qPrintable(blad));
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 1);
+        QSqlQuery q(p.baza());
+        QVERIFY(q.exec(QStringLiteral("SELECT to_regclass('mirovalplus.zestawy') IS NULL")) &&
+                q.next());
+        QVERIFY(q.value(0).toBool());
+        QVERIFY(q.exec(QStringLiteral(
+            "INSERT INTO mirovalplus.klasy VALUES ('s', 'k'); "
+            "INSERT INTO mirovalplus.odpowiedzi (szkola, klasa, id, dziecko, bank, zagadka, wyraz, "
+            "dobrze, "
+            "proba, czas_ms, kiedy) VALUES ('s', 'k', gen_random_uuid(), 'Ala', 'b', 'uloz-wyraz', "
+            "'kot.jpg', true, 1, 10, '2026-12-01 10:00')")));
+
+        QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 3);
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*), (SELECT count(*) FROM mirovalplus.zestawy) "
+                                      "FROM mirovalplus.odpowiedzi")) &&
+                q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toInt(), 0);
+        // The answer given at the first version counts in the word's state
+        // the last step made: right the first time, box 2.
+        QVERIFY(q.exec(QStringLiteral(
+                    "SELECT dziecko, wyraz, zle, dobrze_po FROM mirovalplus.stan_wyrazow")) &&
+                q.next());
+        QCOMPARE(q.value(0).toString() + q.value(1).toString(), QStringLiteral("Alakot.jpg"));
+        QCOMPARE(q.value(2).toInt(), 0);
+        QCOMPARE(q.value(3).toInt(), 1);
+        QVERIFY(q.exec(
+            QStringLiteral("SELECT wersja FROM mirovalplus.wersja_schematu ORDER BY wersja")));
+        QList<int> wersje;
+        while (q.next())
+            wersje << q.value(0).toInt();
+        QCOMPARE(wersje, (QList<int>{1, 2, 3}));
+        // Run again, nothing to do.
+        QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 3);
+    }
+
+    // What each role may do, as the server answers it: "odmowa" refused
+    // with an error, "pusto" let through with no row seen or touched, "jest"
+    // rows there.
+    void rolesEnforcedByTheServer_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("oczekiwane");
+        const auto r = [](const char* nazwa, const char* login, const char* sql,
+                          const char* wynik) {
+            QTest::newRow(nazwa) << QString::fromLatin1(login) << QString::fromUtf8(sql)
+                                 << QString::fromLatin1(wynik);
+        };
+        r("computer reads answers", "sala_a", "SELECT * FROM mirovalplus.odpowiedzi", "odmowa");
+        r("computer reads boxes' source", "sala_a",
+          "SELECT * FROM mirovalplus.odpowiedzi WHERE klasa = '1a'", "odmowa");
+        r("computer reads its children", "sala_a", "SELECT imie FROM mirovalplus.dzieci", "jest");
+        r("computer reads another class", "sala_a",
+          "SELECT imie FROM mirovalplus.dzieci WHERE klasa = '1b'", "pusto");
+        r("computer reads other computers", "sala_a",
+          "SELECT rola FROM mirovalplus.komputery WHERE rola <> current_user", "pusto");
+        r("computer reads teachers", "sala_a", "SELECT * FROM mirovalplus.nauczyciele", "odmowa");
+        r("computer deletes a child", "sala_a", "DELETE FROM mirovalplus.dzieci", "odmowa");
+        r("computer renames a child", "sala_a", "UPDATE mirovalplus.dzieci SET imie = 'X'",
+          "odmowa");
+        r("computer adds a child", "sala_a",
+          "INSERT INTO mirovalplus.dzieci VALUES ('SP 1', '1a', 'X', '')", "odmowa");
+        r("computer deletes answers", "sala_a", "DELETE FROM mirovalplus.odpowiedzi", "odmowa");
+        r("computer answers for another class", "sala_a",
+          "INSERT INTO mirovalplus.odpowiedzi (szkola, klasa, id, dziecko, bank, zagadka, wyraz, "
+          "dobrze, proba, "
+          "czas_ms, kiedy) VALUES ('SP 1', '1b', gen_random_uuid(), 'Bartek', 'b', 'uloz-wyraz', "
+          "'kot.jpg', "
+          "true, 1, 1, now())",
+          "odmowa");
+        r("computer makes a login", "sala_a",
+          "SELECT mirovalplus.utworz_konto('x', 'y', 'mirovalplus_komputer')", "odmowa");
+        r("computer reads another class's boxes", "sala_a",
+          "SELECT * FROM mirovalplus.pudelka('1b', 'Bartek', 'demo', 'ktory-obrazek')", "pusto");
+        r("teacher reads her class's answers", "pani_a", "SELECT * FROM mirovalplus.odpowiedzi",
+          "jest");
+        r("teacher reads another teacher's class", "pani_a",
+          "SELECT * FROM mirovalplus.odpowiedzi WHERE klasa = '1b'", "pusto");
+        r("teacher sees another teacher's class", "pani_a",
+          "SELECT * FROM mirovalplus.klasy WHERE klasa = '1b'", "pusto");
+        r("teacher deletes another class's children", "pani_a",
+          "DELETE FROM mirovalplus.dzieci WHERE klasa = '1b' RETURNING imie", "pusto");
+        r("teacher adds a child to another class", "pani_a",
+          "INSERT INTO mirovalplus.dzieci VALUES ('SP 1', '1b', 'X', '')", "odmowa");
+        r("teacher changes her child's symbol", "pani_a",
+          "UPDATE mirovalplus.dzieci SET symbol = symbol WHERE imie = 'Ala' RETURNING imie",
+          "jest");
+        r("teacher adds answers", "pani_a",
+          "INSERT INTO mirovalplus.odpowiedzi (szkola, klasa, id, dziecko, bank, zagadka, wyraz, "
+          "dobrze, proba, "
+          "czas_ms, kiedy) VALUES ('SP 1', '1a', gen_random_uuid(), 'Ala', 'b', 'uloz-wyraz', "
+          "'kot.jpg', "
+          "true, 1, 1, now())",
+          "odmowa");
+        r("teacher deletes answers", "pani_a", "DELETE FROM mirovalplus.odpowiedzi", "odmowa");
+        r("teacher assigns herself a class", "pani_a",
+          "INSERT INTO mirovalplus.nauczyciele VALUES ('SP 1', '1b', 'pani_a')", "odmowa");
+    }
+    void rolesEnforcedByTheServer() {
+        QFETCH(QString, login);
+        QFETCH(QString, sql);
+        QFETCH(QString, oczekiwane);
+        Polaczenie p;
+        QVERIFY2(p.otworz(m_serwer.serwer(login)), qPrintable(p.blad()));
+        QSqlQuery q(p.baza());
+        const bool udane = q.exec(sql);
+        const QString wynik = !udane     ? QStringLiteral("odmowa")
+                              : q.next() ? QStringLiteral("jest")
+                                         : QStringLiteral("pusto");
+        QCOMPARE(wynik, oczekiwane);
+        if (!udane)
+            QVERIFY2(!OpisBledu(q.lastError(), p.serwer()).isEmpty(), "a refusal is told");
+    }
+
+    // A batch sent twice, and an answer twice in one batch: each once.
+    void answerSentTwiceIsKeptOnce() {
+        Polaczenie k;
+        QVERIFY2(k.otworz(m_serwer.serwer(QStringLiteral("sala_a"))), qPrintable(k.blad()));
+        QList<OdpowiedzDoWyslania> partia =
+            Odpowiedzi(QStringLiteral("Dwa razy"), QStringLiteral("dwa"), 5);
+        partia << partia.first();
+        QString blad;
+        QVERIFY2(WyslijOdpowiedzi(k.baza(), QStringLiteral("1a"), partia, blad), qPrintable(blad));
+        QVERIFY2(WyslijOdpowiedzi(k.baza(), QStringLiteral("1a"), partia, blad), qPrintable(blad));
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Dwa razy")), 5);
+    }
+
+    // An answer the server's checks would refuse (a try 0, a time below
+    // zero, as a damaged record could hold) does not hold the answers behind it.
+    void answerOutOfRangeDoesNotBlockTheOthers() {
+        Polaczenie k;
+        QVERIFY2(k.otworz(m_serwer.serwer(QStringLiteral("sala_a"))), qPrintable(k.blad()));
+        QList<OdpowiedzDoWyslania> partia =
+            Odpowiedzi(QStringLiteral("Zakres"), QStringLiteral("zakres"), 3);
+        partia[0].odpowiedz.proba = 0;
+        partia[0].odpowiedz.czasMs = -5;
+        QString blad;
+        QVERIFY2(WyslijOdpowiedzi(k.baza(), QStringLiteral("1a"), partia, blad), qPrintable(blad));
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Zakres")), 3);
+        QCOMPARE(
+            Wartosc(QStringLiteral(
+                        "SELECT proba::text || ' ' || czas_ms::text FROM mirovalplus.odpowiedzi "
+                        "WHERE id = CAST(? AS uuid)"),
+                    {partia[0].id.toString(QUuid::WithoutBraces)})
+                .toString(),
+            QStringLiteral("1 0"));
+    }
+
+    // A computer sending for a class it is not given: refused, in Polish,
+    // and nothing taken as sent.
+    void computerOfAnotherClassIsToldSo() {
+        Polaczenie k;
+        QVERIFY2(k.otworz(m_serwer.serwer(QStringLiteral("sala_b"))), qPrintable(k.blad()));
+        QString blad;
+        QVERIFY(!WyslijOdpowiedzi(k.baza(), QStringLiteral("1a"),
+                                  Odpowiedzi(QStringLiteral("Obca"), QStringLiteral("obca"), 2),
+                                  blad));
+        QVERIFY2(blad.contains(QStringLiteral("nie jest przypisany do klasy „1a”")),
+                 qPrintable(blad));
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Obca")), 0);
+    }
+
+    // The server crashes (stopped -m immediate) while the sender is
+    // sending, and comes back: every answer is there once, the outbox empty.
+    void everyAnswerOnceAfterTheServerCrashed() {
+        SkrzynkaTestowa skrzynka;
+        skrzynka.wloz(Odpowiedzi(QStringLiteral("Awaria"), QStringLiteral("awaria"), 3000));
+        Nadawca::Ustawienia u{m_serwer.serwer(QStringLiteral("sala_a")), QStringLiteral("1a"), 20,
+                              50, 400};
+        Nadawca nadawca(skrzynka, u);
+        QSignalSpy czekaja(&nadawca, &Nadawca::czekaja);
+        QSignalSpy wyslane(&nadawca, &Nadawca::wyslane);
+        skrzynka.poWyslaniu(200, [this] { m_serwer.zatrzymajWTle(); });
+        nadawca.przypomnij();
+        QTRY_VERIFY_WITH_TIMEOUT(!czekaja.isEmpty(), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_serwer.dziala(), 20'000);
+        QVERIFY(skrzynka.ileCzeka() > 0);
+        QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+        QTRY_COMPARE_WITH_TIMEOUT(skrzynka.ileCzeka(), 0, 30'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!wyslane.isEmpty(), 5000);
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Awaria")), 3000);
+        QCOMPARE(skrzynka.podwojne(), 0);
+    }
+
+    // The network between the computer and the server is cut mid-sending,
+    // and joined again.
+    void everyAnswerOnceAfterAPartition() {
+        Posrednik posrednik(quint16(m_serwer.port()));
+        const quint16 port = posrednik.slucha();
+        QVERIFY(port != 0);
+        SkrzynkaTestowa skrzynka;
+        skrzynka.wloz(Odpowiedzi(QStringLiteral("Sieć"), QStringLiteral("siec"), 3000));
+        Nadawca::Ustawienia u{
+            QStringLiteral("host=127.0.0.1 port=%1 dbname=mirovalplus user=sala_a sslmode=disable")
+                .arg(port),
+            QStringLiteral("1a"), 20, 50, 400};
+        Nadawca nadawca(skrzynka, u);
+        QSignalSpy czekaja(&nadawca, &Nadawca::czekaja);
+        skrzynka.poWyslaniu(200, [&posrednik] { posrednik.przetnij(); });
+        nadawca.przypomnij();
+        QTRY_VERIFY_WITH_TIMEOUT(!czekaja.isEmpty(), 20'000);
+        QVERIFY2(czekaja.first().first().toString().contains(QStringLiteral("Nie można połączyć")),
+                 qPrintable(czekaja.first().first().toString()));
+        QTest::qWait(500);
+        const int przedPolaczeniem = skrzynka.ileCzeka();
+        QVERIFY(przedPolaczeniem > 0);
+        posrednik.polacz();
+        QTRY_COMPARE_WITH_TIMEOUT(skrzynka.ileCzeka(), 0, 30'000);
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Sieć")), 3000);
+        QCOMPARE(skrzynka.podwojne(), 0);
+    }
+
+    // 30 computers at once, each with answers of its own and the same 20
+    // answers every one of them sends.
+    void thirtyComputersAtOnce() {
+        // A process still running when the test ends here is ended with it.
+        struct Procesy : QList<QProcess*> {
+            ~Procesy() {
+                for (QProcess* p : *this) {
+                    p->kill();
+                    p->waitForFinished(5000);
+                    delete p;
+                }
+            }
+        } procesy;
+        for (int i = 0; i < 30; ++i) {
+            auto* p = new QProcess;
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QStringLiteral(MIROVAL_NADAWCA_PROCES),
+                     {m_serwer.serwer(QStringLiteral("sala_a")), QStringLiteral("1a"),
+                      QStringLiteral("komputer%1").arg(i), QStringLiteral("20"),
+                      QStringLiteral("20"), QStringLiteral("50")});
+            procesy << p;
+        }
+        for (QProcess* p : procesy) {
+            QVERIFY(p->waitForFinished(90'000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Ala")), 3 + 30 * 20);
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Ola")), 20);
+    }
+
+    // A wrong password: a clear Polish line without the password, the
+    // answers kept; once the password file is right, they go.
+    void wrongPasswordKeepsTheAnswers() {
+        Polaczenie w;
+        QVERIFY(w.otworz(m_serwer.serwer()));
+        Komputer(w, QStringLiteral("sala_c"), QStringLiteral("1a"));
+        const QString zle = QStringLiteral("ZleHaslo4242");
+        m_serwer.ustawHaslo(QStringLiteral("sala_c"), zle);
+        SkrzynkaTestowa skrzynka;
+        skrzynka.wloz(Odpowiedzi(QStringLiteral("Hasło"), QStringLiteral("haslo"), 30));
+        Nadawca::Ustawienia u{m_serwer.serwer(QStringLiteral("sala_c")), QStringLiteral("1a"), 10,
+                              50, 100};
+        Nadawca nadawca(skrzynka, u);
+        QSignalSpy czekaja(&nadawca, &Nadawca::czekaja);
+        nadawca.przypomnij();
+        QTRY_VERIFY_WITH_TIMEOUT(!czekaja.isEmpty(), 10'000);
+        const QString powod = czekaja.first().first().toString();
+        QVERIFY2(powod.contains(QStringLiteral("nie przyjął hasła")), qPrintable(powod));
+        QVERIFY(!powod.contains(zle));
+        QCOMPARE(skrzynka.ileCzeka(), 30);
+
+        // The right password back in the file: the next try sends them.
+        const QString haslo = NoweHaslo();
+        QSqlQuery q(w.baza());
+        q.prepare(
+            QStringLiteral("SELECT mirovalplus.utworz_konto('sala_c', ?, 'mirovalplus_komputer')"));
+        q.addBindValue(haslo);
+        QVERIFY(q.exec());
+        m_serwer.ustawHaslo(QStringLiteral("sala_c"), haslo);
+        QTRY_COMPARE_WITH_TIMEOUT(skrzynka.ileCzeka(), 0, 10'000);
+        QCOMPARE(OdpowiedziDziecka(QStringLiteral("Hasło")), 30);
+    }
+
+    // The command cannot reach the server: exit code 1 and a Polish line,
+    // no password in it.
+    void commandThatCannotReachTheServer_data() {
+        QTest::addColumn<QString>("serwer");
+        QTest::addColumn<QString>("wiadomosc");
+        QTest::newRow("no server on the port")
+            << QStringLiteral("host=127.0.0.1 port=1 dbname=x user=y password=Sekret99")
+            << QStringLiteral("Nie można połączyć się z serwerem klasy");
+        QTest::newRow("wrong password") << QStringLiteral("user=pani_a password=Sekret99")
+                                        << QStringLiteral("nie przyjął hasła");
+        QTest::newRow("not a connection string")
+            << QStringLiteral("host='Sekret99") << QStringLiteral("nie da się odczytać");
+    }
+    void commandThatCannotReachTheServer() {
+        QFETCH(QString, serwer);
+        QFETCH(QString, wiadomosc);
+        if (serwer.startsWith(QLatin1String("user=")))
+            serwer = m_serwer.serwer().replace(QStringLiteral("user=wlasciciel"), serwer);
+        const Wynik w = Polecenie(
+            {QStringLiteral("progress"), QStringLiteral("1a"), QStringLiteral("--serwer"), serwer});
+        QCOMPARE(w.kod, 1);
+        QVERIFY2(w.bledy.contains(wiadomosc), qPrintable(w.bledy));
+        QVERIFY(!w.bledy.contains(QStringLiteral("Sekret99")));
+        QVERIFY(!w.wyjscie.contains(QStringLiteral("Sekret99")));
+    }
+
+    // A child's name with quotes and SQL in it is a name like any other.
+    void childNameWithQuotesAndSql() {
+        const QString imie = QStringLiteral("O'Brien\"); DROP TABLE mirovalplus.dzieci; --");
+        const Wynik w = Polecenie({QStringLiteral("add-child"), QStringLiteral("1a"), imie,
+                                   QStringLiteral("--symbol"), QStringLiteral("🦊"),
+                                   QStringLiteral("--serwer"), m_serwer.serwer()});
+        QVERIFY2(w.kod == 0, qPrintable(w.bledy));
+        Polaczenie k;
+        QVERIFY(k.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        QList<Dziecko> dzieci;
+        QString blad;
+        QVERIFY2(CzytajDzieci(k.baza(), QStringLiteral("1a"), dzieci, blad), qPrintable(blad));
+        QStringList imiona;
+        for (const Dziecko& d : dzieci)
+            imiona << d.imie + QLatin1Char('|') + d.symbol;
+        QVERIFY2(imiona.contains(imie + QStringLiteral("|🦊")),
+                 qPrintable(imiona.join(QLatin1Char(','))));
+        QVERIFY(imiona.contains(QStringLiteral("Ala|🐱")));
+    }
+
+    // A class list from a CSV file: all its children, or none when a line is wrong.
+    void childrenImportedFromCsv() {
+        QTemporaryDir d;
+        const QString dobry = d.filePath(QStringLiteral("dobry.csv"));
+        const QString zly = d.filePath(QStringLiteral("zly.csv"));
+        QFile f(dobry);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBFimię,symbol\r\nZosia,🐰\r\n\"Kowalski, Jan\",\r\n\r\nOla\n");
+        f.close();
+        QFile g(zly);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("Piotr\n\"Niedomknięty,🐸\n");
+        g.close();
+        Polaczenie w;
+        QVERIFY(w.otworz(m_serwer.serwer()));
+        QString blad;
+        QVERIFY(DodajKlase(w.baza(), Szkola, QStringLiteral("3c"), blad));
+
+        Wynik r = Polecenie({QStringLiteral("import-children"), QStringLiteral("3c"), zly,
+                             QStringLiteral("--serwer"), m_serwer.serwer()});
+        QCOMPARE(r.kod, 1);
+        QVERIFY2(r.bledy.contains(QStringLiteral("wierszu 2")), qPrintable(r.bledy));
+        QCOMPARE(
+            Wartosc(QStringLiteral("SELECT count(*) FROM mirovalplus.dzieci WHERE klasa = '3c'"))
+                .toInt(),
+            0);
+
+        r = Polecenie({QStringLiteral("import-children"), QStringLiteral("3c"), dobry,
+                       QStringLiteral("--serwer"), m_serwer.serwer()});
+        QVERIFY2(r.kod == 0, qPrintable(r.bledy));
+        QCOMPARE(
+            Wartosc(QStringLiteral("SELECT string_agg(imie || ':' || symbol, ';' ORDER BY imie) "
+                                   "FROM mirovalplus.dzieci WHERE klasa = '3c'"))
+                .toString(),
+            QStringLiteral("Kowalski, Jan:;Ola:;Zosia:🐰"));
+    }
+
+    // The line add-computer prints is the one that lets the computer in.
+    void addComputerPrintsItsPasswordLine() {
+        const Wynik w =
+            Polecenie({QStringLiteral("add-computer"), QStringLiteral("sala_d"),
+                       QStringLiteral("1a"), QStringLiteral("--serwer"), m_serwer.serwer()});
+        QVERIFY2(w.kod == 0, qPrintable(w.bledy));
+        const QStringList pola = w.wyjscie.trimmed().split(QLatin1Char(':'));
+        QCOMPARE(pola.size(), 5);
+        QCOMPARE(pola.mid(0, 4),
+                 (QStringList{QStringLiteral("127.0.0.1"), QString::number(m_serwer.port()),
+                              QStringLiteral("mirovalplus"), QStringLiteral("sala_d")}));
+        m_serwer.ustawHaslo(QStringLiteral("sala_d"), pola.at(4));
+        Polaczenie k;
+        QVERIFY2(k.otworz(m_serwer.serwer(QStringLiteral("sala_d"))), qPrintable(k.blad()));
+        QList<Dziecko> dzieci;
+        QString blad;
+        QVERIFY2(CzytajDzieci(k.baza(), QStringLiteral("1a"), dzieci, blad), qPrintable(blad));
+        QVERIFY(!dzieci.isEmpty());
+    }
+
+    // TLS with the school's own certificate authority: verify-full takes
+    // the server under the names of its certificate, and refuses a server
+    // whose certificate another authority signed.
+    void tlsVerifyFull_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("naszeCA");
+        QTest::addColumn<bool>("wpuszczony");
+        QTest::newRow("by name") << QStringLiteral("localhost") << true << true;
+        QTest::newRow("by address") << QStringLiteral("127.0.0.1") << true << true;
+        QTest::newRow("another authority") << QStringLiteral("localhost") << false << false;
+    }
+    void tlsVerifyFull() {
+        QFETCH(QString, host);
+        QFETCH(bool, naszeCA);
+        QFETCH(bool, wpuszczony);
+        QString ca = m_serwer.certyfikatCA();
+        QTemporaryDir obce;
+        if (!naszeCA) {
+            ca = obce.filePath(QStringLiteral("obce.crt"));
+            QProcess p;
+            p.start(QStringLiteral("openssl"),
+                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                     QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                     QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                     QStringLiteral("-subj"), QStringLiteral("/CN=obce"), QStringLiteral("-keyout"),
+                     obce.filePath(QStringLiteral("obce.key")), QStringLiteral("-out"), ca});
+            QVERIFY(p.waitForFinished(30'000) && p.exitCode() == 0);
+        }
+        Polaczenie k;
+        const bool otwarte =
+            k.otworz(QStringLiteral("host=%1 port=%2 dbname=mirovalplus user=sala_a "
+                                    "sslmode=verify-full sslrootcert=%3")
+                         .arg(host)
+                         .arg(m_serwer.port())
+                         .arg(ca));
+        QCOMPARE(otwarte, wpuszczony);
+        if (!otwarte) {
+            QVERIFY2(k.blad().contains(QStringLiteral("certyfikatu")), qPrintable(k.blad()));
+            return;
+        }
+        QSqlQuery q(k.baza());
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()")) &&
+            q.next());
+        QVERIFY(q.value(0).toBool());
+    }
+
+    // The teacher's live view hears of a new answer of her class within two
+    // seconds, and of none of another class.
+    void liveViewHearsANewAnswer() {
+        Nasluch nasluch;
+        QString blad;
+        QVERIFY2(
+            nasluch.sluchaj(m_serwer.serwer(QStringLiteral("pani_a")), QStringLiteral("1a"), blad),
+            qPrintable(blad));
+        QSignalSpy nowe(&nasluch, &Nasluch::nowaOdpowiedz);
+        Polaczenie b, a;
+        QVERIFY(b.otworz(m_serwer.serwer(QStringLiteral("sala_b"))));
+        QVERIFY(a.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        const QList<OdpowiedzDoWyslania> obca =
+            Odpowiedzi(QStringLiteral("Bartek"), QStringLiteral("na-zywo-b"), 1);
+        const QList<OdpowiedzDoWyslania> nasza =
+            Odpowiedzi(QStringLiteral("Ala"), QStringLiteral("na-zywo-a"), 1);
+        QVERIFY2(WyslijOdpowiedzi(b.baza(), QStringLiteral("1b"), obca, blad), qPrintable(blad));
+        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), nasza, blad), qPrintable(blad));
+        QTRY_COMPARE_WITH_TIMEOUT(nowe.size(), 1, 2000);
+        QCOMPARE(nowe.first().first().value<QUuid>(), nasza.first().id);
+        // Another teacher cannot listen to this class.
+        Nasluch obcy;
+        QVERIFY(
+            !obcy.sluchaj(m_serwer.serwer(QStringLiteral("pani_b")), QStringLiteral("1a"), blad));
+    }
+
+    // The boxes the server works out: written-out cases, then random runs
+    // against the local rule of the puzzles.
+    void boxesFromTheChildsAnswers_data() {
+        QTest::addColumn<QString>("przebieg"); // d: right the first time, p: right later, z: wrong
+        QTest::addColumn<int>("pudelko");
+        QTest::newRow("right once") << QStringLiteral("d") << 2;
+        QTest::newRow("right three times") << QStringLiteral("ddd") << 4;
+        QTest::newRow("up to the top") << QStringLiteral("dddddddd") << 5;
+        QTest::newRow("wrong") << QStringLiteral("ddz") << 1;
+        QTest::newRow("right after a wrong") << QStringLiteral("ddzp") << 1;
+        QTest::newRow("up again after a wrong") << QStringLiteral("dzpdd") << 3;
+        QTest::newRow("right later only") << QStringLiteral("pp") << 1;
+    }
+    void boxesFromTheChildsAnswers() {
+        QFETCH(QString, przebieg);
+        QFETCH(int, pudelko);
+        const QString dziecko =
+            QStringLiteral("Pudełka ") + QString::fromLatin1(QTest::currentDataTag());
+        Polaczenie a;
+        QVERIFY(a.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        QList<OdpowiedzDoWyslania> lista;
+        const QDateTime t0(QDate(2026, 12, 1), QTime(8, 0));
+        for (qsizetype i = przebieg.size() - 1; i >= 0; --i) {
+            OdpowiedzDoWyslania o;
+            o.id = QUuid::createUuid();
+            o.odpowiedz = {dziecko,
+                           QStringLiteral("demo"),
+                           zagadki::Zagadka::UlozWyraz,
+                           QStringLiteral("ko-tek.jpg"),
+                           przebieg.at(i) != QLatin1Char('z'),
+                           przebieg.at(i) == QLatin1Char('d') ? 1 : 2,
+                           100,
+                           t0.addSecs(i)};
+            lista << o;
+        }
+        // In two transactions, the later half first, as from a computer that
+        // was away: the server orders them by when they were given.
+        QString blad;
+        const qsizetype pol = lista.size() / 2;
+        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista.mid(0, pol), blad),
+                 qPrintable(blad));
+        QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista.mid(pol), blad),
+                 qPrintable(blad));
+        QHash<QString, int> pudelka;
+        QVERIFY2(CzytajPudelka(a.baza(), QStringLiteral("1a"), dziecko, QStringLiteral("demo"),
+                               zagadki::Zagadka::UlozWyraz, pudelka, blad),
+                 qPrintable(blad));
+        QCOMPARE(pudelka.value(QStringLiteral("ko-tek.jpg")), pudelko);
+        // Another puzzle has boxes of its own.
+        QVERIFY(CzytajPudelka(a.baza(), QStringLiteral("1a"), dziecko, QStringLiteral("demo"),
+                              zagadki::Zagadka::KtoryWyraz, pudelka, blad));
+        QVERIFY(pudelka.isEmpty());
+    }
+    void boxesAgreeWithTheLocalRule() {
+        Polaczenie a;
+        QVERIFY(a.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        QRandomGenerator los(29);
+        QList<OdpowiedzDoWyslania> lista;
+        QHash<QString, int> lokalne;
+        const QDateTime t0(QDate(2026, 12, 2), QTime(8, 0));
+        for (int i = 0; i < 400; ++i) {
+            const QString wyraz = QStringLiteral("w%1.jpg").arg(los.bounded(12));
+            const bool dobrze = los.bounded(3) != 0;
+            const int proba = 1 + los.bounded(2);
+            lokalne[wyraz] = zagadki::NastepnePudelko(lokalne.value(wyraz, 1), dobrze, proba);
+            lista << OdpowiedzDoWyslania{QUuid::createUuid(),
+                                         {QStringLiteral("Los"), QStringLiteral("demo"),
+                                          zagadki::Zagadka::KtoryObrazek, wyraz, dobrze, proba, 10,
+                                          t0.addMSecs(i)}};
+        }
+        // In batches of random sizes, in order: each batch steps on the
+        // state the ones before left.
+        QString blad;
+        for (qsizetype od = 0; od < lista.size();) {
+            const qsizetype ile = 1 + los.bounded(30);
+            QVERIFY2(WyslijOdpowiedzi(a.baza(), QStringLiteral("1a"), lista.mid(od, ile), blad),
+                     qPrintable(blad));
+            od += ile;
+        }
+        QHash<QString, int> serwer;
+        QVERIFY2(CzytajPudelka(a.baza(), QStringLiteral("1a"), QStringLiteral("Los"),
+                               QStringLiteral("demo"), zagadki::Zagadka::KtoryObrazek, serwer,
+                               blad),
+                 qPrintable(blad));
+        QCOMPARE(serwer, lokalne);
+    }
+
+    // The class's progress, and its CSV with a name a spreadsheet would
+    // take for a formula.
+    void progressOfTheClass() {
+        Polaczenie w;
+        QVERIFY(w.otworz(m_serwer.serwer()));
+        QString blad;
+        QVERIFY(DodajKlase(w.baza(), Szkola, QStringLiteral("2p"), blad));
+        Komputer(w, QStringLiteral("sala_p"), QStringLiteral("2p"));
+        for (const char* imie : {"Ewa", "=HYPERLINK(\"http://x\")", "Nowy"})
+            QVERIFY(DodajDziecko(w.baza(), Szkola, QStringLiteral("2p"), QString::fromLatin1(imie),
+                                 {}, blad));
+        const QDateTime teraz = QDateTime::currentDateTime();
+        const QDateTime poczatekTygodnia(teraz.date().addDays(1 - teraz.date().dayOfWeek()),
+                                         QTime(0, 0));
+        if (teraz < poczatekTygodnia.addSecs(120))
+            QSKIP("the week has just begun: this week's answers would fall into the last");
+        const QDateTime dawno = teraz.addDays(-30);
+        const auto odp = [](const char* dziecko, const char* wyraz, bool dobrze, int proba,
+                            const QDateTime& kiedy) {
+            return OdpowiedzDoWyslania{QUuid::createUuid(),
+                                       {QString::fromLatin1(dziecko), QStringLiteral("demo"),
+                                        zagadki::Zagadka::KtoryWyraz, QString::fromLatin1(wyraz),
+                                        dobrze, proba, 10, kiedy}};
+        };
+        const QList<OdpowiedzDoWyslania> lista{
+            odp("Ewa", "ko-tek.jpg", true, 1, dawno),              // last month: not this week
+            odp("Ewa", "pi-es.jpg", false, 1, teraz.addSecs(-50)), // a task this week, wrong
+            odp("Ewa", "pi-es.jpg", true, 2, teraz.addSecs(-40)),  // right later: still to work on
+            odp("Ewa", "do-mek.jpg", true, 1, teraz.addSecs(-30)), // right the first time
+            odp("Ewa", "ko-tek.jpg", false, 1, teraz.addSecs(-20)),
+            odp("Ewa", "ko-tek.jpg", false, 2, teraz.addSecs(-10)), // kotek missed twice: first
+            odp("=HYPERLINK(\"http://x\")", "do-mek.jpg", true, 1, dawno),
+        };
+        Polaczenie k;
+        QVERIFY(k.otworz(m_serwer.serwer(QStringLiteral("sala_p"))));
+        QVERIFY2(WyslijOdpowiedzi(k.baza(), QStringLiteral("2p"), lista, blad), qPrintable(blad));
+
+        QList<PostepDziecka> postepy;
+        QVERIFY2(PostepyKlasy(w.baza(), Szkola, QStringLiteral("2p"), postepy, blad),
+                 qPrintable(blad));
+        QCOMPARE(postepy.size(), 3);
+        // By name: "=" sorts before the letters.
+        QCOMPARE(postepy.at(0).imie, QStringLiteral("=HYPERLINK(\"http://x\")"));
+        QCOMPARE(postepy.at(0).zadaniaTydzien, 0);
+        QCOMPARE(postepy.at(0).ostatnio.date(), dawno.date());
+        const PostepDziecka& ewa = postepy.at(1);
+        QCOMPARE(ewa.imie, QStringLiteral("Ewa"));
+        QCOMPARE(ewa.zadaniaTydzien, 3);
+        QCOMPARE(ewa.dobrzeTydzien, 1);
+        QCOMPARE(ewa.doCwiczenia,
+                 (QStringList{QStringLiteral("ko-tek.jpg"), QStringLiteral("pi-es.jpg")}));
+        QCOMPARE(postepy.at(2).imie, QStringLiteral("Nowy"));
+        QVERIFY(!postepy.at(2).ostatnio.isValid());
+
+        const Wynik r =
+            Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--csv"),
+                       QStringLiteral("--serwer"), m_serwer.serwer()});
+        QVERIFY2(r.kod == 0, qPrintable(r.bledy));
+        const QStringList linie = r.wyjscie.split(QLatin1Char('\n'));
+        QVERIFY2(linie.size() >= 4, qPrintable(r.wyjscie));
+        QVERIFY2(linie.at(1).startsWith(QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\",,0,0,")),
+                 qPrintable(linie.at(1)));
+        QVERIFY2(linie.at(2).startsWith(QStringLiteral("Ewa,,3,1,")) &&
+                     linie.at(2).endsWith(QStringLiteral(",kotek pies")),
+                 qPrintable(linie.at(2)));
+        // A teacher of another class cannot read it.
+        const Wynik obca =
+            Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--serwer"),
+                       m_serwer.serwer(QStringLiteral("pani_a"))});
+        QCOMPARE(obca.kod, 1);
+        QVERIFY2(obca.bledy.contains(QStringLiteral("Nie ma klasy „2p”")), qPrintable(obca.bledy));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerwerKlasy)
+#include "test_serwerklasy.moc"

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+
+// mirovalplus-klasa: the class server's side, for the IT person who runs it.
+// Each command is a function with its own arguments; the server comes from
+// --serwer, else from the configuration (mirovalplus.conf, MIROVALPLUS_SERWER).
+#include "klasa/konfiguracja.h"
+#include "klasa/polaczenie.h"
+#include "schemat.h"
+#include "zagadki/wybor.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QVariant>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+QTextStream& Wyjscie() {
+    static QTextStream s(stdout);
+    return s;
+}
+QTextStream& Bledy() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+int Porazka(const QString& tekst) {
+    Wyjscie().flush();
+    Bledy() << tekst << Qt::endl;
+    return 1;
+}
+
+const char* const Pomoc =
+    "mirovalplus-klasa: serwer klasy MirovalPlus (PostgreSQL)\n"
+    "\n"
+    "Użycie: mirovalplus-klasa POLECENIE [ARGUMENTY] [--serwer OPIS] [--szkola NAZWA]\n"
+    "\n"
+    "  init [OPIS]                   zakłada schemat na serwerze albo podnosi go do nowej wersji\n"
+    "  add-class KLASA               dodaje klasę (np. 2b)\n"
+    "  add-teacher LOGIN KLASA       dodaje nauczyciela klasy i wypisuje jego nowe hasło\n"
+    "  add-computer LOGIN KLASA [--host NAZWA]\n"
+    "                                dodaje komputer ucznia i wypisuje wiersz do jego pliku\n"
+    "                                haseł ~/.pgpass\n"
+    "  add-child KLASA IMIĘ [--symbol EMOJI]\n"
+    "                                dodaje dziecko do klasy (z obrazkiem-symbolem)\n"
+    "  import-children KLASA PLIK.csv\n"
+    "                                dodaje dzieci z pliku CSV: imię[,symbol] w wierszu\n"
+    "  progress KLASA [--csv]        postępy każdego dziecka klasy: zadania w tym tygodniu,\n"
+    "                                dobrze za pierwszym razem, ostatnio, wyrazy do ćwiczenia\n"
+    "  help                          ta pomoc\n"
+    "\n"
+    "  --serwer OPIS   opis połączenia PostgreSQL (np. \"host=szkola dbname=mirovalplus\"\n"
+    "                  albo \"service=szkola\"); bez niego: [klasa] serwer= z pliku\n"
+    "                  mirovalplus.conf albo zmienna MIROVALPLUS_SERWER\n"
+    "  --szkola NAZWA  szkoła klasy, gdy serwer ma kilka szkół\n"
+    "\n"
+    "Hasła trzyma plik haseł PostgreSQL (~/.pgpass), nigdy pliki MirovalPlus.\n";
+
+struct Wywolanie {
+    QStringList argumenty; // after the command's name
+    QString serwer;
+    QString szkola;
+    QString symbol;
+    QString host;
+    bool csv = false;
+};
+
+// The server to use: --serwer, else the configuration.
+bool Polacz(const Wywolanie& w, klasa::Polaczenie& p) {
+    QString serwer = w.serwer;
+    if (serwer.isEmpty()) {
+        const klasa::Konfiguracja k = klasa::CzytajKonfiguracje();
+        if (!k.uwaga.isEmpty())
+            Bledy() << k.uwaga << Qt::endl;
+        serwer = k.serwer;
+    }
+    if (serwer.isEmpty()) {
+        Porazka(
+            QStringLiteral("Nie podano serwera klasy: użyj --serwer albo wpisz serwer= w grupie "
+                           "[klasa] pliku /etc/xdg/mirovalplus/mirovalplus.conf."));
+        return false;
+    }
+    if (!p.otworz(serwer)) {
+        Porazka(p.blad());
+        return false;
+    }
+    return true;
+}
+
+// A command line not understood ends with 2, as the bank editor's does.
+constexpr int ZleUzycie = 2;
+
+bool Argumenty(const Wywolanie& w, int ile, const char* uzycie) {
+    if (w.argumenty.size() == ile)
+        return true;
+    Porazka(QStringLiteral("Użycie: mirovalplus-klasa %1").arg(QString::fromUtf8(uzycie)));
+    return false;
+}
+
+// The school of the class: --szkola, or the only school with such a class.
+bool Szkola(klasa::Polaczenie& p, const Wywolanie& w, const QString& nazwaKlasy, QString& szkola) {
+    QString blad;
+    if (!klasa::SzkolaKlasy(p.baza(), w.szkola, nazwaKlasy, szkola, blad)) {
+        Porazka(blad);
+        return false;
+    }
+    return true;
+}
+
+int Init(Wywolanie w) {
+    if (w.argumenty.size() > 1) {
+        Porazka(QStringLiteral("Użycie: mirovalplus-klasa init [OPIS]"));
+        return ZleUzycie;
+    }
+    if (!w.argumenty.isEmpty())
+        w.serwer = w.argumenty.first();
+    klasa::Polaczenie p;
+    if (!Polacz(w, p))
+        return 1;
+    QString blad;
+    const int przed = klasa::WersjaSchematu(p.baza(), blad);
+    if (przed < 0 || !klasa::Inicjuj(p.baza(), blad))
+        return Porazka(blad);
+    if (przed == klasa::NajnowszaWersja)
+        Wyjscie() << QStringLiteral("Schemat jest już w najnowszej wersji (%1).").arg(przed)
+                  << Qt::endl;
+    else if (przed == 0)
+        Wyjscie() << QStringLiteral("Założono schemat w wersji %1.").arg(klasa::NajnowszaWersja)
+                  << Qt::endl;
+    else
+        Wyjscie() << QStringLiteral("Podniesiono schemat z wersji %1 do %2.")
+                         .arg(przed)
+                         .arg(klasa::NajnowszaWersja)
+                  << Qt::endl;
+    return 0;
+}
+
+int AddClass(const Wywolanie& w) {
+    if (!Argumenty(w, 1, "add-class KLASA [--szkola NAZWA]"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    if (!Polacz(w, p))
+        return 1;
+    QString blad;
+    const QString szkola = w.szkola.isEmpty() ? klasa::DomyslnaSzkola() : w.szkola;
+    if (!klasa::DodajKlase(p.baza(), szkola, w.argumenty.at(0), blad))
+        return Porazka(blad);
+    Wyjscie()
+        << QStringLiteral("Klasa „%1” jest w szkole „%2”.").arg(w.argumenty.at(0).trimmed(), szkola)
+        << Qt::endl;
+    return 0;
+}
+
+int AddTeacher(const Wywolanie& w) {
+    if (!Argumenty(w, 2, "add-teacher LOGIN KLASA"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    QString szkola, blad;
+    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(1), szkola))
+        return 1;
+    const QString haslo = klasa::NoweHaslo();
+    bool nowy = false;
+    if (!klasa::DodajNauczyciela(p.baza(), w.argumenty.at(0), haslo, szkola, w.argumenty.at(1),
+                                 nowy, blad))
+        return Porazka(blad);
+    if (nowy)
+        Wyjscie() << QStringLiteral("Nauczyciel „%1” uczy klasę „%2”. Jego hasło (przekaż je "
+                                    "nauczycielowi; nie jest nigdzie zapisane): %3")
+                         .arg(w.argumenty.at(0), w.argumenty.at(1), haslo)
+                  << Qt::endl;
+    else
+        Wyjscie() << QStringLiteral(
+                         "Nauczyciel „%1” uczy też klasę „%2”; jego hasło się nie zmieniło.")
+                         .arg(w.argumenty.at(0), w.argumenty.at(1))
+                  << Qt::endl;
+    return 0;
+}
+
+int AddComputer(const Wywolanie& w) {
+    if (!Argumenty(w, 2, "add-computer LOGIN KLASA [--host NAZWA]"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    QString szkola, blad;
+    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(1), szkola))
+        return 1;
+    const QString haslo = klasa::NoweHaslo();
+    if (!klasa::DodajKomputer(p.baza(), w.argumenty.at(0), haslo, szkola, w.argumenty.at(1), blad))
+        return Porazka(blad);
+    // The host the computer will name: --host, else the one this command
+    // reached; a socket folder says nothing of it, so any host.
+    QString host = w.host;
+    if (host.isEmpty()) {
+        host = klasa::UstawienieSerwera(p.serwer(), QStringLiteral("host"));
+        if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.contains(QLatin1Char(',')))
+            host = QStringLiteral("*");
+    }
+    QSqlQuery q(p.baza());
+    if (!q.exec(QStringLiteral("SELECT current_setting('port'), current_database()")) || !q.next())
+        return Porazka(p.opisz(q.lastError()));
+    Bledy() << QStringLiteral("Komputer „%1” jest w klasie „%2”. Zapisz poniższy wiersz w pliku "
+                              "~/.pgpass tego komputera (uprawnienia 0600):")
+                   .arg(w.argumenty.at(0), w.argumenty.at(1))
+            << Qt::endl;
+    Wyjscie() << klasa::LiniaPlikuHasel(host, q.value(0).toString(), q.value(1).toString(),
+                                        w.argumenty.at(0), haslo)
+              << Qt::endl;
+    return 0;
+}
+
+int AddChild(const Wywolanie& w) {
+    if (!Argumenty(w, 2, "add-child KLASA IMIĘ [--symbol EMOJI]"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    QString szkola, blad;
+    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
+        return 1;
+    if (!klasa::DodajDziecko(p.baza(), szkola, w.argumenty.at(0), w.argumenty.at(1), w.symbol,
+                             blad))
+        return Porazka(blad);
+    Wyjscie() << QStringLiteral("Dziecko „%1” jest w klasie „%2”.")
+                     .arg(w.argumenty.at(1).trimmed(), w.argumenty.at(0))
+              << Qt::endl;
+    return 0;
+}
+
+int ImportChildren(const Wywolanie& w) {
+    if (!Argumenty(w, 2, "import-children KLASA PLIK.csv"))
+        return ZleUzycie;
+    QFile plik(w.argumenty.at(1));
+    if (!plik.open(QIODevice::ReadOnly))
+        return Porazka(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(w.argumenty.at(1)));
+    klasa::Polaczenie p;
+    QString szkola, blad;
+    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
+        return 1;
+    int ile = 0;
+    if (!klasa::ImportujDzieci(p.baza(), szkola, w.argumenty.at(0), plik, ile, blad))
+        return Porazka(blad);
+    Wyjscie() << QStringLiteral("Dodano do klasy „%1” dzieci: %2.").arg(w.argumenty.at(0)).arg(ile)
+              << Qt::endl;
+    return 0;
+}
+
+int Progress(const Wywolanie& w) {
+    if (!Argumenty(w, 1, "progress KLASA [--csv]"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    QString szkola, blad;
+    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
+        return 1;
+    QList<klasa::PostepDziecka> postepy;
+    if (!klasa::PostepyKlasy(p.baza(), szkola, w.argumenty.at(0), postepy, blad))
+        return Porazka(blad);
+    if (w.csv) {
+        QFile wyjscie;
+        if (!wyjscie.open(stdout, QIODevice::WriteOnly))
+            return Porazka(QStringLiteral("Nie można pisać na standardowe wyjście."));
+        klasa::ZapiszPostepyCsv(wyjscie, postepy);
+        return 0;
+    }
+    QList<QStringList> wiersze{{QStringLiteral("Dziecko"), QStringLiteral("Zadania w tym tygodniu"),
+                                QStringLiteral("Dobrze za pierwszym razem"),
+                                QStringLiteral("Ostatnio"), QStringLiteral("Wyrazy do ćwiczenia")}};
+    for (const klasa::PostepDziecka& d : postepy) {
+        QStringList slowa;
+        for (const QString& n : d.doCwiczenia)
+            slowa << zagadki::WyrazZNazwy(n).tekst;
+        wiersze.append({(d.symbol.isEmpty() ? QString() : d.symbol + QLatin1Char(' ')) + d.imie,
+                        QString::number(d.zadaniaTydzien), QString::number(d.dobrzeTydzien),
+                        d.ostatnio.isValid()
+                            ? d.ostatnio.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                            : QStringLiteral("—"),
+                        slowa.join(QStringLiteral(", "))});
+    }
+    QList<qsizetype> szerokosci(5, 0);
+    for (const QStringList& r : wiersze)
+        for (int i = 0; i < 5; ++i)
+            szerokosci[i] = std::max(szerokosci[i], r.at(i).size());
+    for (const QStringList& r : wiersze) {
+        QString linia;
+        for (int i = 0; i < 5; ++i)
+            linia += i < 4 ? r.at(i).leftJustified(szerokosci[i] + 2) : r.at(i);
+        Wyjscie() << linia.trimmed() << Qt::endl;
+    }
+    if (postepy.isEmpty())
+        Wyjscie() << QStringLiteral("Klasa nie ma jeszcze dzieci.") << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mirovalplus-klasa"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MIROVALPLUS_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(Pomoc));
+    parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("co zrobić"));
+    const QCommandLineOption serwer(QStringLiteral("serwer"), QStringLiteral("opis połączenia"),
+                                    QStringLiteral("OPIS"));
+    const QCommandLineOption szkola(QStringLiteral("szkola"), QStringLiteral("szkoła klasy"),
+                                    QStringLiteral("NAZWA"));
+    const QCommandLineOption symbol(QStringLiteral("symbol"), QStringLiteral("obrazek dziecka"),
+                                    QStringLiteral("EMOJI"));
+    const QCommandLineOption host(QStringLiteral("host"),
+                                  QStringLiteral("nazwa serwera w pliku haseł"),
+                                  QStringLiteral("NAZWA"));
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("postępy jako CSV"));
+    const QCommandLineOption pomoc(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("pomoc"));
+    const QCommandLineOption wersja(QStringLiteral("version"), QStringLiteral("wersja"));
+    parser.addOptions({serwer, szkola, symbol, host, csv, pomoc, wersja});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        Porazka(QStringLiteral("%1\nPomoc: mirovalplus-klasa help").arg(parser.errorText()));
+        return ZleUzycie;
+    }
+    if (parser.isSet(wersja)) {
+        Wyjscie() << "mirovalplus-klasa " << MIROVALPLUS_VERSION << Qt::endl;
+        return 0;
+    }
+    QStringList argumenty = parser.positionalArguments();
+    if (parser.isSet(pomoc) || argumenty.isEmpty() || argumenty.first() == QLatin1String("help")) {
+        Wyjscie() << QString::fromUtf8(Pomoc);
+        return argumenty.isEmpty() && !parser.isSet(pomoc) ? ZleUzycie : 0;
+    }
+    const QString polecenie = argumenty.takeFirst();
+    Wywolanie w{
+        argumenty,          parser.value(serwer), parser.value(szkola), parser.value(symbol),
+        parser.value(host), parser.isSet(csv)};
+    const std::map<QString, std::function<int(const Wywolanie&)>> polecenia{
+        {QStringLiteral("init"), Init},
+        {QStringLiteral("add-class"), AddClass},
+        {QStringLiteral("add-teacher"), AddTeacher},
+        {QStringLiteral("add-computer"), AddComputer},
+        {QStringLiteral("add-child"), AddChild},
+        {QStringLiteral("import-children"), ImportChildren},
+        {QStringLiteral("progress"), Progress},
+    };
+    const auto it = polecenia.find(polecenie);
+    if (it == polecenia.end())
+        return Porazka(
+            QStringLiteral("Nie ma polecenia „%1”. Pomoc: mirovalplus-klasa help").arg(polecenie));
+    return it->second(w);
+}
