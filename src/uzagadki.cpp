@@ -51,20 +51,22 @@ QPainterPath Gwiazda(const QRectF& r) {
 
 } // namespace
 
-TFZagadki::TFZagadki(Platform platform, zagadki::Rekord* rekord, QWidget* parent)
+TworzenieOknaZagadek TFZagadki::Tworzenie() {
+    return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
+        return new TFZagadki(platform, zagadki::RekordProgramu(), rodzic);
+    };
+}
+
+TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord, QWidget* parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_ui(std::make_unique<Ui::TFZagadki>())
+    , m_rekord(std::move(rekord))
     , m_ziarno(QRandomGenerator::global()->generate64()) {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    if (!rekord) {
-        m_wlasnyRekord = std::make_unique<zagadki::Rekord>();
-        rekord = m_wlasnyRekord.get();
-    }
-    m_rekord = rekord;
     m_pokazPostepy = [this](const QString& bank, const QString& dziecko) {
         PokazPostepy(this, m_platform, *m_rekord, bank, dziecko);
     };

@@ -62,17 +62,14 @@ public:
     static Upuszczenie Upuszczony(const QRect& klocek, const QList<QRect>& gniazda, int nastepne,
                                   bool wlasciwy);
 
-    // Without a record of its own making, the window opens the one in the
-    // user's data folder.
-    explicit TFZagadki(Platform platform, zagadki::Rekord* rekord = nullptr,
-                       QWidget* parent = nullptr);
+    // The window keeps every answer in the record it is given, which the
+    // program makes.
+    TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
+              QWidget* parent = nullptr);
     ~TFZagadki() override;
-    // Makes the window directly, for a program that has it built in.
-    static TworzenieOknaZagadek Tworzenie() {
-        return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
-            return new TFZagadki(platform, nullptr, rodzic);
-        };
-    }
+    // Makes the window directly, on the program's record, for a program
+    // that has it built in.
+    static TworzenieOknaZagadek Tworzenie();
 
     Ui::TFZagadki& ui() { return *m_ui; }
 
@@ -198,8 +195,7 @@ private:
 
     Platform m_platform;
     std::unique_ptr<Ui::TFZagadki> m_ui;
-    std::unique_ptr<zagadki::Rekord> m_wlasnyRekord;
-    zagadki::Rekord* m_rekord = nullptr;
+    std::shared_ptr<zagadki::Rekord> m_rekord;
     std::unique_ptr<zagadki::Wybor> m_wybor;
     quint64 m_ziarno;
     std::function<void(const QString&, const QString&)> m_pokazPostepy;

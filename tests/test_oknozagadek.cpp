@@ -680,9 +680,10 @@ void TestZagadki::smallBankOffersNothing() {
 void TestZagadki::recordFailureSaidOnce() {
     // The record's folder cannot be made: a file stands where it would be.
     m_session->bank.addFile("zajete");
-    zagadki::Rekord rekord(m_session->bank.path() + "/zajete/postepy.sqlite");
-    QVERIFY(!rekord.zapisuje());
-    TFZagadki z(m_session->platform.platform(), &rekord);
+    auto rekord =
+        std::make_shared<zagadki::Rekord>(m_session->bank.path() + "/zajete/postepy.sqlite");
+    QVERIFY(!rekord->zapisuje());
+    TFZagadki z(m_session->platform.platform(), rekord);
     m_okno = &z;
     z.Otworz(FOperacje->katalogZasobow());
     auto& u = z.ui();
@@ -703,11 +704,12 @@ void TestZagadki::recordFailureSaidOnce() {
 }
 
 void TestZagadki::childrenChosenAndAdded() {
-    zagadki::Rekord rekord(m_dane->filePath("dzieci.sqlite"));
+    auto wspolny = std::make_shared<zagadki::Rekord>(m_dane->filePath("dzieci.sqlite"));
+    zagadki::Rekord& rekord = *wspolny;
     for (const char* imie : {"Zosia", "Ola", "Staś"})
         QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
     rekord.ustawOstatnieDziecko("Staś");
-    TFZagadki z(m_session->platform.platform(), &rekord);
+    TFZagadki z(m_session->platform.platform(), wspolny);
     z.Otworz(FOperacje->katalogZasobow());
     auto& u = z.ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
