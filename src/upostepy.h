@@ -73,6 +73,8 @@ protected:
 private:
     void Odswiez();
     void ZbudujWykres();
+    // Says on the view that the record could not be read.
+    void PokazBladOdczytu();
 
     std::unique_ptr<Ui::TFPostepy> m_ui;
     Platform m_platform;
