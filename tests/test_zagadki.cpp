@@ -805,7 +805,9 @@ void TestZagadki::damagedFileCheckedAndCarried() {
         for (int i = 0; i < 300; ++i)
             r.zapisz(Odp(QString("w%1.jpg").arg(i), i % 4 != 0, 1));
         QVERIFY(r.zaczekaj(20000));
+        QCOMPARE(r.dzieci(), (QStringList{"Ala", "Ola"}));
     }
+    // Closed as it should be: no journal left for the next start to take for an unclean end.
     QVERIFY(!QFileInfo::exists(plik + "-wal"));
     const QString kiedy =
         jak == "dawno" ? QString("2000-01-01") : QDate::currentDate().toString("yyyy-MM-dd");

@@ -863,13 +863,15 @@ Rekord::Rekord(const QString& plik)
 }
 
 Rekord::~Rekord() {
+    // The reading connection goes first, so that the record's thread is the
+    // last on the file and folds the journal into it as it closes.
+    Zamknij(m_watek->polaczenieOdczytu);
     {
         std::lock_guard l(m_watek->mutex);
         m_watek->koniec = true;
         m_watek->budzenie.notify_all();
     }
     m_watek->watek.join();
-    Zamknij(m_watek->polaczenieOdczytu);
 }
 
 bool Rekord::zapisuje() const {
@@ -946,7 +948,10 @@ QSqlDatabase Rekord::baza() const {
             return {};
         QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), w.polaczenieOdczytu);
         b.setDatabaseName(m_plik);
-        b.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        // Read-only: closing it never folds the journal into the file nor
+        // removes a journal by its name, so it is harmless even when the file
+        // it reads has been moved aside meanwhile.
+        b.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         b.open();
         return b;
     }
