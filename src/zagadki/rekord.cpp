@@ -122,10 +122,6 @@ bool BrakMiejsca(const QSqlError& e) {
     return k == SqliteFull || k == SqliteIoErr;
 }
 
-QSqlError Blad(const QString& tekst, int kod) {
-    return QSqlError(QString(), tekst, QSqlError::StatementError, QString::number(kod));
-}
-
 // Dates are kept as local ISO text, so that they sort as text and a day is
 // the text's first ten characters.
 const QString FormatCzasu = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
@@ -373,13 +369,12 @@ bool Rekord::Watek::przygotuj(const QString& nazwa, QSqlError& blad, int& wersja
                 q.finish();
                 if (wal)
                     return true;
+                // A file system without WAL keeps its own journal; only an
+                // error (another program opening the file) is tried again.
                 if (!Wykonaj(q, QStringLiteral("PRAGMA journal_mode=WAL"), e) || !q.next())
                     return false;
-                const bool teraz = q.value(0).toString() == QStringLiteral("wal");
                 q.finish();
-                if (!teraz)
-                    e = Blad(QStringLiteral("journal_mode"), SqliteBusy);
-                return teraz;
+                return true;
             },
             blad))
         return false;
