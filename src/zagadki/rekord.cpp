@@ -477,14 +477,13 @@ Rekord::Watek::Wynik Rekord::Watek::otworz() {
         return Wynik::Uszkodzony;
     }
     Zamknij(polaczenie);
-    if (!byl) {
+    if (!byl && QFileInfo(plik).exists() && QFileInfo(plik).size() == 0) {
         // Nothing is left of a file this opening made and could not fill.
-        for (const QString& koncowka : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                        QStringLiteral("-journal")}) {
-            const QFileInfo f(plik + koncowka);
-            if (f.exists() && (koncowka == QStringLiteral("-shm") || f.size() == 0))
+        QFile::remove(plik);
+        for (const QString& koncowka : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+            if (QFileInfo(plik + koncowka).exists() && QFileInfo(plik + koncowka).size() == 0)
                 QFile::remove(plik + koncowka);
-        }
+        QFile::remove(plik + QStringLiteral("-shm"));
     }
     if (wersja > WersjaSchematu) {
         ustawStan(Stan::Pamiec,
