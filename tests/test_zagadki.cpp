@@ -197,6 +197,7 @@ private slots:
     void writtenAndReadBack();
     void hardestFirstAndDays();
     void clearOneChild();
+    void oddWritesNeverHoldUpTheRest();
     void csvQuotesFields();
     void csvNeutralisesFormulas_data();
     void csvNeutralisesFormulas();
@@ -610,6 +611,21 @@ void TestZagadki::clearOneChild() {
     QCOMPARE(r.odpowiedzi("Ola").size(), 1);
     QCOMPARE(r.pudelko("Ola", "/banki/a", Zagadka::KtoryObrazek, "kot.jpg"), 2);
     QCOMPARE(r.dzieci(), (QStringList{"Ala", "Ola"}));
+}
+
+void TestZagadki::oddWritesNeverHoldUpTheRest() {
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("p.sqlite");
+    Rekord r(plik);
+    // An answer on no bank yet, and no last child: both are kept as empty
+    // texts, and the answers after them are written.
+    QVERIFY(r.zapisz(Odp("w0.jpg", true, 1, "Ala", Zagadka::KtoryObrazek, QString())));
+    r.ustawOstatnieDziecko(QString());
+    QVERIFY(r.zapisz(Odp("w1.jpg", true, 1)));
+    QVERIFY(r.zaczekaj(20000));
+    QCOMPARE(WyrazyWPliku(plik), (QStringList{"w0.jpg", "w1.jpg"}));
+    QCOMPARE(r.odpowiedzi("Ala", "").size(), 2);
+    QCOMPARE(r.ostatnieDziecko(), QString(""));
 }
 
 void TestZagadki::csvQuotesFields() {

@@ -273,6 +273,20 @@ bool Wpisz(QSqlQuery& q, const Zapis& z, QSqlError& blad) {
     return false;
 }
 
+// The note while answers wait for room on the disk.
+QString BrakMiejscaNaDysku() {
+    return QStringLiteral("Wyniki zagadek czekają na zapisanie: brak miejsca na dysku. Zostaną "
+                          "zapisane, gdy zwolni się miejsce.");
+}
+
+// A write that fails for what it holds, not for the file: it is left out,
+// so that it never holds up the writes after it.
+bool BladZapisu(const QSqlError& e) {
+    const int k = Kod(e);
+    return k == 18 /* too big */ || k == 19 /* constraint */ || k == 20 /* mismatch */ ||
+           k == 25 /* range */;
+}
+
 // How long the opening of a file is tried again while another program is
 // opening or changing it at the same time.
 constexpr auto CzasOtwierania = std::chrono::seconds(20);
@@ -494,9 +508,7 @@ Rekord::Watek::Wynik Rekord::Watek::otworz() {
         return Wynik::Inny;
     }
     if (BrakMiejsca(blad)) {
-        ustawStan(Stan::CzekaNaMiejsce,
-                  QStringLiteral("Wyniki zagadek czekają na zapisanie: brak miejsca na dysku. "
-                                 "Zostaną zapisane, gdy zwolni się miejsce."));
+        ustawStan(Stan::CzekaNaMiejsce, BrakMiejscaNaDysku());
         return Wynik::BrakMiejsca;
     }
     if (Zajety(blad)) {
@@ -528,11 +540,24 @@ Rekord::Watek::Wynik Rekord::Watek::zapiszPaczke() {
     QSqlError blad;
     bool dobrze = Wykonaj(q, QStringLiteral("BEGIN IMMEDIATE"), blad);
     if (dobrze) {
-        for (const Zapis& z : paczka)
-            if (!Wpisz(q, z, blad)) {
-                dobrze = false;
+        for (const Zapis& z : paczka) {
+            dobrze = Wykonaj(q, QStringLiteral("SAVEPOINT zapis"), blad);
+            if (!dobrze)
                 break;
+            QSqlError tegoZapisu;
+            if (!Wpisz(q, z, tegoZapisu)) {
+                if (!BladZapisu(tegoZapisu)) {
+                    blad = tegoZapisu;
+                    dobrze = false;
+                    break;
+                }
+                // One write that fails for what it holds is undone alone and left out.
+                dobrze = Wykonaj(q, QStringLiteral("ROLLBACK TO zapis"), blad);
             }
+            dobrze = dobrze && Wykonaj(q, QStringLiteral("RELEASE zapis"), blad);
+            if (!dobrze)
+                break;
+        }
         q.finish();
         if (dobrze) {
             std::lock_guard l(mutex);
@@ -750,22 +775,21 @@ void Rekord::Watek::praca() {
     if (otwarcie == Wynik::Dobrze)
         sprawdzCalosc(walZostal);
 
-    const QString brakMiejsca =
-        QStringLiteral("Wyniki zagadek czekają na zapisanie: brak miejsca na dysku. Zostaną "
-                       "zapisane, gdy zwolni się miejsce.");
+    const QString brakMiejsca = BrakMiejscaNaDysku();
     const QString nieMozna =
         QStringLiteral("Wyniki zagadek czekają na zapisanie: nie można teraz zapisywać w pliku "
                        "%1. Zostaną zapisane, gdy to będzie możliwe.")
             .arg(QDir::toNativeSeparators(plik));
     bool ostatniaProba = false;
+    // After a write the file did not take, the next try waits a while.
+    bool poBledzie = false;
     for (;;) {
         Stan s;
         bool konczy = false;
         {
             std::unique_lock l(mutex);
             const bool czeka = stan == Stan::CzekaNaMiejsce ||
-                               (stan == Stan::Plik && !uwaga.isEmpty() && !kolejka.empty() &&
-                                (uwaga == brakMiejsca || uwaga == nieMozna));
+                               (stan == Stan::Plik && poBledzie && !kolejka.empty());
             if (czeka && !koniec)
                 budzenie.wait_for(l, PrzerwaPonowienia);
             else
@@ -781,6 +805,7 @@ void Rekord::Watek::praca() {
         }
         if (s == Stan::CzekaNaMiejsce) {
             otwarcie = otworz();
+            poBledzie = false;
             if (otwarcie == Wynik::Dobrze)
                 sprawdzCalosc(walZostal);
             else if (konczy)
@@ -792,6 +817,7 @@ void Rekord::Watek::praca() {
         const Wynik w = zapiszPaczke();
         if (konczy && w != Wynik::Dobrze)
             ostatniaProba = true;
+        poBledzie = w == Wynik::BrakMiejsca || w == Wynik::Inny;
         std::lock_guard l(mutex);
         switch (w) {
         case Wynik::Dobrze:
@@ -904,6 +930,9 @@ bool Rekord::zapisz(const Odpowiedz& o) {
     Zapis z;
     z.o = o;
     z.o.dziecko = dziecko;
+    // No bank (a window with no folder yet) is kept as an empty text, never as NULL.
+    if (z.o.bank.isNull())
+        z.o.bank = QStringLiteral("");
     // The time it was given, not the time it is written.
     if (!z.o.kiedy.isValid())
         z.o.kiedy = QDateTime::currentDateTime();
@@ -1062,6 +1091,8 @@ void Rekord::ustawOstatnieDziecko(const QString& imie) {
     Zapis z;
     z.rodzaj = Zapis::Rodzaj::Ostatnie;
     z.o.dziecko = ImieDziecka(imie);
+    if (z.o.dziecko.isNull())
+        z.o.dziecko = QStringLiteral("");
     Dodaj(*m_watek, std::move(z));
 }
 
