@@ -320,6 +320,7 @@ struct Rekord::Watek {
     const QString plik;
     const QString polaczenie = Polaczenie(); // the record's thread's own
     bool walZostal = false;                  // a journal was there before the file was opened
+    int zapisaneOdPunktu = 0;                // writes since the journal was last folded in
 
     std::mutex mutex;
     std::condition_variable budzenie; // the thread: work to do, or the end
@@ -395,6 +396,10 @@ bool Rekord::Watek::przygotuj(const QString& nazwa, QSqlError& blad, int& wersja
     // In WAL mode a commit is safe from a killed program without waiting
     // for the disk.
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The journal is folded into the file by the record's thread between
+    // writes (zapiszPaczke), never inside a commit, which the caller's
+    // thread may be waiting to read after.
+    q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
     // Each step in a transaction of its own; another program may have made
     // the step meanwhile, so the version is read again inside it.
     while (wersja < WersjaSchematu) {
@@ -570,8 +575,15 @@ Rekord::Watek::Wynik Rekord::Watek::zapiszPaczke() {
         if (!dobrze)
             QSqlQuery(b).exec(QStringLiteral("ROLLBACK"));
     }
-    if (dobrze)
+    if (dobrze) {
+        // About every thousand pages of journal (a few pages an answer).
+        zapisaneOdPunktu += int(paczka.size());
+        if (zapisaneOdPunktu >= 200) {
+            zapisaneOdPunktu = 0;
+            QSqlQuery(b).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        }
         return Wynik::Dobrze;
+    }
     if (Zajety(blad))
         return Wynik::Zajety;
     if (Uszkodzony(blad))
