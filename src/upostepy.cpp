@@ -173,7 +173,8 @@ void TFPostepy::Odswiez() {
     });
 
     // A record that could not be read is not shown as one without answers.
-    if (!dniOk || !wynikiOk)
+    m_odczytany = dniOk && wynikiOk;
+    if (!m_odczytany)
         PokazBladOdczytu();
     m_ui->LWyrazy->setText(
         !wynikiOk ? QStringLiteral("Wyrazy: nie można odczytać wyników")
@@ -338,6 +339,9 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
 }
 
 bool TFPostepy::ZapiszRaport(const QString& plik) {
+    // No report is made of a record that could not be read.
+    if (!m_odczytany)
+        return false;
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly))
         return false;

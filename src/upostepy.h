@@ -82,6 +82,7 @@ private:
     QString m_bank;
     QList<zagadki::Dzien> m_dni;
     QList<zagadki::WynikWyrazu> m_wyniki;
+    bool m_odczytany = true; // the days and words above were read from the record
     ModelWynikow* m_model = nullptr;
     QGraphicsScene* m_scena = nullptr;
     QChart* m_wykres = nullptr;

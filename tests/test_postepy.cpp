@@ -362,9 +362,11 @@ void TestPostepy::unreadableRecordSaid() {
                                          QDir::toNativeSeparators(plik) + ".");
         QVERIFY(!u.LNotatka->isHidden());
         QCOMPARE(u.LWyrazy->text(), QString("Wyrazy: nie można odczytać wyników"));
-        // No CSV is made of what could not be read.
+        // No CSV and no report is made of what could not be read.
         QVERIFY(!okno.ZapiszCsvDo(m_dir->filePath("a.csv")));
         QVERIFY(!QFileInfo::exists(m_dir->filePath("a.csv")));
+        QVERIFY(!okno.ZapiszRaport(m_dir->filePath("a.pdf")));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("a.pdf")));
     }
     // The command line: said on the error output, with exit code 1.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
