@@ -7,6 +7,7 @@
 #include "zagadki/wybor.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ constexpr int SqliteLocked = 6;
 constexpr int SqliteIoErr = 10;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADb = 26;
 
 int Kod(const QSqlError& e) {
@@ -311,6 +313,7 @@ struct Rekord::Watek {
     enum class Wynik { Dobrze, Zajety, BrakMiejsca, Uszkodzony, Inny };
     Wynik otworz();
     bool przygotuj(const QString& polaczenie, QSqlError& blad, int& wersja);
+    bool utworzNowy(QSqlError& blad);
     Wynik zapiszPaczke();
     void sprawdzCalosc(bool koniecznie);
     bool calyPlik(bool koniecznie);
@@ -446,6 +449,40 @@ void Rekord::Watek::ustawStan(Stan s, const QString& u) {
     zmiana.notify_all();
 }
 
+// A new record is made whole under a name of this process's own, and only
+// then put in its place, so that no empty or half-made file is ever seen
+// under the record's name (a full disk, a killed program). When another
+// program put its own new record there first, that one is used.
+bool Rekord::Watek::utworzNowy(QSqlError& blad) {
+    const QString nowy = plik + QStringLiteral(".nowy-%1").arg(QCoreApplication::applicationPid());
+    const auto usun = [&] {
+        for (const QString& k : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                 QStringLiteral("-journal")})
+            QFile::remove(nowy + k);
+    };
+    usun();
+    const QString nazwa = Polaczenie();
+    bool gotowy = false;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+        b.setDatabaseName(nowy);
+        int wersja = 0;
+        gotowy = b.open() && przygotuj(nazwa, blad, wersja);
+        if (!gotowy && blad.type() == QSqlError::NoError)
+            blad = b.lastError();
+    }
+    // Closing folds the journal in: the file alone is the whole record.
+    Zamknij(nazwa);
+    // Never over a file already there (Qt's rename does not replace one).
+    if (gotowy && !QFile::rename(nowy, plik) && !QFileInfo::exists(plik)) {
+        gotowy = false;
+        blad = QSqlError(QString(), QStringLiteral("rename"), QSqlError::StatementError,
+                         QString::number(SqliteCantOpen));
+    }
+    usun();
+    return gotowy;
+}
+
 Rekord::Watek::Wynik Rekord::Watek::otworz() {
     const QFileInfo info(plik);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
@@ -474,28 +511,30 @@ Rekord::Watek::Wynik Rekord::Watek::otworz() {
     walZostal = QFileInfo::exists(plik + QStringLiteral("-wal"));
     int wersja = 0;
     QSqlError blad;
-    bool gotowa = false;
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie);
-        b.setDatabaseName(plik);
-        // Another program writing the same file is waited for, up to 5 s a statement.
-        b.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        gotowa = b.open() && przygotuj(polaczenie, blad, wersja);
-        if (!gotowa && blad.type() == QSqlError::NoError)
-            blad = b.lastError();
+    if (byl || utworzNowy(blad)) {
+        bool gotowa = false;
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie);
+            b.setDatabaseName(plik);
+            // Another program writing the same file is waited for, up to 5 s a statement.
+            b.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            gotowa = b.open() && przygotuj(polaczenie, blad, wersja);
+            if (!gotowa && blad.type() == QSqlError::NoError)
+                blad = b.lastError();
+        }
+        if (gotowa) {
+            std::lock_guard l(mutex);
+            stan = Stan::Plik;
+            ++pokolenie;
+            zmiana.notify_all();
+            return Wynik::Dobrze;
+        }
+        if (Uszkodzony(blad)) {
+            odlozIPrzenies(polaczenie);
+            return Wynik::Uszkodzony;
+        }
+        Zamknij(polaczenie);
     }
-    if (gotowa) {
-        std::lock_guard l(mutex);
-        stan = Stan::Plik;
-        ++pokolenie;
-        zmiana.notify_all();
-        return Wynik::Dobrze;
-    }
-    if (Uszkodzony(blad)) {
-        odlozIPrzenies(polaczenie);
-        return Wynik::Uszkodzony;
-    }
-    Zamknij(polaczenie);
     if (!byl && QFileInfo(plik).exists() && QFileInfo(plik).size() == 0) {
         // Nothing is left of a file this opening made and could not fill.
         QFile::remove(plik);
@@ -702,7 +741,7 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
     Zamknij(nazwa);
 
     // The new file is filled under a name of its own, then takes the old one's place.
-    const QString nowy = plik + QStringLiteral(".nowy");
+    const QString nowy = plik + QStringLiteral(".nowy-%1").arg(QCoreApplication::applicationPid());
     const QStringList koncowki{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
                                QStringLiteral("-journal")};
     for (const QString& k : koncowki)
