@@ -40,14 +40,21 @@ int PiszRekord(const QString& plik, int ile, const QString& dziecko) {
     Rekord r(plik);
     if (!r.zapisuje())
         return 3;
-    if (!r.notatka().isEmpty())
+    if (const QString n = r.notatka(); !n.isEmpty()) {
+        std::fprintf(stderr, "%s\n", n.toUtf8().constData());
         return 5;
+    }
     for (int i = 0; ile == 0 || i < ile; ++i) {
         if (!r.zapisz(Odp(QStringLiteral("w%1.jpg").arg(i), i % 3 != 0, 1, dziecko)) ||
             !r.zaczekaj(60000))
             return 4;
         std::printf("%d\n", i + 1);
         std::fflush(stdout);
+    }
+    // Nothing went wrong on the way either.
+    if (const QString n = r.notatka(); !n.isEmpty()) {
+        std::fprintf(stderr, "%s\n", n.toUtf8().constData());
+        return 6;
     }
     return 0;
 }
@@ -895,8 +902,8 @@ void TestZagadki::twoProgramsOpenANewFileAtOnce() {
         b.start(QCoreApplication::applicationFilePath(), {"--pisz", plik, "5", "Ola"});
         QVERIFY(a.waitForFinished(60000));
         QVERIFY(b.waitForFinished(60000));
-        QCOMPARE(a.exitCode(), 0);
-        QCOMPARE(b.exitCode(), 0);
+        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
         QCOMPARE(WyrazyWPliku(plik, "Ala"), Kolejne(0, 5));
         QCOMPARE(WyrazyWPliku(plik, "Ola"), Kolejne(0, 5));
     }

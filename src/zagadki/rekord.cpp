@@ -29,6 +29,11 @@
 #include <thread>
 #include <vector>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zagadki {
 
 namespace {
@@ -275,6 +280,24 @@ bool Wpisz(QSqlQuery& q, const Zapis& z, QSqlError& blad) {
     return false;
 }
 
+// Gives a file a new name, never over a file already there and never by
+// copying (QFile::rename copies when it cannot rename, and would empty a
+// record another program has just put under that name). False when the
+// name is taken or the file could not be renamed.
+bool Przenies(const QString& z, const QString& na) {
+    const QByteArray skad = QFile::encodeName(z);
+    const QByteArray dokad = QFile::encodeName(na);
+    if (::renameat2(AT_FDCWD, skad.constData(), AT_FDCWD, dokad.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // A file system without it: a second name that fails the same way when taken.
+    if (::link(skad.constData(), dokad.constData()) != 0)
+        return false;
+    ::unlink(skad.constData());
+    return true;
+}
+
 // The note while answers wait for room on the disk.
 QString BrakMiejscaNaDysku() {
     return QStringLiteral("Wyniki zagadek czekają na zapisanie: brak miejsca na dysku. Zostaną "
@@ -321,6 +344,11 @@ struct Rekord::Watek {
     void ustawStan(Stan s, const QString& uwaga);
 
     const QString plik;
+    // The note while answers wait for a file that cannot be written just now.
+    const QString nieMozna =
+        QStringLiteral("Wyniki zagadek czekają na zapisanie: nie można teraz zapisywać w pliku "
+                       "%1. Zostaną zapisane, gdy to będzie możliwe.")
+            .arg(QDir::toNativeSeparators(plik));
     const QString polaczenie = Polaczenie(); // the record's thread's own
     bool walZostal = false;                  // a journal was there before the file was opened
     int zapisaneOdPunktu = 0;                // writes since the journal was last folded in
@@ -473,8 +501,8 @@ bool Rekord::Watek::utworzNowy(QSqlError& blad) {
     }
     // Closing folds the journal in: the file alone is the whole record.
     Zamknij(nazwa);
-    // Never over a file already there (Qt's rename does not replace one).
-    if (gotowy && !QFile::rename(nowy, plik) && !QFileInfo::exists(plik)) {
+    // Never over a file already there: when another program was first, its file is used.
+    if (gotowy && !Przenies(nowy, plik) && !QFileInfo::exists(plik)) {
         gotowy = false;
         blad = QSqlError(QString(), QStringLiteral("rename"), QSqlError::StatementError,
                          QString::number(SqliteCantOpen));
@@ -557,7 +585,9 @@ Rekord::Watek::Wynik Rekord::Watek::otworz() {
     }
     if (Zajety(blad)) {
         // Another program kept the file past the time for opening: tried again later.
-        ustawStan(Stan::CzekaNaMiejsce, QString());
+        std::lock_guard l(mutex);
+        stan = Stan::CzekaNaMiejsce;
+        zmiana.notify_all();
         return Wynik::Zajety;
     }
     ustawStan(Stan::Pamiec, QStringLiteral("Wyniki zagadek nie są zapisywane: nie można "
@@ -608,6 +638,9 @@ Rekord::Watek::Wynik Rekord::Watek::zapiszPaczke() {
             dobrze = Wykonaj(q, QStringLiteral("COMMIT"), blad);
             if (dobrze) {
                 kolejka.erase(kolejka.begin(), kolejka.begin() + qsizetype(paczka.size()));
+                // The file takes the answers again: the note of their waiting goes with them.
+                if (uwaga == BrakMiejscaNaDysku() || uwaga == nieMozna)
+                    uwaga.clear();
                 zmiana.notify_all();
             }
         }
@@ -776,13 +809,13 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
     bool odlozony = false;
     {
         std::lock_guard l(mutex);
-        odlozony = QFile::rename(plik, obok);
+        odlozony = Przenies(plik, obok);
         if (odlozony) {
             for (const QString& k : koncowki.mid(1))
                 if (QFileInfo::exists(plik + k))
-                    QFile::rename(plik + k, obok + k);
+                    Przenies(plik + k, obok + k);
             if (wypelniony)
-                QFile::rename(nowy, plik);
+                Przenies(nowy, plik);
         }
         ++pokolenie;
     }
@@ -796,10 +829,9 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
                       KoniecSesji);
         return;
     }
-    // The file in its new form is opened as any other.
-    walZostal = false;
-    if (otworz() != Wynik::Dobrze)
-        return;
+    // The note is there before the file in its new form is opened (as any
+    // other), so that whoever waits for the opening finds it; a failure to
+    // open puts its own note in its place.
     const QString tekst =
         przeniesione > 0
             ? QStringLiteral("Plik z wynikami zagadek był uszkodzony. Odłożono go bez zmian jako "
@@ -810,9 +842,12 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
             : QStringLiteral("Plik z wynikami zagadek był uszkodzony. Odłożono go bez zmian jako "
                              "%1; nowe wyniki są zapisywane w nowym pliku.")
                   .arg(QDir::toNativeSeparators(obok));
-    std::lock_guard l(mutex);
-    uwaga = tekst;
-    zmiana.notify_all();
+    {
+        std::lock_guard l(mutex);
+        uwaga = tekst;
+    }
+    walZostal = false;
+    otworz();
 }
 
 void Rekord::Watek::praca() {
@@ -827,10 +862,6 @@ void Rekord::Watek::praca() {
         sprawdzCalosc(walZostal);
 
     const QString brakMiejsca = BrakMiejscaNaDysku();
-    const QString nieMozna =
-        QStringLiteral("Wyniki zagadek czekają na zapisanie: nie można teraz zapisywać w pliku "
-                       "%1. Zostaną zapisane, gdy to będzie możliwe.")
-            .arg(QDir::toNativeSeparators(plik));
     bool ostatniaProba = false;
     // After a write the file did not take, the next try waits a while.
     bool poBledzie = false;
@@ -872,8 +903,6 @@ void Rekord::Watek::praca() {
         std::lock_guard l(mutex);
         switch (w) {
         case Wynik::Dobrze:
-            if (uwaga == brakMiejsca || uwaga == nieMozna)
-                uwaga.clear();
             break;
         case Wynik::Zajety:
             // Another program holds the file: the answers wait in their order.
