@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     {
         constexpr int Count = 400;
         BareInsert bare(dir.filePath(QStringLiteral("bare.sqlite")));
-        QList<double> stored, yardstick;
+        QList<double> stored, written, yardstick;
         QRandomGenerator los(7);
         for (int i = 0; i < Count + 20; ++i) {
             zagadki::Odpowiedz o;
@@ -237,13 +237,19 @@ int main(int argc, char** argv) {
                 const double ms = double(clock.nsecsElapsed()) / 1e6;
                 ((k == 0) == bareFirst ? b : a) = ms;
             }
+            // Until the record's own thread has written it to the file.
+            clock.start();
+            record.zaczekaj();
+            const double w = double(clock.nsecsElapsed()) / 1e6;
             if (i >= 20) { // the first ones warm up
                 stored << a;
+                written << w;
                 yardstick << b;
             }
         }
         std::printf("An answer stored (%d, after 20 not counted; goal: under 5 ms)\n", Count);
         print("Rekord::zapisz on the record:", stored);
+        print("then until written to the file:", written);
         print("yardstick, a bare insert and commit:", yardstick);
     }
 

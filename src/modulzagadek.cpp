@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 
 // The entry of the puzzle module: the program finds this function by its
-// name and makes the puzzle window through it.
+// name and makes the puzzle window through it, on the program's one record.
 #include "ladowaniezagadek.h"
 #include "uzagadki.h"
+#include "zagadki/rekord.h"
 
 extern "C" Q_DECL_EXPORT OknoZagadek* mirovalplus_utworz_okno_zagadek(const Platform& platform,
                                                                       QWidget* rodzic) {
-    return TFZagadki::ZRekordemUzytkownika(platform, rodzic);
+    return new TFZagadki(platform, zagadki::RekordProgramu(), rodzic);
 }
 
 // The function's type is the one the program calls it through.

@@ -110,7 +110,7 @@ TFPostepy::TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QS
     m_ui->setupUi(this);
     m_ui->LBank->setText(QStringLiteral("Bank: %1").arg(QDir::toNativeSeparators(bank)));
     m_ui->LNotatka->setText(m_rekord.powodNiezapisywania());
-    m_ui->LNotatka->setVisible(!m_rekord.zapisuje());
+    m_ui->LNotatka->setVisible(!m_ui->LNotatka->text().isEmpty());
 
     m_model = new ModelWynikow(m_wyniki, this);
     m_ui->TWyrazy->setModel(m_model);
@@ -126,7 +126,10 @@ TFPostepy::TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QS
     m_scena = new QGraphicsScene(this);
     m_ui->WWykres->installEventFilter(this);
 
-    QStringList dzieci = m_rekord.dzieci();
+    bool ok = true;
+    QStringList dzieci = m_rekord.dzieci(&ok);
+    if (!ok)
+        PokazBladOdczytu();
     if (!dziecko.isEmpty() && !dzieci.contains(dziecko))
         dzieci.prepend(dziecko);
     m_ui->CBDziecko->addItems(dzieci);
@@ -160,14 +163,21 @@ void TFPostepy::PokazDziecko(const QString& dziecko) {
 
 void TFPostepy::Odswiez() {
     const QString kto = dziecko();
-    m_dni = kto.isEmpty() ? QList<zagadki::Dzien>() : m_rekord.dni(kto, m_bank, LiczbaDni);
+    bool dniOk = true, wynikiOk = true;
+    m_dni =
+        kto.isEmpty() ? QList<zagadki::Dzien>() : m_rekord.dni(kto, m_bank, LiczbaDni, {}, &dniOk);
     m_model->zmien([&] {
-        m_wyniki =
-            kto.isEmpty() ? QList<zagadki::WynikWyrazu>() : m_rekord.wynikiWyrazow(kto, m_bank);
+        m_wyniki = kto.isEmpty() ? QList<zagadki::WynikWyrazu>()
+                                 : m_rekord.wynikiWyrazow(kto, m_bank, &wynikiOk);
     });
 
+    // A record that could not be read is not shown as one without answers.
+    m_odczytany = dniOk && wynikiOk;
+    if (!m_odczytany)
+        PokazBladOdczytu();
     m_ui->LWyrazy->setText(
-        m_wyniki.isEmpty()
+        !wynikiOk ? QStringLiteral("Wyrazy: nie można odczytać wyników")
+        : m_wyniki.isEmpty()
             ? QStringLiteral("Wyrazy: jeszcze żadnej odpowiedzi w tym banku")
             : QStringLiteral("Wyrazy, od najtrudniejszych (%1)").arg(m_wyniki.size()));
     const bool jest = !kto.isEmpty();
@@ -328,6 +338,9 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
 }
 
 bool TFPostepy::ZapiszRaport(const QString& plik) {
+    // No report is made of a record that could not be read.
+    if (!m_odczytany)
+        return false;
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -353,10 +366,20 @@ bool TFPostepy::ZapiszCsvDo(const QString& plik) {
     if (!f.open(QIODevice::WriteOnly))
         return false;
     // A spreadsheet reads the Polish letters right only after this mark.
-    if (f.write("\xEF\xBB\xBF") != 3 ||
-        !zagadki::ZapiszCsv(f, m_rekord.odpowiedzi(dziecko(), m_bank)))
+    bool ok = true;
+    const QList<zagadki::Odpowiedz> odpowiedzi = m_rekord.odpowiedzi(dziecko(), m_bank, &ok);
+    if (!ok) {
+        PokazBladOdczytu();
+        return false;
+    }
+    if (f.write("\xEF\xBB\xBF") != 3 || !zagadki::ZapiszCsv(f, odpowiedzi))
         return false;
     return f.commit();
+}
+
+void TFPostepy::PokazBladOdczytu() {
+    m_ui->LNotatka->setText(m_rekord.bladOdczytu());
+    m_ui->LNotatka->setVisible(true);
 }
 
 void TFPostepy::BWyczyscClick() {

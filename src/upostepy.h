@@ -71,6 +71,8 @@ protected:
 private:
     void Odswiez();
     void ZbudujWykres();
+    // Says on the view that the record could not be read.
+    void PokazBladOdczytu();
 
     std::unique_ptr<Ui::TFPostepy> m_ui;
     Platform m_platform;
@@ -78,6 +80,7 @@ private:
     QString m_bank;
     QList<zagadki::Dzien> m_dni;
     QList<zagadki::WynikWyrazu> m_wyniki;
+    bool m_odczytany = true; // the days and words above were read from the record
     ModelWynikow* m_model = nullptr;
     QGraphicsScene* m_scena = nullptr;
     QChart* m_wykres = nullptr;

@@ -47,35 +47,28 @@ const zagadki::WidokZagadki& TFZagadki::widok(Zagadka z) {
     return KtoryObrazek;
 }
 
-TFZagadki* TFZagadki::ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic) {
-    // The record goes with the window: it is held by a child of the window,
-    // which is deleted after the window's own members.
-    class Wlasciciel : public QObject {
-    public:
-        std::unique_ptr<zagadki::Rekord> rekord = std::make_unique<zagadki::Rekord>();
+TworzenieOknaZagadek TFZagadki::Tworzenie() {
+    return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
+        return new TFZagadki(platform, zagadki::RekordProgramu(), rodzic);
     };
-    auto* wlasciciel = new Wlasciciel;
-    auto* okno = new TFZagadki(platform, *wlasciciel->rekord, rodzic);
-    wlasciciel->setParent(okno);
-    return okno;
 }
 
-TFZagadki::TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent)
+TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord, QWidget* parent)
     : QDialog(parent)
     , m_platform(platform)
     , m_ui(std::make_unique<Ui::TFZagadki>())
-    , m_rekord(rekord)
+    , m_rekord(std::move(rekord))
     , m_ziarno(QRandomGenerator::global()->generate64()) {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     m_pokazPostepy = [this](const QString& bank, const QString& dziecko) {
-        PokazPostepy(this, m_platform, m_rekord, bank, dziecko);
+        PokazPostepy(this, m_platform, *m_rekord, bank, dziecko);
     };
     m_zegar = [this] { return m_platform.now(); };
     m_runda = std::make_unique<zagadki::Runda>(
-        QStringList(), QString(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
+        QStringList(), QString(), *m_rekord, [this] { return m_zegar(); }, m_ziarno);
 
     auto& u = *m_ui;
     m_wiersz = std::make_unique<WierszSylab>(*u.StronaZadania, WierszSylab::Kontrolki::Z(u),
@@ -193,7 +186,7 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
     m_rdzen.clear();
     m_bank = bank;
     m_runda = std::make_unique<zagadki::Runda>(
-        m_bank.plikiObrazkow(), m_bank.klucz(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
+        m_bank.plikiObrazkow(), m_bank.klucz(), *m_rekord, [this] { return m_zegar(); }, m_ziarno);
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
     // Results that cannot be kept are said once, and the puzzles still run.
@@ -251,7 +244,7 @@ int TFZagadki::liczbaWyrazow() const {
 }
 
 void TFZagadki::notatkaRekordu() {
-    notatka(m_rekord.notatka());
+    notatka(m_rekord->notatka());
 }
 
 void TFZagadki::notatka(const QString& tekst) {
@@ -264,7 +257,7 @@ void TFZagadki::notatka(const QString& tekst) {
 void TFZagadki::pokazDzieci() {
     zatrzymajKolejke();
     QPushButton* wybrany =
-        zagadki::UlozDzieci(m_ui->WDzieci, m_rekord.dzieci(), m_rekord.ostatnieDziecko(),
+        zagadki::UlozDzieci(m_ui->WDzieci, m_rekord->dzieci(), m_rekord->ostatnieDziecko(),
                             [this](const QString& imie) { WybierzDziecko(imie); });
     m_ui->SStrony->setCurrentWidget(m_ui->StronaDzieci);
     // The child who played last is chosen already: Enter or a click goes on.
@@ -308,7 +301,7 @@ void TFZagadki::BDodajDzieckoClick() {
     const QString imie = m_ui->EImie->text().simplified();
     if (imie.isEmpty())
         return;
-    m_rekord.dodajDziecko(imie);
+    m_rekord->dodajDziecko(imie);
     notatkaRekordu();
     m_ui->EImie->clear();
     WybierzDziecko(imie);
@@ -316,7 +309,7 @@ void TFZagadki::BDodajDzieckoClick() {
 
 void TFZagadki::WybierzDziecko(const QString& imie) {
     m_dziecko = imie;
-    m_rekord.ustawOstatnieDziecko(imie);
+    m_rekord->ustawOstatnieDziecko(imie);
     pokazWybor();
 }
 

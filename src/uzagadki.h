@@ -64,18 +64,14 @@ public:
     static Upuszczenie Upuszczony(const QRect& klocek, const QList<QRect>& gniazda, int nastepne,
                                   bool wlasciwy);
 
-    // The window on the record it is given, which outlives it.
-    TFZagadki(Platform platform, zagadki::Rekord& rekord, QWidget* parent = nullptr);
+    // The window keeps every answer in the record it is given, which the
+    // program makes.
+    TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
+              QWidget* parent = nullptr);
     ~TFZagadki() override;
-    // The window with the record in the user's data folder, opened for it
-    // and closed with it.
-    static TFZagadki* ZRekordemUzytkownika(const Platform& platform, QWidget* rodzic);
-    // Makes the window directly, for a program that has it built in.
-    static TworzenieOknaZagadek Tworzenie() {
-        return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
-            return ZRekordemUzytkownika(platform, rodzic);
-        };
-    }
+    // Makes the window directly, on the program's record, for a program
+    // that has it built in.
+    static TworzenieOknaZagadek Tworzenie();
 
     Ui::TFZagadki& ui() { return *m_ui; }
 
@@ -143,7 +139,7 @@ public:
     int ciagniety() const { return m_ciagniecie ? m_trzymany : 0; }
     qint16 liczbaSylab() const;
     int liczbaWyrazow() const;
-    zagadki::Rekord& rekord() { return m_rekord; }
+    zagadki::Rekord& rekord() { return *m_rekord; }
 
 signals:
     // "Postępy" has been held long enough: the parent's view opens.
@@ -201,7 +197,7 @@ private:
 
     Platform m_platform;
     std::unique_ptr<Ui::TFZagadki> m_ui;
-    zagadki::Rekord& m_rekord;
+    std::shared_ptr<zagadki::Rekord> m_rekord;
     BankWyrazow m_bank;
     std::function<qint64()> m_zegar;
     quint64 m_ziarno;

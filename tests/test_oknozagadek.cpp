@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -95,6 +97,7 @@ private slots:
     void smallBankOffersNothing_data();
     void smallBankOffersNothing();
     void recordFailureSaidOnce();
+    void recordHeldByAnotherProgram();
     void childrenChosenAndAdded();
     void progressOpensOnlyWhenHeld();
     void followsTheLettersOfTheMainWindow();
@@ -875,8 +878,9 @@ void TestZagadki::smallBankOffersNothing() {
 void TestZagadki::recordFailureSaidOnce() {
     // The record's folder cannot be made: a file stands where it would be.
     m_session->bank.addFile("zajete");
-    zagadki::Rekord rekord(m_session->bank.path() + "/zajete/postepy.sqlite");
-    QVERIFY(!rekord.zapisuje());
+    auto rekord =
+        std::make_shared<zagadki::Rekord>(m_session->bank.path() + "/zajete/postepy.sqlite");
+    QVERIFY(!rekord->zapisuje());
     TFZagadki z(m_session->platform.platform(), rekord);
     m_okno = &z;
     z.Otworz(FOperacje->bank());
@@ -897,12 +901,52 @@ void TestZagadki::recordFailureSaidOnce() {
     QVERIFY(m_session->platform.messages.shown.isEmpty());
 }
 
+void TestZagadki::recordHeldByAnotherProgram() {
+    zacznij(Zagadka::KtoryWyraz, 3);
+    zagadki::Rekord& rekord = m_okno->rekord();
+    QVERIFY(rekord.zaczekaj(20000));
+    // Another connection holds the file's write lock through the round.
+    QSqlDatabase inny = QSqlDatabase::addDatabase("QSQLITE", "inny program");
+    inny.setDatabaseName(rekord.plik());
+    QVERIFY(inny.open());
+    QVERIFY(QSqlQuery(inny).exec("BEGIN IMMEDIATE"));
+    for (int i = 1; i <= 3; ++i) {
+        m_okno->WyrazClick(zly());
+        m_okno->WyrazClick(prawidlowy());
+        dokoncz();
+    }
+    // The round went on with every answer waiting, none written or lost.
+    QCOMPARE(m_okno->runda().numer(), 3);
+    QCOMPARE(rekord.zalegle(), 6);
+    QCOMPARE(rekord.odpowiedzi("Ola").size(), 6);
+    QVERIFY(m_okno->ui().LNotatka->text().isEmpty());
+    {
+        QSqlQuery q(inny);
+        QVERIFY(q.exec("SELECT COUNT(*) FROM odpowiedzi") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    QVERIFY(QSqlQuery(inny).exec("COMMIT"));
+    QVERIFY(rekord.zaczekaj(30000));
+    {
+        QSqlQuery q(inny);
+        QVERIFY(q.exec("SELECT dobrze, proba FROM odpowiedzi WHERE dziecko = 'Ola' ORDER BY id"));
+        QList<int> wiersze;
+        while (q.next())
+            wiersze << q.value(0).toInt() << q.value(1).toInt();
+        QCOMPARE(wiersze, (QList<int>{0, 1, 1, 2, 0, 1, 1, 2, 0, 1, 1, 2}));
+    }
+    inny.close();
+    inny = QSqlDatabase();
+    QSqlDatabase::removeDatabase("inny program");
+}
+
 void TestZagadki::childrenChosenAndAdded() {
-    zagadki::Rekord rekord(m_dane->filePath("dzieci.sqlite"));
+    auto wspolny = std::make_shared<zagadki::Rekord>(m_dane->filePath("dzieci.sqlite"));
+    zagadki::Rekord& rekord = *wspolny;
     for (const char* imie : {"Zosia", "Ola", "Staś"})
         QVERIFY(rekord.dodajDziecko(QString::fromUtf8(imie)));
     rekord.ustawOstatnieDziecko("Staś");
-    TFZagadki z(m_session->platform.platform(), rekord);
+    TFZagadki z(m_session->platform.platform(), wspolny);
     z.Otworz(FOperacje->bank());
     auto& u = z.ui();
     QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);

@@ -14,10 +14,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
+#include <cstdlib>
 
 using namespace zagadki;
 
@@ -46,6 +50,30 @@ void Wypelnij(Rekord& r, const QString& bank) {
     Zapisz(r, "Ala", bank, "ry-ba.jpg", true, 3, teraz);
     Zapisz(r, "Ala", "/inny/bank", "dom.jpg", true, 1, teraz);
     Zapisz(r, "Ola", bank, "dom.jpg", true, 1, teraz);
+    // Written through, for another program to read.
+    QVERIFY(r.zaczekaj(20000));
+}
+
+// The folder's path with every link resolved, by the C library.
+QString Rzeczywista(const QString& folder) {
+    char bufor[PATH_MAX];
+    return QString::fromLocal8Bit(::realpath(folder.toLocal8Bit().constData(), bufor));
+}
+
+// A record file that opens, of this version, with none of its tables: every
+// reading of it fails.
+bool RekordBezTabel(const QString& plik) {
+    QDir().mkpath(QFileInfo(plik).absolutePath());
+    bool ok = false;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "bez-tabel");
+        b.setDatabaseName(plik);
+        QSqlQuery q(b);
+        ok = b.open() && q.exec("PRAGMA journal_mode=WAL") && q.exec("PRAGMA user_version=1");
+        b.close();
+    }
+    QSqlDatabase::removeDatabase("bez-tabel");
+    return ok;
 }
 
 QStringList Kolumna(const QAbstractItemModel& m, int k) {
@@ -93,6 +121,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void commandLineWithoutRecord();
+    void unreadableRecordSaid();
 
 private:
     TestPlatform m_platform;
@@ -110,7 +139,8 @@ void TestPostepy::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_bank = m_dir->filePath("bank");
     QDir().mkpath(m_bank + "/Zasoby");
-    m_bank = KanonicznyBank(m_bank);
+    // The record names the bank by its folder's real path.
+    m_bank = Rzeczywista(m_bank);
     m_rekord = std::make_unique<Rekord>(m_dir->filePath("dane/mirovalplus/postepy.sqlite"));
     QVERIFY(m_rekord->zapisuje());
     QVERIFY(m_rekord->dodajDziecko("Ela")); // a child with no answers yet
@@ -309,6 +339,39 @@ void TestPostepy::commandLineWithoutRecord() {
     const Wynik zly = Narzedzie({"postepy", m_dir->filePath("nie-ma")}, env);
     QCOMPARE(zly.kod, 1);
     QVERIFY(zly.bledy.contains("nie-ma"));
+}
+
+void TestPostepy::unreadableRecordSaid() {
+    // The view: the failure is said, not shown as a child without answers.
+    const QString plik = m_dir->filePath("xdg/mirovalplus/postepy.sqlite");
+    QVERIFY(RekordBezTabel(plik));
+    {
+        Rekord r(plik);
+        Postepy okno(m_platform.platform(), r, m_bank, "Ala");
+        auto& u = okno.ui();
+        QCOMPARE(u.LNotatka->text(), "Nie można odczytać wyników zagadek z pliku " +
+                                         QDir::toNativeSeparators(plik) + ".");
+        QVERIFY(!u.LNotatka->isHidden());
+        QCOMPARE(u.LWyrazy->text(), QString("Wyrazy: nie można odczytać wyników"));
+        // No CSV and no report is made of what could not be read.
+        QVERIFY(!okno.ZapiszCsvDo(m_dir->filePath("a.csv")));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("a.csv")));
+        QVERIFY(!okno.ZapiszRaport(m_dir->filePath("a.pdf")));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("a.pdf")));
+    }
+    // The command line: said on the error output, with exit code 1.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", m_dir->filePath("xdg"));
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    for (const QStringList& argumenty :
+         {QStringList{"postepy", m_bank}, QStringList{"postepy", m_bank, "--csv"}}) {
+        const Wynik w = Narzedzie(argumenty, env);
+        QCOMPARE(w.kod, 1);
+        QVERIFY2(w.bledy.contains("Nie można odczytać wyników zagadek z pliku " + plik),
+                 qPrintable(w.bledy));
+        QCOMPARE(w.wyjscie, QString());
+    }
 }
 
 QTEST_MAIN(TestPostepy)

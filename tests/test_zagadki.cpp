@@ -8,13 +8,18 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace zagadki;
@@ -35,13 +40,138 @@ int PiszRekord(const QString& plik, int ile, const QString& dziecko) {
     Rekord r(plik);
     if (!r.zapisuje())
         return 3;
+    if (const QString n = r.notatka(); !n.isEmpty()) {
+        std::fprintf(stderr, "%s\n", n.toUtf8().constData());
+        return 5;
+    }
     for (int i = 0; ile == 0 || i < ile; ++i) {
-        if (!r.zapisz(Odp(QStringLiteral("w%1.jpg").arg(i), i % 3 != 0, 1, dziecko)))
+        if (!r.zapisz(Odp(QStringLiteral("w%1.jpg").arg(i), i % 3 != 0, 1, dziecko)) ||
+            !r.zaczekaj(60000))
             return 4;
         std::printf("%d\n", i + 1);
         std::fflush(stdout);
     }
+    // Nothing went wrong on the way either.
+    if (const QString n = r.notatka(); !n.isEmpty()) {
+        std::fprintf(stderr, "%s\n", n.toUtf8().constData());
+        return 6;
+    }
     return 0;
+}
+
+// The helper process of a disk that fills: every file this process writes
+// may grow no further than the limit (the signal of a file too big is
+// ignored, so that the write fails instead). "nowy": no room from the start,
+// the record's file not made yet. "w-trakcie": 20 answers written, then no
+// file may grow, then 30 more. Then the limit goes, and every answer must
+// reach the file. Says what it saw on the way, one thing a line.
+int PelnyDysk(const QString& plik, const QString& tryb) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto limit = [](rlim_t ile) {
+        rlimit l{};
+        getrlimit(RLIMIT_FSIZE, &l);
+        l.rlim_cur = ile;
+        return setrlimit(RLIMIT_FSIZE, &l) == 0;
+    };
+    const auto wypisz = [](const QString& tekst) {
+        std::printf("%s\n", tekst.toUtf8().constData());
+        std::fflush(stdout);
+    };
+    const bool nowy = tryb == QStringLiteral("nowy");
+    if (nowy && !limit(0))
+        return 6;
+    Rekord r(plik);
+    int i = 0;
+    if (!nowy) {
+        for (; i < 20; ++i)
+            r.zapisz(Odp(QStringLiteral("w%1.jpg").arg(i), true, 1));
+        if (!r.zaczekaj(20000))
+            return 7;
+        const qint64 najwiekszy = std::max(QFileInfo(plik).size(), QFileInfo(plik + "-wal").size());
+        if (!limit(rlim_t(najwiekszy)))
+            return 6;
+    }
+    wypisz(QStringLiteral("plik %1").arg(QFileInfo::exists(plik) ? "jest" : "nie ma"));
+    for (const int koniec = i + 30; i < koniec; ++i)
+        r.zapisz(Odp(QStringLiteral("w%1.jpg").arg(i), true, 1));
+    // The record's thread meets the limit; the answers wait.
+    for (int proba = 0; proba < 100 && r.powodNiezapisywania().isEmpty(); ++proba)
+        QThread::msleep(50);
+    wypisz(QStringLiteral("czeka %1").arg(r.zaczekaj(0) ? 0 : r.zalegle()));
+    wypisz(QStringLiteral("pudelko %1")
+               .arg(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek,
+                              QStringLiteral("w%1.jpg").arg(i - 1))));
+    wypisz(QStringLiteral("notatka %1").arg(r.notatka()));
+    wypisz(QStringLiteral("znowu %1").arg(r.notatka()));
+    wypisz(QStringLiteral("plik %1").arg(QFileInfo::exists(plik) ? "jest" : "nie ma"));
+    if (!limit(RLIM_INFINITY))
+        return 6;
+    wypisz(QStringLiteral("zapisane %1").arg(r.zaczekaj(30000) ? "tak" : "nie"));
+    return 0;
+}
+
+// The helper process that holds the write lock of a record, from its first
+// line of output until a line comes on its input.
+int TrzymajZapis(const QString& plik) {
+    int kod = 0;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "trzyma");
+        b.setDatabaseName(plik);
+        QSqlQuery q(b);
+        if (!b.open() || !q.exec("BEGIN IMMEDIATE") ||
+            !q.exec("INSERT INTO ustawienia (klucz, wartosc) VALUES ('inny program', '1')"))
+            kod = 8;
+        std::printf("trzyma\n");
+        std::fflush(stdout);
+        char wiersz[8];
+        if (!std::fgets(wiersz, sizeof wiersz, stdin))
+            kod = 9;
+        q.exec("COMMIT");
+        b.close();
+    }
+    QSqlDatabase::removeDatabase("trzyma");
+    return kod;
+}
+
+// Reads a record file without the record: the answers' words in their order.
+QStringList WyrazyWPliku(const QString& plik, const QString& dziecko = QStringLiteral("Ala")) {
+    QStringList wynik;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "z boku");
+        b.setDatabaseName(plik);
+        b.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery q(b);
+        if (b.open() && q.exec(QString("SELECT wyraz FROM odpowiedzi WHERE dziecko = '%1' ORDER BY "
+                                       "id")
+                                   .arg(dziecko)))
+            while (q.next())
+                wynik << q.value(0).toString();
+        b.close();
+    }
+    QSqlDatabase::removeDatabase("z boku");
+    return wynik;
+}
+
+QStringList Kolejne(int od, int ile) {
+    QStringList wynik;
+    for (int i = od; i < od + ile; ++i)
+        wynik << QStringLiteral("w%1.jpg").arg(i);
+    return wynik;
+}
+
+bool Sql(const QString& plik, const QStringList& polecenia) {
+    bool ok = true;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "sql");
+        b.setDatabaseName(plik);
+        ok = b.open();
+        QSqlQuery q(b);
+        for (const QString& p : polecenia)
+            ok = ok && q.exec(p);
+        b.close();
+    }
+    QSqlDatabase::removeDatabase("sql");
+    return ok;
 }
 
 QByteArray Bajty(const QString& plik) {
@@ -74,14 +204,26 @@ private slots:
     void writtenAndReadBack();
     void hardestFirstAndDays();
     void clearOneChild();
+    void oddWritesNeverHoldUpTheRest();
     void csvQuotesFields();
+    void csvNeutralisesFormulas_data();
+    void csvNeutralisesFormulas();
     void survivesKill();
     void twoProgramsWriteAtOnce();
     void unwritableFolder_data();
     void unwritableFolder();
-    void damagedFileKeptAside_data();
-    void damagedFileKeptAside();
+    void notADatabaseKeptAside();
+    void damagedFileCheckedAndCarried_data();
+    void damagedFileCheckedAndCarried();
     void newerSchemaLeftAlone();
+    void twoProgramsOpenANewFileAtOnce();
+    void fullDiskKeepsAnswers_data();
+    void fullDiskKeepsAnswers();
+    void fullTmpfsKeepsAnswers();
+    void lockHeldByAnotherProgram();
+    void readFailureToldApart();
+    void oldVersionOpened();
+    void namesComparedAsTheBanksAre();
 
 private:
     QTemporaryDir m_dir;
@@ -478,6 +620,21 @@ void TestZagadki::clearOneChild() {
     QCOMPARE(r.dzieci(), (QStringList{"Ala", "Ola"}));
 }
 
+void TestZagadki::oddWritesNeverHoldUpTheRest() {
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("p.sqlite");
+    Rekord r(plik);
+    // An answer on no bank yet, and no last child: both are kept as empty
+    // texts, and the answers after them are written.
+    QVERIFY(r.zapisz(Odp("w0.jpg", true, 1, "Ala", Zagadka::KtoryObrazek, QString())));
+    r.ustawOstatnieDziecko(QString());
+    QVERIFY(r.zapisz(Odp("w1.jpg", true, 1)));
+    QVERIFY(r.zaczekaj(20000));
+    QCOMPARE(WyrazyWPliku(plik), (QStringList{"w0.jpg", "w1.jpg"}));
+    QCOMPARE(r.odpowiedzi("Ala", "").size(), 2);
+    QCOMPARE(r.ostatnieDziecko(), QString(""));
+}
+
 void TestZagadki::csvQuotesFields() {
     Odpowiedz o =
         Odp("ko-tek.jpg", true, 1, "Ala \"Mała\", 5 lat", Zagadka::KtoryWyraz, "/banki/żółw");
@@ -490,6 +647,41 @@ void TestZagadki::csvQuotesFields() {
              QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy\r\n"
                      "\"Ala \"\"Mała\"\", 5 lat\",/banki/żółw,ktory-wyraz,ko-tek.jpg,1,1,950,"
                      "2026-01-02 03:04:05\r\n"));
+}
+
+void TestZagadki::csvNeutralisesFormulas_data() {
+    QTest::addColumn<QString>("dziecko");
+    QTest::addColumn<QString>("wyraz");
+    QTest::addColumn<QString>("wiersz");
+    QTest::newRow("=") << "=HYPERLINK(\"http://zly.example\",\"Ala\")"
+                       << "kot.jpg"
+                       << "\"'=HYPERLINK(\"\"http://zly.example\"\",\"\"Ala\"\")\",/b,"
+                          "ktory-obrazek,kot.jpg";
+    QTest::newRow("+") << "+48 Ola"
+                       << "kot.jpg"
+                       << "\"'+48 Ola\",/b,ktory-obrazek,kot.jpg";
+    QTest::newRow("-") << "Ola"
+                       << "-1+2.jpg"
+                       << "Ola,/b,ktory-obrazek,\"'-1+2.jpg\"";
+    QTest::newRow("@") << "@SUMA(A1)"
+                       << "kot.jpg"
+                       << "\"'@SUMA(A1)\",/b,ktory-obrazek,kot.jpg";
+    QTest::newRow("inside a field it stays") << "Ola=Ala"
+                                             << "a-b.jpg"
+                                             << "Ola=Ala,/b,ktory-obrazek,a-b.jpg";
+}
+
+void TestZagadki::csvNeutralisesFormulas() {
+    QFETCH(QString, dziecko);
+    QFETCH(QString, wyraz);
+    QFETCH(QString, wiersz);
+    Odpowiedz o = Odp(wyraz, true, 1, dziecko, Zagadka::KtoryObrazek, "/b", 700);
+    o.kiedy = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    QVERIFY(ZapiszCsv(b, {o}));
+    QCOMPARE(QString::fromUtf8(b.data()).split("\r\n").value(1),
+             wiersz + ",1,1,700,2026-01-02 03:04:05");
 }
 
 void TestZagadki::survivesKill() {
@@ -591,32 +783,11 @@ void TestZagadki::unwritableFolder() {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void TestZagadki::damagedFileKeptAside_data() {
-    QTest::addColumn<bool>("naglowek");
-    QTest::newRow("not a database") << false;
-    QTest::newRow("pages overwritten") << true;
-}
-
-void TestZagadki::damagedFileKeptAside() {
-    QFETCH(bool, naglowek);
+void TestZagadki::notADatabaseKeptAside() {
     QTemporaryDir dir;
     const QString plik = dir.filePath("postepy.sqlite");
-    QByteArray zepsute;
-    if (naglowek) {
-        {
-            Rekord r(plik);
-            for (int i = 0; i < 300; ++i)
-                QVERIFY(r.zapisz(Odp(QString("w%1.jpg").arg(i), true, 1)));
-        }
-        // Closing the last connection folds the journal into the file.
-        QVERIFY(!QFileInfo::exists(plik + "-wal"));
-        zepsute = Bajty(plik);
-        QVERIFY(zepsute.size() > 8 * 4096);
-        for (qsizetype i = 4096; i < zepsute.size(); i += 7)
-            zepsute[i] = char(0xA5 ^ i);
-    } else {
-        zepsute = QByteArray("To nie jest baza danych, tylko zwykły tekst.\n").repeated(200);
-    }
+    const QByteArray zepsute =
+        QByteArray("To nie jest baza danych, tylko zwykły tekst.\n").repeated(200);
     {
         QFile f(plik);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -624,21 +795,325 @@ void TestZagadki::damagedFileKeptAside() {
     }
     {
         Rekord r(plik);
-        QVERIFY(!r.zapisuje());
+        QVERIFY(r.zapisuje());
         const QString notatka = r.notatka();
         QVERIFY2(notatka.contains("uszkodzony"), qPrintable(notatka));
         QVERIFY(r.notatka().isEmpty());
         QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
-        QCOMPARE(r.odpowiedzi().size(), 1);
+        QVERIFY(r.zaczekaj(20000));
     }
-    // The damaged file lies aside as it was; the next start begins a new record.
+    // The damaged file lies aside as it was; a new record took its place.
     const QStringList obok = QDir(dir.path()).entryList({"postepy.sqlite.uszkodzony-*"});
-    QCOMPARE(obok.size(), 1);
+    QCOMPARE(obok, QStringList{obok.value(0)});
+    QVERIFY(QRegularExpression("-[0-9]{8}-[0-9]{6}$").match(obok[0]).hasMatch());
     QCOMPARE(Bajty(dir.filePath(obok[0])), zepsute);
-    QVERIFY(!QFileInfo::exists(plik));
-    Rekord nowy(plik);
-    QVERIFY(nowy.zapisuje());
-    QVERIFY(nowy.odpowiedzi().isEmpty());
+    QCOMPARE(WyrazyWPliku(plik), QStringList{"kot.jpg"});
+}
+
+void TestZagadki::damagedFileCheckedAndCarried_data() {
+    QTest::addColumn<QString>("jak");
+    QTest::newRow("a byte of an index flipped, a journal left behind") << "wal";
+    QTest::newRow("a byte of an index flipped, last checked long ago") << "dawno";
+    QTest::newRow("cut by one byte, checked today") << "uciety";
+}
+
+void TestZagadki::damagedFileCheckedAndCarried() {
+    QFETCH(QString, jak);
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("postepy.sqlite");
+    {
+        Rekord r(plik);
+        r.dodajDziecko("Ola");
+        r.ustawOstatnieDziecko("Ola");
+        for (int i = 0; i < 300; ++i)
+            r.zapisz(Odp(QString("w%1.jpg").arg(i), i % 4 != 0, 1));
+        QVERIFY(r.zaczekaj(20000));
+        QCOMPARE(r.dzieci(), (QStringList{"Ala", "Ola"}));
+    }
+    // Closed as it should be: no journal left for the next start to take for an unclean end.
+    QVERIFY(!QFileInfo::exists(plik + "-wal"));
+    const QString kiedy =
+        jak == "dawno" ? QString("2000-01-01") : QDate::currentDate().toString("yyyy-MM-dd");
+    QVERIFY(
+        Sql(plik, {"INSERT OR REPLACE INTO ustawienia VALUES ('sprawdzono', '" + kiedy + "')"}));
+    // Where the index of the days lies in the file.
+    qint64 strona = 0, korzen = 0;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "strony");
+        b.setDatabaseName(plik);
+        QVERIFY(b.open());
+        QSqlQuery q(b);
+        QVERIFY(q.exec("PRAGMA page_size") && q.next());
+        strona = q.value(0).toLongLong();
+        QVERIFY(q.exec("SELECT rootpage FROM sqlite_master WHERE name = 'odpowiedzi_dni'") &&
+                q.next());
+        korzen = q.value(0).toLongLong();
+        q.finish();
+        b.close();
+    }
+    QSqlDatabase::removeDatabase("strony");
+    QByteArray zepsute = Bajty(plik);
+    QVERIFY(korzen > 1 && korzen * strona <= zepsute.size());
+    if (jak == "uciety") {
+        zepsute.chop(1);
+    } else {
+        // A byte of a key in the index's first page: the file opens, and
+        // only the whole check finds the index no longer matches the rows.
+        const qint64 bajt = korzen * strona - 40;
+        zepsute[bajt] = char(zepsute[bajt] ^ 0x01);
+    }
+    {
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(zepsute);
+    }
+    if (jak == "wal") {
+        QFile f(plik + "-wal");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    {
+        Rekord r(plik);
+        QVERIFY(r.zapisuje());
+        // Answered while the check may still run: kept, and after the carried ones.
+        QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+        QVERIFY(r.zaczekaj(30000));
+        const QString notatka = r.notatka();
+        QVERIFY2(notatka.contains("uszkodzony") && notatka.contains("przeniesiono"),
+                 qPrintable(notatka));
+        QCOMPARE(r.ostatnieDziecko(), QString("Ola"));
+        QCOMPARE(r.dzieci(), (QStringList{"Ala", "Ola"}));
+        QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "w1.jpg"), 2);
+        QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "w4.jpg"), 1);
+    }
+    const QStringList obok = QDir(dir.path()).entryList({"postepy.sqlite.uszkodzony-*"});
+    QCOMPARE(obok.filter(QRegularExpression("[0-9]$")).size(), 1);
+    QCOMPARE(Bajty(dir.filePath(obok.filter(QRegularExpression("[0-9]$"))[0])), zepsute);
+    // Every answer was still readable: all of them, in their order, then the new one.
+    QCOMPARE(WyrazyWPliku(plik), Kolejne(0, 300) << "kot.jpg");
+    QVERIFY(Sql(plik, {"PRAGMA integrity_check"}));
+}
+
+void TestZagadki::twoProgramsOpenANewFileAtOnce() {
+    // Each time a new file: both programs keep every answer in it.
+    for (int runda = 0; runda < 40; ++runda) {
+        const QString plik = m_dir.filePath(QString("nowy%1/postepy.sqlite").arg(runda));
+        QProcess a, b;
+        a.start(QCoreApplication::applicationFilePath(), {"--pisz", plik, "5", "Ala"});
+        b.start(QCoreApplication::applicationFilePath(), {"--pisz", plik, "5", "Ola"});
+        QVERIFY(a.waitForFinished(60000));
+        QVERIFY(b.waitForFinished(60000));
+        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
+        QCOMPARE(WyrazyWPliku(plik, "Ala"), Kolejne(0, 5));
+        QCOMPARE(WyrazyWPliku(plik, "Ola"), Kolejne(0, 5));
+    }
+}
+
+void TestZagadki::fullDiskKeepsAnswers_data() {
+    QTest::addColumn<QString>("tryb");
+    QTest::addColumn<int>("pierwsze");
+    QTest::newRow("no room for a new file") << "nowy" << 0;
+    QTest::newRow("the disk fills in the middle") << "w-trakcie" << 20;
+}
+
+void TestZagadki::fullDiskKeepsAnswers() {
+    QFETCH(QString, tryb);
+    QFETCH(int, pierwsze);
+    const QString plik = m_dir.filePath("pelny-" + tryb + "/postepy.sqlite");
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {"--pelny", plik, tryb});
+    QVERIFY(p.waitForFinished(90000));
+    QCOMPARE(p.exitCode(), 0);
+    const QStringList wiersze = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n');
+    const QString plikJest = pierwsze == 0 ? "plik nie ma" : "plik jest";
+    QCOMPARE(wiersze.value(0), plikJest);
+    QCOMPARE(wiersze.value(1), QString("czeka 30"));
+    QCOMPARE(wiersze.value(2), QString("pudelko 2"));
+    QVERIFY2(wiersze.value(3).contains("brak miejsca na dysku"), qPrintable(wiersze.value(3)));
+    QCOMPARE(wiersze.value(4), QString("znowu "));
+    // No empty file is left while there is no room.
+    QCOMPARE(wiersze.value(5), plikJest);
+    QCOMPARE(wiersze.value(6), QString("zapisane tak"));
+    QCOMPARE(WyrazyWPliku(plik), Kolejne(0, pierwsze + 30));
+}
+
+void TestZagadki::fullTmpfsKeepsAnswers() {
+    if (::geteuid() != 0)
+        QSKIP("a small disk of its own is made only by root");
+    QTemporaryDir dir;
+    const QByteArray punkt = dir.path().toLocal8Bit();
+    if (::mount("tmpfs", punkt.constData(), "tmpfs", 0, "size=300k") != 0)
+        QSKIP("no tmpfs can be mounted here");
+    const auto odmontuj = qScopeGuard([&] { ::umount2(punkt.constData(), MNT_DETACH); });
+    const QString plik = dir.filePath("postepy.sqlite");
+    int i = 0;
+    {
+        Rekord r(plik);
+        QVERIFY(r.zapisuje());
+        // Answers until the disk is full and they wait in memory.
+        for (; i < 2000 && r.powodNiezapisywania().isEmpty(); ++i) {
+            r.zapisz(Odp(QString("w%1.jpg").arg(i), true, 1));
+            r.zaczekaj(2000);
+        }
+        QVERIFY2(i < 2000, "the disk never filled");
+        QVERIFY(r.powodNiezapisywania().contains("brak miejsca na dysku"));
+        for (int k = 0; k < 10; ++k, ++i)
+            r.zapisz(Odp(QString("w%1.jpg").arg(i), true, 1));
+        QVERIFY(!r.zaczekaj(500));
+        QCOMPARE(r.odpowiedzi().size(), i);
+        // Room again: every answer reaches the file, and the note goes.
+        QCOMPARE(::mount("tmpfs", punkt.constData(), "tmpfs", MS_REMOUNT, "size=64m"), 0);
+        QVERIFY(r.zaczekaj(30000));
+        QVERIFY(r.powodNiezapisywania().isEmpty());
+    }
+    QCOMPARE(WyrazyWPliku(plik), Kolejne(0, i));
+}
+
+void TestZagadki::lockHeldByAnotherProgram() {
+    const QString plik = m_dir.filePath("trzymany/postepy.sqlite");
+    Rekord r(plik);
+    QVERIFY(r.zapisz(Odp("w0.jpg", true, 1)));
+    QVERIFY(r.zaczekaj(20000));
+    QProcess inny;
+    inny.start(QCoreApplication::applicationFilePath(), {"--trzymaj", plik});
+    QVERIFY(inny.waitForReadyRead(20000));
+    QCOMPARE(inny.readAllStandardOutput(), QByteArray("trzyma\n"));
+    // Every answer is taken at once and counts, though none can be written.
+    for (int i = 1; i <= 12; ++i)
+        QVERIFY(r.zapisz(Odp(QString("w%1.jpg").arg(i % 4), i % 4 != 3, 1)));
+    QCOMPARE(r.zalegle(), 12);
+    QCOMPARE(r.pudelka("Ala", "/banki/a", Zagadka::KtoryObrazek),
+             (QHash<QString, int>{{"w0.jpg", 5}, {"w1.jpg", 4}, {"w2.jpg", 4}, {"w3.jpg", 1}}));
+    QCOMPARE(r.odpowiedzi("Ala").size(), 13);
+    QVERIFY(!r.zaczekaj(300));
+    QCOMPARE(inny.state(), QProcess::Running);
+    QCOMPARE(WyrazyWPliku(plik), QStringList{"w0.jpg"});
+    // The lock goes: the answers arrive in their order.
+    inny.write("\n");
+    QVERIFY(inny.waitForFinished(20000));
+    QCOMPARE(inny.exitCode(), 0);
+    QVERIFY(r.zaczekaj(30000));
+    QStringList porzadek{"w0.jpg"};
+    for (int i = 1; i <= 12; ++i)
+        porzadek << QString("w%1.jpg").arg(i % 4);
+    QCOMPARE(WyrazyWPliku(plik), porzadek);
+    QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "w0.jpg"), 5);
+}
+
+void TestZagadki::readFailureToldApart() {
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("postepy.sqlite");
+    Rekord r(plik);
+    bool ok = false;
+    // No data yet is no error.
+    QVERIFY(r.dzieci(&ok).isEmpty());
+    QVERIFY(ok);
+    QVERIFY(r.wynikiWyrazow("Ala", "/banki/a", &ok).isEmpty());
+    QVERIFY(ok);
+    QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
+    QVERIFY(r.zaczekaj(20000));
+    // Another program takes the tables away.
+    QVERIFY(Sql(plik, {"DROP TABLE wyniki_wyrazow", "DROP TABLE odpowiedzi", "DROP TABLE dzieci",
+                       "DROP TABLE pudelka", "DROP TABLE ustawienia"}));
+    ok = true;
+    r.dzieci(&ok);
+    QVERIFY(!ok);
+    ok = true;
+    r.wynikiWyrazow("Ala", "/banki/a", &ok);
+    QVERIFY(!ok);
+    ok = true;
+    r.dni("Ala", "/banki/a", 30, {}, &ok);
+    QVERIFY(!ok);
+    ok = true;
+    r.odpowiedzi("Ala", {}, &ok);
+    QVERIFY(!ok);
+    ok = true;
+    r.pudelka("Ala", "/banki/a", Zagadka::KtoryObrazek, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(r.bladOdczytu(), "Nie można odczytać wyników zagadek z pliku " + plik + ".");
+}
+
+void TestZagadki::oldVersionOpened() {
+    // A record as the first version of the program wrote it, its schema
+    // written out here.
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("postepy.sqlite");
+    QVERIFY(Sql(
+        plik,
+        {
+            "PRAGMA journal_mode=WAL",
+            "CREATE TABLE dzieci (imie TEXT PRIMARY KEY NOT NULL, dodano TEXT NOT NULL)",
+            "CREATE TABLE ustawienia (klucz TEXT PRIMARY KEY NOT NULL, wartosc TEXT NOT NULL)",
+            "CREATE TABLE odpowiedzi (id INTEGER PRIMARY KEY, dziecko TEXT NOT NULL, bank TEXT NOT "
+            "NULL, zagadka TEXT NOT NULL, wyraz TEXT NOT NULL, dobrze INTEGER NOT NULL, proba "
+            "INTEGER "
+            "NOT NULL, czas_ms INTEGER NOT NULL, kiedy TEXT NOT NULL)",
+            "CREATE INDEX odpowiedzi_banki ON odpowiedzi (dziecko, bank)",
+            "CREATE INDEX odpowiedzi_dni ON odpowiedzi (dziecko, kiedy, bank, proba, dobrze)",
+            "CREATE TABLE pudelka (dziecko TEXT NOT NULL, bank TEXT NOT NULL, wyraz TEXT NOT NULL, "
+            "zagadka TEXT NOT NULL, pudelko INTEGER NOT NULL, PRIMARY KEY (dziecko, bank, wyraz, "
+            "zagadka)) WITHOUT ROWID",
+            "CREATE TABLE wyniki_wyrazow (dziecko TEXT NOT NULL, bank TEXT NOT NULL, wyraz TEXT "
+            "NOT "
+            "NULL, proby INTEGER NOT NULL, zadania INTEGER NOT NULL, dobrze_za_pierwszym INTEGER "
+            "NOT "
+            "NULL, ostatnio TEXT NOT NULL, pudelko INTEGER NOT NULL, PRIMARY KEY (dziecko, bank, "
+            "wyraz)) WITHOUT ROWID",
+            "INSERT INTO dzieci VALUES ('Ala', '2026-01-05T10:00:00.000')",
+            "INSERT INTO ustawienia VALUES ('ostatnie_dziecko', 'Ala')",
+            "INSERT INTO odpowiedzi VALUES (1, 'Ala', '/banki/a', 'uloz-wyraz', 'ko-tek.jpg', 1, "
+            "1, "
+            "2100, '2026-01-05T10:00:03.250')",
+            "INSERT INTO pudelka VALUES ('Ala', '/banki/a', 'ko-tek.jpg', 'uloz-wyraz', 2)",
+            "INSERT INTO wyniki_wyrazow VALUES ('Ala', '/banki/a', 'ko-tek.jpg', 1, 1, 1, "
+            "'2026-01-05T10:00:03.250', 2)",
+            "PRAGMA user_version=1",
+        }));
+    {
+        Rekord r(plik);
+        QVERIFY(r.zapisuje());
+        QVERIFY(r.notatka().isEmpty());
+        QCOMPARE(r.dzieci(), QStringList{"Ala"});
+        QCOMPARE(r.ostatnieDziecko(), QString("Ala"));
+        QCOMPARE(r.odpowiedzi().value(0).czasMs, 2100);
+        QVERIFY(r.zapisz(Odp("ko-tek.jpg", true, 1, "Ala", Zagadka::UlozWyraz)));
+        QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::UlozWyraz, "ko-tek.jpg"), 3);
+        QCOMPARE(r.wynikiWyrazow("Ala", "/banki/a").value(0).proby, 2);
+        QVERIFY(r.zaczekaj(20000));
+    }
+    QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "wersja");
+    {
+        b.setDatabaseName(plik);
+        QVERIFY(b.open());
+        QSqlQuery q(b);
+        QVERIFY(q.exec("PRAGMA user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec("SELECT pudelko, proby FROM wyniki_wyrazow") && q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        QCOMPARE(q.value(1).toInt(), 2);
+    }
+    b.close();
+    b = QSqlDatabase();
+    QSqlDatabase::removeDatabase("wersja");
+}
+
+void TestZagadki::namesComparedAsTheBanksAre() {
+    QTemporaryDir dir;
+    Rekord r(dir.filePath("p.sqlite"));
+    const QString zlozone = QString::fromUtf8("Zo\u015b");    // ś as one letter
+    const QString rozlozone = QString::fromUtf8("Zos\u0301"); // s and the accent
+    QVERIFY(zlozone != rozlozone);
+    QVERIFY(r.dodajDziecko(zlozone));
+    QVERIFY(r.dodajDziecko(rozlozone));
+    QVERIFY(r.zapisz(Odp("kot.jpg", true, 1, rozlozone)));
+    QVERIFY(r.zapisz(Odp("kot.jpg", true, 1, zlozone)));
+    for (const bool zapisane : {false, true}) {
+        if (zapisane)
+            QVERIFY(r.zaczekaj(20000));
+        QCOMPARE(r.dzieci(), QStringList{zlozone});
+        QCOMPARE(r.odpowiedzi(rozlozone).size(), 2);
+        QCOMPARE(r.pudelko(zlozone, "/banki/a", Zagadka::KtoryObrazek, "kot.jpg"), 3);
+    }
 }
 
 void TestZagadki::newerSchemaLeftAlone() {
@@ -668,6 +1143,14 @@ void TestZagadki::newerSchemaLeftAlone() {
 
 int main(int argc, char** argv) {
     // Run as the helper process of the record tests.
+    if (argc == 4 && qstrcmp(argv[1], "--pelny") == 0) {
+        QCoreApplication app(argc, argv);
+        return PelnyDysk(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--trzymaj") == 0) {
+        QCoreApplication app(argc, argv);
+        return TrzymajZapis(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 5 && qstrcmp(argv[1], "--pisz") == 0) {
         QCoreApplication app(argc, argv);
         return PiszRekord(QString::fromLocal8Bit(argv[2]), atoi(argv[3]),

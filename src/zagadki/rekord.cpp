@@ -2,78 +2,109 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "zagadki/rekord.h"
 
+#include "bankwyrazow.h"
 #include "wyrazy.h"
 #include "zagadki/wybor.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QThread>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zagadki {
 
 namespace {
 
-// The schema's version, kept in the file's PRAGMA user_version.
-constexpr int WersjaSchematu = 1;
+// One step of the schema: from the version before it to the next, run in
+// a transaction of its own. A new version is one more function here.
+using KrokSchematu = bool (*)(QSqlQuery& q);
 
-const char* const Schemat[] = {
-    "CREATE TABLE IF NOT EXISTS dzieci ("
-    " imie TEXT PRIMARY KEY NOT NULL,"
-    " dodano TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS ustawienia ("
-    " klucz TEXT PRIMARY KEY NOT NULL,"
-    " wartosc TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS odpowiedzi ("
-    " id INTEGER PRIMARY KEY,"
-    " dziecko TEXT NOT NULL,"
-    " bank TEXT NOT NULL,"
-    " zagadka TEXT NOT NULL,"
-    " wyraz TEXT NOT NULL,"
-    " dobrze INTEGER NOT NULL,"
-    " proba INTEGER NOT NULL,"
-    " czas_ms INTEGER NOT NULL,"
-    " kiedy TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS odpowiedzi_banki ON odpowiedzi (dziecko, bank)",
-    // The parent's view reads a child's days from this index alone, without
-    // visiting the rows.
-    "CREATE INDEX IF NOT EXISTS odpowiedzi_dni ON odpowiedzi (dziecko, kiedy, bank, proba, "
-    "dobrze)",
-    "CREATE TABLE IF NOT EXISTS pudelka ("
-    " dziecko TEXT NOT NULL,"
-    " bank TEXT NOT NULL,"
-    " wyraz TEXT NOT NULL,"
-    " zagadka TEXT NOT NULL,"
-    " pudelko INTEGER NOT NULL,"
-    " PRIMARY KEY (dziecko, bank, wyraz, zagadka)) WITHOUT ROWID",
-    // Each word's sums over odpowiedzi, kept with every answer, so that the
-    // parent's view reads one row a word instead of every answer.
-    "CREATE TABLE IF NOT EXISTS wyniki_wyrazow ("
-    " dziecko TEXT NOT NULL,"
-    " bank TEXT NOT NULL,"
-    " wyraz TEXT NOT NULL,"
-    " proby INTEGER NOT NULL,"
-    " zadania INTEGER NOT NULL,"
-    " dobrze_za_pierwszym INTEGER NOT NULL,"
-    " ostatnio TEXT NOT NULL,"
-    " pudelko INTEGER NOT NULL,"
-    " PRIMARY KEY (dziecko, bank, wyraz)) WITHOUT ROWID",
-};
+// Version 1: the children, the settings, the answers, the boxes and each
+// word's sums.
+bool DoWersji1(QSqlQuery& q) {
+    const char* const polecenia[] = {
+        "CREATE TABLE IF NOT EXISTS dzieci ("
+        " imie TEXT PRIMARY KEY NOT NULL,"
+        " dodano TEXT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS ustawienia ("
+        " klucz TEXT PRIMARY KEY NOT NULL,"
+        " wartosc TEXT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS odpowiedzi ("
+        " id INTEGER PRIMARY KEY,"
+        " dziecko TEXT NOT NULL,"
+        " bank TEXT NOT NULL,"
+        " zagadka TEXT NOT NULL,"
+        " wyraz TEXT NOT NULL,"
+        " dobrze INTEGER NOT NULL,"
+        " proba INTEGER NOT NULL,"
+        " czas_ms INTEGER NOT NULL,"
+        " kiedy TEXT NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS odpowiedzi_banki ON odpowiedzi (dziecko, bank)",
+        // The parent's view reads a child's days from this index alone,
+        // without visiting the rows.
+        "CREATE INDEX IF NOT EXISTS odpowiedzi_dni ON odpowiedzi (dziecko, kiedy, bank, proba, "
+        "dobrze)",
+        "CREATE TABLE IF NOT EXISTS pudelka ("
+        " dziecko TEXT NOT NULL,"
+        " bank TEXT NOT NULL,"
+        " wyraz TEXT NOT NULL,"
+        " zagadka TEXT NOT NULL,"
+        " pudelko INTEGER NOT NULL,"
+        " PRIMARY KEY (dziecko, bank, wyraz, zagadka)) WITHOUT ROWID",
+        // Each word's sums over odpowiedzi, kept with every answer, so that
+        // the parent's view reads one row a word instead of every answer.
+        "CREATE TABLE IF NOT EXISTS wyniki_wyrazow ("
+        " dziecko TEXT NOT NULL,"
+        " bank TEXT NOT NULL,"
+        " wyraz TEXT NOT NULL,"
+        " proby INTEGER NOT NULL,"
+        " zadania INTEGER NOT NULL,"
+        " dobrze_za_pierwszym INTEGER NOT NULL,"
+        " ostatnio TEXT NOT NULL,"
+        " pudelko INTEGER NOT NULL,"
+        " PRIMARY KEY (dziecko, bank, wyraz)) WITHOUT ROWID",
+    };
+    for (const char* polecenie : polecenia)
+        if (!q.exec(QString::fromLatin1(polecenie)))
+            return false;
+    return true;
+}
+
+const KrokSchematu KrokiSchematu[] = {DoWersji1};
+
+// The schema's version, kept in the file's PRAGMA user_version.
+constexpr int WersjaSchematu = int(std::size(KrokiSchematu));
 
 // SQLite's result codes, as Qt gives them in nativeErrorCode().
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+constexpr int SqliteIoErr = 10;
 constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADb = 26;
 
 int Kod(const QSqlError& e) {
@@ -89,6 +120,13 @@ bool Zajety(const QSqlError& e) {
 bool Uszkodzony(const QSqlError& e) {
     const int k = Kod(e);
     return k == SqliteCorrupt || k == SqliteNotADb;
+}
+
+// No room for the file to grow: a full disk, or a write cut short by a
+// limit on the file's size.
+bool BrakMiejsca(const QSqlError& e) {
+    const int k = Kod(e);
+    return k == SqliteFull || k == SqliteIoErr;
 }
 
 // Dates are kept as local ISO text, so that they sort as text and a day is
@@ -110,61 +148,9 @@ QDateTime Czas(const QString& tekst) {
                      QTime(liczba(11, 2), liczba(14, 2), liczba(17, 2), liczba(20, 3)));
 }
 
-// A write between BEGIN IMMEDIATE and COMMIT: the write lock is taken at the
-// start, so two programs on one file queue up (for the busy timeout) rather
-// than fail halfway; whatever is not committed is rolled back.
-class Transakcja {
-public:
-    explicit Transakcja(QSqlDatabase baza)
-        : m_baza(baza) {
-        QSqlQuery q(m_baza);
-        m_otwarta = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        if (!m_otwarta)
-            m_blad = q.lastError();
-    }
-    ~Transakcja() {
-        if (m_otwarta)
-            QSqlQuery(m_baza).exec(QStringLiteral("ROLLBACK"));
-    }
-    Transakcja(const Transakcja&) = delete;
-    Transakcja& operator=(const Transakcja&) = delete;
-
-    bool otwarta() const { return m_otwarta; }
-    const QSqlError& blad() const { return m_blad; }
-
-    bool zatwierdz() {
-        QSqlQuery q(m_baza);
-        if (!q.exec(QStringLiteral("COMMIT"))) {
-            m_blad = q.lastError();
-            return false;
-        }
-        m_otwarta = false;
-        return true;
-    }
-
-private:
-    QSqlDatabase m_baza;
-    bool m_otwarta = false;
-    QSqlError m_blad;
-};
-
-// Runs a write in a transaction, again when another program held the file
-// past the busy timeout. The work returns false with its error on failure.
-template <typename Praca> bool ZapiszWTransakcji(QSqlDatabase baza, Praca praca) {
-    for (int proba = 0; proba < 5; ++proba) {
-        QSqlError blad;
-        {
-            Transakcja t(baza);
-            if (t.otwarta() && praca(blad) && t.zatwierdz())
-                return true;
-            if (blad.type() == QSqlError::NoError)
-                blad = t.blad();
-        }
-        if (!Zajety(blad))
-            return false;
-        QThread::msleep(50);
-    }
-    return false;
+QString Polaczenie() {
+    static std::atomic<int> licznik{0};
+    return QStringLiteral("mirovalplus-rekord-%1").arg(++licznik);
 }
 
 bool Wykonaj(QSqlQuery& q, QSqlError& blad) {
@@ -174,25 +160,791 @@ bool Wykonaj(QSqlQuery& q, QSqlError& blad) {
     return false;
 }
 
-QString Polaczenie() {
-    static std::atomic<int> licznik{0};
-    return QStringLiteral("mirovalplus-rekord-%1").arg(++licznik);
+bool Wykonaj(QSqlQuery& q, const QString& polecenie, QSqlError& blad) {
+    if (q.exec(polecenie))
+        return true;
+    blad = q.lastError();
+    return false;
+}
+
+void Zamknij(const QString& polaczenie) {
+    {
+        QSqlDatabase b = QSqlDatabase::database(polaczenie, false);
+        if (b.isOpen())
+            b.close();
+    }
+    QSqlDatabase::removeDatabase(polaczenie);
+}
+
+const QString KoniecSesji =
+    QStringLiteral(" Zagadki działają, ale wyniki tej sesji znikną po zamknięciu programu.");
+
+// One write waiting for the record's thread, in the order it was handed in.
+struct Zapis {
+    enum class Rodzaj { Odpowiedz, Dziecko, Ostatnie, Wyczysc };
+    Rodzaj rodzaj = Rodzaj::Odpowiedz;
+    Odpowiedz o; // the answer; for the others the child's name in o.dziecko, the time in o.kiedy
+};
+
+// Stores one answer and moves the word's box, inside the caller's transaction.
+bool WpiszOdpowiedz(QSqlQuery& q, const Odpowiedz& o, QSqlError& blad) {
+    const QString kiedy = Tekst(o.kiedy);
+    const QString zagadka = KluczZagadki(o.zagadka);
+    q.prepare(QStringLiteral("INSERT INTO odpowiedzi (dziecko, bank, zagadka, wyraz, dobrze, "
+                             "proba, czas_ms, kiedy) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(o.dziecko);
+    q.addBindValue(o.bank);
+    q.addBindValue(zagadka);
+    q.addBindValue(o.wyraz);
+    q.addBindValue(o.dobrze ? 1 : 0);
+    q.addBindValue(o.proba);
+    q.addBindValue(o.czasMs);
+    q.addBindValue(kiedy);
+    if (!Wykonaj(q, blad))
+        return false;
+
+    int pudelko = 1;
+    q.prepare(QStringLiteral("SELECT pudelko FROM pudelka WHERE dziecko = ? AND bank = ? AND "
+                             "zagadka = ? AND wyraz = ?"));
+    q.addBindValue(o.dziecko);
+    q.addBindValue(o.bank);
+    q.addBindValue(zagadka);
+    q.addBindValue(o.wyraz);
+    if (!Wykonaj(q, blad))
+        return false;
+    if (q.next())
+        pudelko = q.value(0).toInt();
+    q.finish();
+
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO pudelka (dziecko, bank, zagadka, wyraz, "
+                             "pudelko) VALUES (?, ?, ?, ?, ?)"));
+    q.addBindValue(o.dziecko);
+    q.addBindValue(o.bank);
+    q.addBindValue(zagadka);
+    q.addBindValue(o.wyraz);
+    q.addBindValue(NastepnePudelko(pudelko, o.dobrze, o.proba));
+    if (!Wykonaj(q, blad))
+        return false;
+
+    const bool pierwsza = o.proba == 1;
+    q.prepare(QStringLiteral(
+        "INSERT INTO wyniki_wyrazow (dziecko, bank, wyraz, proby, zadania, "
+        "dobrze_za_pierwszym, ostatnio, pudelko) VALUES (?, ?, ?, 1, ?, ?, ?, "
+        "(SELECT MIN(pudelko) FROM pudelka WHERE dziecko = ? AND bank = ? AND wyraz = ?)) "
+        "ON CONFLICT (dziecko, bank, wyraz) DO UPDATE SET proby = proby + 1, "
+        "zadania = zadania + excluded.zadania, "
+        "dobrze_za_pierwszym = dobrze_za_pierwszym + excluded.dobrze_za_pierwszym, "
+        "ostatnio = max(ostatnio, excluded.ostatnio), pudelko = excluded.pudelko"));
+    q.addBindValue(o.dziecko);
+    q.addBindValue(o.bank);
+    q.addBindValue(o.wyraz);
+    q.addBindValue(pierwsza ? 1 : 0);
+    q.addBindValue(pierwsza && o.dobrze ? 1 : 0);
+    q.addBindValue(kiedy);
+    q.addBindValue(o.dziecko);
+    q.addBindValue(o.bank);
+    q.addBindValue(o.wyraz);
+    if (!Wykonaj(q, blad))
+        return false;
+
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO dzieci (imie, dodano) VALUES (?, ?)"));
+    q.addBindValue(o.dziecko);
+    q.addBindValue(kiedy);
+    return Wykonaj(q, blad);
+}
+
+bool Wpisz(QSqlQuery& q, const Zapis& z, QSqlError& blad) {
+    switch (z.rodzaj) {
+    case Zapis::Rodzaj::Odpowiedz:
+        return WpiszOdpowiedz(q, z.o, blad);
+    case Zapis::Rodzaj::Dziecko:
+        q.prepare(QStringLiteral("INSERT OR IGNORE INTO dzieci (imie, dodano) VALUES (?, ?)"));
+        q.addBindValue(z.o.dziecko);
+        q.addBindValue(Tekst(z.o.kiedy));
+        return Wykonaj(q, blad);
+    case Zapis::Rodzaj::Ostatnie:
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO ustawienia (klucz, wartosc) VALUES "
+                                 "('ostatnie_dziecko', ?)"));
+        q.addBindValue(z.o.dziecko);
+        return Wykonaj(q, blad);
+    case Zapis::Rodzaj::Wyczysc:
+        for (const QString& tabela : {QStringLiteral("odpowiedzi"), QStringLiteral("pudelka"),
+                                      QStringLiteral("wyniki_wyrazow")}) {
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE dziecko = ?").arg(tabela));
+            q.addBindValue(z.o.dziecko);
+            if (!Wykonaj(q, blad))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Gives a file a new name, never over a file already there and never by
+// copying (QFile::rename copies when it cannot rename, and would empty a
+// record another program has just put under that name). False when the
+// name is taken or the file could not be renamed.
+bool Przenies(const QString& z, const QString& na) {
+    const QByteArray skad = QFile::encodeName(z);
+    const QByteArray dokad = QFile::encodeName(na);
+    if (::renameat2(AT_FDCWD, skad.constData(), AT_FDCWD, dokad.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // A file system without it: a second name that fails the same way when taken.
+    if (::link(skad.constData(), dokad.constData()) != 0)
+        return false;
+    ::unlink(skad.constData());
+    return true;
+}
+
+// The note while answers wait for room on the disk.
+QString BrakMiejscaNaDysku() {
+    return QStringLiteral("Wyniki zagadek czekają na zapisanie: brak miejsca na dysku. Zostaną "
+                          "zapisane, gdy zwolni się miejsce.");
+}
+
+// A write that fails for what it holds, not for the file: it is left out,
+// so that it never holds up the writes after it.
+bool BladZapisu(const QSqlError& e) {
+    const int k = Kod(e);
+    return k == 18 /* too big */ || k == 19 /* constraint */ || k == 20 /* mismatch */ ||
+           k == 25 /* range */;
+}
+
+// How long the opening of a file is tried again while another program is
+// opening or changing it at the same time.
+constexpr auto CzasOtwierania = std::chrono::seconds(20);
+// How long the record's thread waits before it tries again a write the
+// file did not take (a full disk, a file it may not write).
+constexpr auto PrzerwaPonowienia = std::chrono::milliseconds(1500);
+
+} // namespace
+
+// The record's thread and what it shares with the caller's thread: the
+// queue of writes, the state of the file and the note. Everything shared is
+// read and written under `mutex`.
+struct Rekord::Watek {
+    enum class Stan { Otwieranie, Plik, CzekaNaMiejsce, Pamiec };
+
+    explicit Watek(const QString& p)
+        : plik(p) {}
+
+    void praca();
+
+    // --- The record's thread ---
+    enum class Wynik { Dobrze, Zajety, BrakMiejsca, Uszkodzony, Inny };
+    Wynik otworz();
+    bool przygotuj(const QString& polaczenie, QSqlError& blad, int& wersja);
+    bool utworzNowy(QSqlError& blad);
+    Wynik zapiszPaczke();
+    void sprawdzCalosc(bool koniecznie);
+    bool calyPlik(bool koniecznie);
+    void odlozIPrzenies(const QString& polaczenieUszkodzonego);
+    void ustawStan(Stan s, const QString& uwaga);
+
+    const QString plik;
+    // The note while answers wait for a file that cannot be written just now.
+    const QString nieMozna =
+        QStringLiteral("Wyniki zagadek czekają na zapisanie: nie można teraz zapisywać w pliku "
+                       "%1. Zostaną zapisane, gdy to będzie możliwe.")
+            .arg(QDir::toNativeSeparators(plik));
+    const QString polaczenie = Polaczenie(); // the record's thread's own
+    bool walZostal = false;                  // a journal was there before the file was opened
+    int zapisaneOdPunktu = 0;                // writes since the journal was last folded in
+
+    std::mutex mutex;
+    std::condition_variable budzenie; // the thread: work to do, or the end
+    std::condition_variable zmiana;   // the caller: opened, or the queue written
+    std::deque<Zapis> kolejka;
+    Stan stan = Stan::Otwieranie;
+    QString uwaga;     // the note for the parent, empty when all is well
+    int pokolenie = 0; // grows each time a new file takes the old one's place
+    bool koniec = false;
+    std::thread watek;
+
+    // --- The caller's thread: its own connection for reading ---
+    QString polaczenieOdczytu = Polaczenie();
+    int pokolenieOdczytu = -1;
+};
+
+namespace {
+
+// Runs one step of opening again while another program holds the file,
+// until the time for opening is over.
+template <typename Krok> bool Ponawiaj(Krok krok, QSqlError& blad) {
+    const auto koniec = std::chrono::steady_clock::now() + CzasOtwierania;
+    for (;;) {
+        blad = QSqlError();
+        if (krok(blad))
+            return true;
+        if (!Zajety(blad) || std::chrono::steady_clock::now() > koniec)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace
 
-QString KanonicznyBank(const QString& folder) {
-    const QFileInfo info(folder);
-    QString sciezka = info.canonicalFilePath();
-    if (sciezka.isEmpty())
-        sciezka = QDir::cleanPath(info.absoluteFilePath());
-    const QFileInfo kanoniczny(sciezka);
-    if (kanoniczny.fileName() == QStringLiteral("Zasoby")) {
-        const QString nad = kanoniczny.dir().canonicalPath();
-        if (!nad.isEmpty())
-            return nad;
+// Opens the file on the record's thread: write-ahead logging, then each step
+// of the schema the file lacks, every step tried again while another
+// program opens the same file. The error of the step that failed is left in blad.
+bool Rekord::Watek::przygotuj(const QString& nazwa, QSqlError& blad, int& wersja) {
+    QSqlDatabase b = QSqlDatabase::database(nazwa, false);
+    QSqlQuery q(b);
+    const auto czytajWersje = [&](QSqlError& e) {
+        if (!Wykonaj(q, QStringLiteral("PRAGMA user_version"), e))
+            return false;
+        if (!q.next()) {
+            e = q.lastError();
+            return false;
+        }
+        wersja = q.value(0).toInt();
+        q.finish();
+        return true;
+    };
+    if (!Ponawiaj(czytajWersje, blad))
+        return false;
+    if (wersja > WersjaSchematu)
+        return false;
+    if (!Ponawiaj(
+            [&](QSqlError& e) {
+                if (!Wykonaj(q, QStringLiteral("PRAGMA journal_mode"), e) || !q.next())
+                    return false;
+                const bool wal = q.value(0).toString() == QStringLiteral("wal");
+                q.finish();
+                if (wal)
+                    return true;
+                // A file system without WAL keeps its own journal; only an
+                // error (another program opening the file) is tried again.
+                if (!Wykonaj(q, QStringLiteral("PRAGMA journal_mode=WAL"), e) || !q.next())
+                    return false;
+                q.finish();
+                return true;
+            },
+            blad))
+        return false;
+    // In WAL mode a commit is safe from a killed program without waiting
+    // for the disk.
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The journal is folded into the file by the record's thread between
+    // writes (zapiszPaczke), never inside a commit, which the caller's
+    // thread may be waiting to read after.
+    q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    // Each step in a transaction of its own; another program may have made
+    // the step meanwhile, so the version is read again inside it.
+    while (wersja < WersjaSchematu) {
+        const bool zrobiony = Ponawiaj(
+            [&](QSqlError& e) {
+                if (!Wykonaj(q, QStringLiteral("BEGIN IMMEDIATE"), e))
+                    return false;
+                const auto wycofaj = [&] {
+                    QSqlQuery(b).exec(QStringLiteral("ROLLBACK"));
+                    return false;
+                };
+                int wTransakcji = 0;
+                if (!Wykonaj(q, QStringLiteral("PRAGMA user_version"), e) || !q.next())
+                    return wycofaj();
+                wTransakcji = q.value(0).toInt();
+                q.finish();
+                if (wTransakcji == wersja) {
+                    if (!KrokiSchematu[wersja](q)) {
+                        e = q.lastError();
+                        return wycofaj();
+                    }
+                    if (!Wykonaj(q, QStringLiteral("PRAGMA user_version=%1").arg(wersja + 1), e))
+                        return wycofaj();
+                    wTransakcji = wersja + 1;
+                }
+                if (!Wykonaj(q, QStringLiteral("COMMIT"), e))
+                    return wycofaj();
+                wersja = wTransakcji;
+                return true;
+            },
+            blad);
+        if (!zrobiony)
+            return false;
+        if (wersja > WersjaSchematu)
+            return false;
     }
-    return sciezka;
+    return true;
+}
+
+void Rekord::Watek::ustawStan(Stan s, const QString& u) {
+    std::lock_guard l(mutex);
+    stan = s;
+    uwaga = u;
+    zmiana.notify_all();
+}
+
+// A new record is made whole under a name of this process's own, and only
+// then put in its place, so that no empty or half-made file is ever seen
+// under the record's name (a full disk, a killed program). When another
+// program put its own new record there first, that one is used.
+bool Rekord::Watek::utworzNowy(QSqlError& blad) {
+    const QString nowy = plik + QStringLiteral(".nowy-%1").arg(QCoreApplication::applicationPid());
+    const auto usun = [&] {
+        for (const QString& k : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                 QStringLiteral("-journal")})
+            QFile::remove(nowy + k);
+    };
+    usun();
+    const QString nazwa = Polaczenie();
+    bool gotowy = false;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+        b.setDatabaseName(nowy);
+        int wersja = 0;
+        gotowy = b.open() && przygotuj(nazwa, blad, wersja);
+        if (!gotowy && blad.type() == QSqlError::NoError)
+            blad = b.lastError();
+    }
+    // Closing folds the journal in: the file alone is the whole record.
+    Zamknij(nazwa);
+    // Never over a file already there: when another program was first, its file is used.
+    if (gotowy && !Przenies(nowy, plik) && !QFileInfo::exists(plik)) {
+        gotowy = false;
+        blad = QSqlError(QString(), QStringLiteral("rename"), QSqlError::StatementError,
+                         QString::number(SqliteCantOpen));
+    }
+    usun();
+    return gotowy;
+}
+
+Rekord::Watek::Wynik Rekord::Watek::otworz() {
+    const QFileInfo info(plik);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        ustawStan(Stan::Pamiec, QStringLiteral("Wyniki zagadek nie są zapisywane: brakuje "
+                                               "sterownika bazy SQLite (pakiet "
+                                               "libqt6sql6-sqlite).") +
+                                    KoniecSesji);
+        return Wynik::Inny;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        ustawStan(Stan::Pamiec,
+                  QStringLiteral("Wyniki zagadek nie są zapisywane: nie można utworzyć folderu "
+                                 "%1.")
+                          .arg(QDir::toNativeSeparators(info.absolutePath())) +
+                      KoniecSesji);
+        return Wynik::Inny;
+    }
+    if (info.exists() && !info.isFile()) {
+        ustawStan(Stan::Pamiec, QStringLiteral("Wyniki zagadek nie są zapisywane: %1 nie jest "
+                                               "plikiem.")
+                                        .arg(QDir::toNativeSeparators(plik)) +
+                                    KoniecSesji);
+        return Wynik::Inny;
+    }
+    const bool byl = info.exists();
+    walZostal = QFileInfo::exists(plik + QStringLiteral("-wal"));
+    int wersja = 0;
+    QSqlError blad;
+    if (byl || utworzNowy(blad)) {
+        bool gotowa = false;
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), polaczenie);
+            b.setDatabaseName(plik);
+            // Another program writing the same file is waited for, up to 5 s a statement.
+            b.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            gotowa = b.open() && przygotuj(polaczenie, blad, wersja);
+            if (!gotowa && blad.type() == QSqlError::NoError)
+                blad = b.lastError();
+        }
+        if (gotowa) {
+            std::lock_guard l(mutex);
+            stan = Stan::Plik;
+            ++pokolenie;
+            zmiana.notify_all();
+            return Wynik::Dobrze;
+        }
+        if (Uszkodzony(blad)) {
+            odlozIPrzenies(polaczenie);
+            return Wynik::Uszkodzony;
+        }
+        Zamknij(polaczenie);
+    }
+    if (!byl && QFileInfo(plik).exists() && QFileInfo(plik).size() == 0) {
+        // Nothing is left of a file this opening made and could not fill.
+        QFile::remove(plik);
+        for (const QString& koncowka : {QStringLiteral("-wal"), QStringLiteral("-journal")})
+            if (QFileInfo(plik + koncowka).exists() && QFileInfo(plik + koncowka).size() == 0)
+                QFile::remove(plik + koncowka);
+        QFile::remove(plik + QStringLiteral("-shm"));
+    }
+    if (wersja > WersjaSchematu) {
+        ustawStan(Stan::Pamiec,
+                  QStringLiteral("Wyniki zagadek nie są zapisywane: plik z wynikami %1 zapisała "
+                                 "nowsza wersja programu. Zostawiono go bez zmian.")
+                          .arg(QDir::toNativeSeparators(plik)) +
+                      KoniecSesji);
+        return Wynik::Inny;
+    }
+    if (BrakMiejsca(blad)) {
+        ustawStan(Stan::CzekaNaMiejsce, BrakMiejscaNaDysku());
+        return Wynik::BrakMiejsca;
+    }
+    if (Zajety(blad)) {
+        // Another program kept the file past the time for opening: tried again later.
+        std::lock_guard l(mutex);
+        stan = Stan::CzekaNaMiejsce;
+        zmiana.notify_all();
+        return Wynik::Zajety;
+    }
+    ustawStan(Stan::Pamiec, QStringLiteral("Wyniki zagadek nie są zapisywane: nie można "
+                                           "zapisywać w pliku %1.")
+                                    .arg(QDir::toNativeSeparators(plik)) +
+                                KoniecSesji);
+    return Wynik::Inny;
+}
+
+// Writes the writes at the head of the queue in one transaction. The
+// commit and the removal from the queue happen under the mutex, so that a
+// reading on the caller's thread counts each write exactly once.
+Rekord::Watek::Wynik Rekord::Watek::zapiszPaczke() {
+    std::vector<Zapis> paczka;
+    {
+        std::lock_guard l(mutex);
+        for (size_t i = 0; i < kolejka.size() && i < 200; ++i)
+            paczka.push_back(kolejka[i]);
+    }
+    if (paczka.empty())
+        return Wynik::Dobrze;
+    QSqlDatabase b = QSqlDatabase::database(polaczenie, false);
+    QSqlQuery q(b);
+    QSqlError blad;
+    bool dobrze = Wykonaj(q, QStringLiteral("BEGIN IMMEDIATE"), blad);
+    if (dobrze) {
+        for (const Zapis& z : paczka) {
+            dobrze = Wykonaj(q, QStringLiteral("SAVEPOINT zapis"), blad);
+            if (!dobrze)
+                break;
+            QSqlError tegoZapisu;
+            if (!Wpisz(q, z, tegoZapisu)) {
+                if (!BladZapisu(tegoZapisu)) {
+                    blad = tegoZapisu;
+                    dobrze = false;
+                    break;
+                }
+                // One write that fails for what it holds is undone alone and left out.
+                dobrze = Wykonaj(q, QStringLiteral("ROLLBACK TO zapis"), blad);
+            }
+            dobrze = dobrze && Wykonaj(q, QStringLiteral("RELEASE zapis"), blad);
+            if (!dobrze)
+                break;
+        }
+        q.finish();
+        if (dobrze) {
+            std::lock_guard l(mutex);
+            dobrze = Wykonaj(q, QStringLiteral("COMMIT"), blad);
+            if (dobrze) {
+                kolejka.erase(kolejka.begin(), kolejka.begin() + qsizetype(paczka.size()));
+                // The file takes the answers again: the note of their waiting goes with them.
+                if (uwaga == BrakMiejscaNaDysku() || uwaga == nieMozna)
+                    uwaga.clear();
+                zmiana.notify_all();
+            }
+        }
+        if (!dobrze)
+            QSqlQuery(b).exec(QStringLiteral("ROLLBACK"));
+    }
+    if (dobrze) {
+        // About every thousand pages of journal (a few pages an answer).
+        zapisaneOdPunktu += int(paczka.size());
+        if (zapisaneOdPunktu >= 200) {
+            zapisaneOdPunktu = 0;
+            QSqlQuery(b).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        }
+        return Wynik::Dobrze;
+    }
+    if (Zajety(blad))
+        return Wynik::Zajety;
+    if (Uszkodzony(blad))
+        return Wynik::Uszkodzony;
+    if (BrakMiejsca(blad))
+        return Wynik::BrakMiejsca;
+    return Wynik::Inny;
+}
+
+// The whole file's check, after an unclean end or when the last check was
+// not today; a file whose size is no whole number of pages fails at once.
+void Rekord::Watek::sprawdzCalosc(bool koniecznie) {
+    if (!calyPlik(koniecznie))
+        odlozIPrzenies(polaczenie);
+}
+
+// Whether the file passes the check, or needs none today.
+bool Rekord::Watek::calyPlik(bool koniecznie) {
+    QSqlDatabase b = QSqlDatabase::database(polaczenie, false);
+    QSqlQuery q(b);
+    const QString dzis = QDate::currentDate().toString(FormatDnia);
+    // A file cut short has lost part of a page, whatever the check says of the rest.
+    if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next()) {
+        const qint64 strona = q.value(0).toLongLong();
+        q.finish();
+        if (strona > 0 && QFileInfo(plik).size() % strona != 0)
+            return false;
+    }
+    if (!koniecznie) {
+        if (q.exec(QStringLiteral("SELECT wartosc FROM ustawienia WHERE klucz = 'sprawdzono'")) &&
+            q.next() && q.value(0).toString() == dzis)
+            return true;
+        q.finish();
+    }
+    bool cala = q.exec(QStringLiteral("PRAGMA integrity_check"));
+    if (cala) {
+        cala = q.next() && q.value(0).toString() == QStringLiteral("ok") && !q.next();
+        q.finish();
+    } else if (!Uszkodzony(q.lastError())) {
+        return true; // not read just now (another program's lock): the next start checks it
+    }
+    if (!cala)
+        return false;
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO ustawienia (klucz, wartosc) VALUES "
+                             "('sprawdzono', ?)"));
+    q.addBindValue(dzis);
+    q.exec();
+    return true;
+}
+
+// Moves a damaged file aside whole, with its journal, and puts in its place
+// a new file with what could still be read of the old one: the children,
+// the last child and every answer (the boxes and sums made again from them).
+void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
+    QList<Zapis> odczytane;
+    QString ostatnie;
+    {
+        QSqlDatabase b = QSqlDatabase::database(nazwa, false);
+        QSqlQuery q(b);
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT imie, dodano FROM dzieci")))
+            while (q.next()) {
+                Zapis z;
+                z.rodzaj = Zapis::Rodzaj::Dziecko;
+                z.o.dziecko = q.value(0).toString();
+                z.o.kiedy = Czas(q.value(1).toString());
+                odczytane << z;
+            }
+        if (q.exec(QStringLiteral(
+                "SELECT wartosc FROM ustawienia WHERE klucz = 'ostatnie_dziecko'")) &&
+            q.next())
+            ostatnie = q.value(0).toString();
+        q.finish();
+        // The answers from the first on, and from the last back, each until
+        // the first that cannot be read.
+        QList<Zapis> odKonca;
+        qint64 ostatnieId = -1;
+        for (const bool wstecz : {false, true}) {
+            const QString sql =
+                QStringLiteral("SELECT id, dziecko, bank, zagadka, wyraz, dobrze, proba, czas_ms, "
+                               "kiedy FROM odpowiedzi") +
+                (wstecz ? QStringLiteral(" WHERE id > %1 ORDER BY id DESC").arg(ostatnieId)
+                        : QStringLiteral(" ORDER BY id"));
+            if (!q.exec(sql))
+                continue;
+            while (q.next()) {
+                Zapis z;
+                z.o.dziecko = q.value(1).toString();
+                z.o.bank = q.value(2).toString();
+                if (!ZagadkaZKlucza(q.value(3).toString(), z.o.zagadka))
+                    continue;
+                z.o.wyraz = q.value(4).toString();
+                z.o.dobrze = q.value(5).toInt() != 0;
+                z.o.proba = std::max(1, q.value(6).toInt());
+                z.o.czasMs = q.value(7).toLongLong();
+                z.o.kiedy = Czas(q.value(8).toString());
+                if (z.o.dziecko.isEmpty() || z.o.wyraz.isEmpty() || !z.o.kiedy.isValid())
+                    continue;
+                if (wstecz)
+                    odKonca.prepend(z);
+                else {
+                    ostatnieId = q.value(0).toLongLong();
+                    odczytane << z;
+                }
+            }
+            q.finish();
+        }
+        odczytane << odKonca;
+        if (!ostatnie.isEmpty()) {
+            Zapis z;
+            z.rodzaj = Zapis::Rodzaj::Ostatnie;
+            z.o.dziecko = ostatnie;
+            odczytane << z;
+        }
+    }
+    Zamknij(nazwa);
+
+    // The new file is filled under a name of its own, then takes the old one's place.
+    const QString nowy = plik + QStringLiteral(".nowy-%1").arg(QCoreApplication::applicationPid());
+    const QStringList koncowki{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                               QStringLiteral("-journal")};
+    for (const QString& k : koncowki)
+        QFile::remove(nowy + k);
+    const QString nazwaNowego = Polaczenie();
+    bool wypelniony = false;
+    int przeniesione = 0;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwaNowego);
+        b.setDatabaseName(nowy);
+        QSqlError blad;
+        int wersja = 0;
+        if (b.open() && przygotuj(nazwaNowego, blad, wersja)) {
+            QSqlQuery q(b);
+            wypelniony = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            for (const Zapis& z : std::as_const(odczytane)) {
+                if (!wypelniony)
+                    break;
+                wypelniony = Wpisz(q, z, blad);
+                if (z.rodzaj == Zapis::Rodzaj::Odpowiedz)
+                    ++przeniesione;
+            }
+            wypelniony = wypelniony && q.exec(QStringLiteral("COMMIT"));
+            if (!wypelniony)
+                q.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+    Zamknij(nazwaNowego);
+
+    const QString obok = plik + QStringLiteral(".uszkodzony-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    bool odlozony = false;
+    {
+        std::lock_guard l(mutex);
+        odlozony = Przenies(plik, obok);
+        if (odlozony) {
+            for (const QString& k : koncowki.mid(1))
+                if (QFileInfo::exists(plik + k))
+                    Przenies(plik + k, obok + k);
+            if (wypelniony)
+                Przenies(nowy, plik);
+        }
+        ++pokolenie;
+    }
+    for (const QString& k : koncowki)
+        QFile::remove(nowy + k);
+    if (!odlozony) {
+        ustawStan(Stan::Pamiec,
+                  QStringLiteral("Wyniki zagadek nie są zapisywane: plik z wynikami %1 jest "
+                                 "uszkodzony. Zostawiono go bez zmian.")
+                          .arg(QDir::toNativeSeparators(plik)) +
+                      KoniecSesji);
+        return;
+    }
+    // The note is there before the file in its new form is opened (as any
+    // other), so that whoever waits for the opening finds it; a failure to
+    // open puts its own note in its place.
+    const QString tekst =
+        przeniesione > 0
+            ? QStringLiteral("Plik z wynikami zagadek był uszkodzony. Odłożono go bez zmian jako "
+                             "%1, a wyniki, które dało się z niego odczytać (odpowiedzi: %2), "
+                             "przeniesiono do nowego pliku.")
+                  .arg(QDir::toNativeSeparators(obok))
+                  .arg(przeniesione)
+            : QStringLiteral("Plik z wynikami zagadek był uszkodzony. Odłożono go bez zmian jako "
+                             "%1; nowe wyniki są zapisywane w nowym pliku.")
+                  .arg(QDir::toNativeSeparators(obok));
+    {
+        std::lock_guard l(mutex);
+        uwaga = tekst;
+    }
+    walZostal = false;
+    otworz();
+}
+
+void Rekord::Watek::praca() {
+    Wynik otwarcie = otworz();
+    {
+        std::lock_guard l(mutex);
+        if (stan == Stan::Otwieranie)
+            stan = Stan::Pamiec;
+        zmiana.notify_all();
+    }
+    if (otwarcie == Wynik::Dobrze)
+        sprawdzCalosc(walZostal);
+
+    const QString brakMiejsca = BrakMiejscaNaDysku();
+    bool ostatniaProba = false;
+    // After a write the file did not take, the next try waits a while.
+    bool poBledzie = false;
+    for (;;) {
+        Stan s;
+        bool konczy = false;
+        {
+            std::unique_lock l(mutex);
+            const bool czeka = stan == Stan::CzekaNaMiejsce ||
+                               (stan == Stan::Plik && poBledzie && !kolejka.empty());
+            if (czeka && !koniec)
+                budzenie.wait_for(l, PrzerwaPonowienia);
+            else
+                budzenie.wait(l, [&] {
+                    return koniec || (!kolejka.empty() && stan == Stan::Plik) ||
+                           stan == Stan::CzekaNaMiejsce;
+                });
+            s = stan;
+            konczy = koniec;
+            // At the end what waits is written as long as the file takes it.
+            if (konczy && (kolejka.empty() || s == Stan::Pamiec || ostatniaProba))
+                break;
+        }
+        if (s == Stan::CzekaNaMiejsce) {
+            otwarcie = otworz();
+            poBledzie = false;
+            if (otwarcie == Wynik::Dobrze)
+                sprawdzCalosc(walZostal);
+            else if (konczy)
+                ostatniaProba = true;
+            continue;
+        }
+        if (s != Stan::Plik)
+            continue;
+        const Wynik w = zapiszPaczke();
+        if (konczy && w != Wynik::Dobrze)
+            ostatniaProba = true;
+        poBledzie = w == Wynik::BrakMiejsca || w == Wynik::Inny;
+        std::lock_guard l(mutex);
+        switch (w) {
+        case Wynik::Dobrze:
+            break;
+        case Wynik::Zajety:
+            // Another program holds the file: the answers wait in their order.
+            break;
+        case Wynik::BrakMiejsca:
+            uwaga = brakMiejsca;
+            break;
+        case Wynik::Uszkodzony: {
+            mutex.unlock();
+            odlozIPrzenies(polaczenie);
+            mutex.lock();
+            break;
+        }
+        case Wynik::Inny:
+            uwaga = nieMozna;
+            break;
+        }
+        zmiana.notify_all();
+    }
+    Zamknij(polaczenie);
+    std::lock_guard l(mutex);
+    zmiana.notify_all();
+}
+
+QString KanonicznyBank(const QString& folder) {
+    return BankWyrazow(folder, {}, {}).klucz();
+}
+
+QString ImieDziecka(const QString& imie) {
+    return imie.trimmed().normalized(QString::NormalizationForm_C);
+}
+
+std::shared_ptr<Rekord> RekordProgramu() {
+    static std::mutex m;
+    static std::weak_ptr<Rekord> jeden;
+    std::lock_guard l(m);
+    std::shared_ptr<Rekord> r = jeden.lock();
+    if (!r) {
+        r = std::make_shared<Rekord>();
+        jeden = r;
+    }
+    return r;
 }
 
 QString Rekord::DomyslnaSciezka() {
@@ -202,371 +954,400 @@ QString Rekord::DomyslnaSciezka() {
 }
 
 Rekord::Rekord(const QString& plik)
-    : m_polaczenie(Polaczenie())
-    , m_plik(plik.isEmpty() ? DomyslnaSciezka() : plik) {
-    m_zapisuje = otworz(m_plik);
+    : m_plik(plik.isEmpty() ? DomyslnaSciezka() : plik)
+    , m_watek(std::make_unique<Watek>(m_plik)) {
+    Watek& w = *m_watek;
+    w.watek = std::thread([&w] { w.praca(); });
+    std::unique_lock l(w.mutex);
+    w.zmiana.wait(l, [&] { return w.stan != Watek::Stan::Otwieranie; });
 }
 
 Rekord::~Rekord() {
+    // The reading connection goes first, so that the record's thread is the
+    // last on the file and folds the journal into it as it closes.
+    Zamknij(m_watek->polaczenieOdczytu);
     {
-        QSqlDatabase b = QSqlDatabase::database(m_polaczenie, false);
-        if (b.isOpen())
-            b.close();
+        std::lock_guard l(m_watek->mutex);
+        m_watek->koniec = true;
+        m_watek->budzenie.notify_all();
     }
-    QSqlDatabase::removeDatabase(m_polaczenie);
+    m_watek->watek.join();
 }
 
-QSqlDatabase Rekord::baza() const {
-    return QSqlDatabase::database(m_polaczenie, false);
+bool Rekord::zapisuje() const {
+    std::lock_guard l(m_watek->mutex);
+    return m_watek->stan != Watek::Stan::Pamiec;
+}
+
+QString Rekord::notatka() {
+    const QString u = powodNiezapisywania();
+    if (u.isEmpty() || (m_notatkaDana && u == m_danaNotatka))
+        return {};
+    m_notatkaDana = true;
+    m_danaNotatka = u;
+    return u;
+}
+
+QString Rekord::powodNiezapisywania() const {
+    std::lock_guard l(m_watek->mutex);
+    return m_watek->uwaga;
 }
 
 namespace {
 
-// Sets the file up for writing: write-ahead logging, the tables, the version.
-// The error of the first step that failed is left in blad.
-bool Przygotuj(QSqlDatabase baza, bool wPamieci, QSqlError& blad, int& wersja) {
-    QSqlQuery q(baza);
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        blad = q.lastError();
-        return false;
-    }
-    wersja = q.value(0).toInt();
-    q.finish();
-    if (wersja > WersjaSchematu)
-        return false;
-    if (!wPamieci) {
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
-            blad = q.lastError();
-            return false;
-        }
-        if (q.value(0).toString() != QStringLiteral("ok")) {
-            blad = QSqlError(QString(), q.value(0).toString(), QSqlError::StatementError,
-                             QString::number(SqliteCorrupt));
-            return false;
-        }
-        q.finish();
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
-            blad = q.lastError();
-            return false;
-        }
-        q.finish();
-        // In WAL mode a commit is safe from a killed program without waiting
-        // for the disk.
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    }
-    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    return ZapiszWTransakcji(baza, [&](QSqlError& b) {
-        QSqlQuery s(baza);
-        for (const char* polecenie : Schemat)
-            if (!s.exec(QString::fromLatin1(polecenie))) {
-                b = s.lastError();
-                return false;
-            }
-        if (!s.exec(QStringLiteral("PRAGMA user_version=%1").arg(WersjaSchematu))) {
-            b = s.lastError();
-            return false;
-        }
-        return true;
-    });
+void Dodaj(Rekord::Watek& w, Zapis z) {
+    std::lock_guard l(w.mutex);
+    w.kolejka.push_back(std::move(z));
+    w.budzenie.notify_all();
 }
 
 } // namespace
 
-bool Rekord::otworz(const QString& plik) {
-    const QFileInfo info(plik);
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_powod = QStringLiteral("Wyniki zagadek nie są zapisywane: brakuje sterownika bazy "
-                                 "SQLite (pakiet libqt6sql6-sqlite).");
-        return false;
-    }
-    if (!QDir().mkpath(info.absolutePath())) {
-        otworzWPamieci(QStringLiteral("Wyniki zagadek nie są zapisywane: nie można utworzyć "
-                                      "folderu %1. Zagadki działają, ale wyniki tej sesji "
-                                      "znikną po zamknięciu programu.")
-                           .arg(QDir::toNativeSeparators(info.absolutePath())));
-        return false;
-    }
-    if (info.exists() && !info.isFile()) {
-        otworzWPamieci(QStringLiteral("Wyniki zagadek nie są zapisywane: %1 nie jest plikiem. "
-                                      "Zagadki działają, ale wyniki tej sesji znikną po "
-                                      "zamknięciu programu.")
-                           .arg(QDir::toNativeSeparators(plik)));
-        return false;
-    }
-    int wersja = 0;
-    QSqlError blad;
-    bool gotowa = false;
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_polaczenie);
-        b.setDatabaseName(plik);
-        // Another program writing the same file is waited for, up to 5 s a statement.
-        b.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        gotowa = b.open() && Przygotuj(b, false, blad, wersja);
-        if (!gotowa && blad.type() == QSqlError::NoError)
-            blad = b.lastError();
-        if (!gotowa)
-            b.close();
-    }
-    if (gotowa)
-        return true;
-    QSqlDatabase::removeDatabase(m_polaczenie);
-
-    if (wersja > WersjaSchematu) {
-        otworzWPamieci(QStringLiteral("Wyniki zagadek nie są zapisywane: plik z wynikami %1 "
-                                      "zapisała nowsza wersja programu. Zostawiono go bez "
-                                      "zmian; zagadki działają, ale wyniki tej sesji znikną "
-                                      "po zamknięciu programu.")
-                           .arg(QDir::toNativeSeparators(plik)));
-        return false;
-    }
-    if (Uszkodzony(blad)) {
-        // The damaged file is kept aside whole, with its journal, so that
-        // the next start begins a new one and nothing of the old is lost.
-        const QString obok =
-            plik + QStringLiteral(".uszkodzony-") +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        const bool odlozony = QFile::rename(plik, obok);
-        if (odlozony)
-            for (const QString& koncowka : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-                if (QFileInfo::exists(plik + koncowka))
-                    QFile::rename(plik + koncowka, obok + koncowka);
-        otworzWPamieci(
-            odlozony
-                ? QStringLiteral("Wyniki zagadek nie są teraz zapisywane: plik z wynikami był "
-                                 "uszkodzony. Odłożono go bez zmian jako %1. Zagadki działają; "
-                                 "od następnego uruchomienia wyniki będą zapisywane w nowym "
-                                 "pliku.")
-                      .arg(QDir::toNativeSeparators(obok))
-                : QStringLiteral("Wyniki zagadek nie są zapisywane: plik z wynikami %1 jest "
-                                 "uszkodzony. Zostawiono go bez zmian; zagadki działają, ale "
-                                 "wyniki tej sesji znikną po zamknięciu programu.")
-                      .arg(QDir::toNativeSeparators(plik)));
-        return false;
-    }
-    otworzWPamieci(QStringLiteral("Wyniki zagadek nie są zapisywane: nie można zapisywać w "
-                                  "pliku %1. Zagadki działają, ale wyniki tej sesji znikną po "
-                                  "zamknięciu programu.")
-                       .arg(QDir::toNativeSeparators(plik)));
-    return false;
-}
-
-void Rekord::otworzWPamieci(const QString& powod) {
-    m_powod = powod;
-    QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_polaczenie);
-    b.setDatabaseName(QStringLiteral(":memory:"));
-    QSqlError blad;
-    int wersja = 0;
-    if (b.open())
-        Przygotuj(b, true, blad, wersja);
-}
-
-QString Rekord::notatka() {
-    if (m_zapisuje || m_notatkaDana)
-        return {};
-    m_notatkaDana = true;
-    return m_powod;
-}
-
 bool Rekord::zapisz(const Odpowiedz& o) {
-    if (o.dziecko.trimmed().isEmpty() || o.wyraz.isEmpty() || o.proba < 1)
+    const QString dziecko = ImieDziecka(o.dziecko);
+    if (dziecko.isEmpty() || o.wyraz.isEmpty() || o.proba < 1)
         return false;
-    const QString kiedy = Tekst(o.kiedy.isValid() ? o.kiedy : QDateTime::currentDateTime());
-    const QString zagadka = KluczZagadki(o.zagadka);
-    const QString dziecko = o.dziecko.trimmed();
-    QSqlDatabase b = baza();
-    return ZapiszWTransakcji(b, [&](QSqlError& blad) {
-        QSqlQuery q(b);
-        q.prepare(QStringLiteral("INSERT INTO odpowiedzi (dziecko, bank, zagadka, wyraz, dobrze, "
-                                 "proba, czas_ms, kiedy) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(dziecko);
-        q.addBindValue(o.bank);
-        q.addBindValue(zagadka);
-        q.addBindValue(o.wyraz);
-        q.addBindValue(o.dobrze ? 1 : 0);
-        q.addBindValue(o.proba);
-        q.addBindValue(o.czasMs);
-        q.addBindValue(kiedy);
-        if (!Wykonaj(q, blad))
-            return false;
-
-        int pudelko = 1;
-        q.prepare(QStringLiteral("SELECT pudelko FROM pudelka WHERE dziecko = ? AND bank = ? AND "
-                                 "zagadka = ? AND wyraz = ?"));
-        q.addBindValue(dziecko);
-        q.addBindValue(o.bank);
-        q.addBindValue(zagadka);
-        q.addBindValue(o.wyraz);
-        if (!Wykonaj(q, blad))
-            return false;
-        if (q.next())
-            pudelko = q.value(0).toInt();
-        q.finish();
-
-        q.prepare(QStringLiteral("INSERT OR REPLACE INTO pudelka (dziecko, bank, zagadka, wyraz, "
-                                 "pudelko) VALUES (?, ?, ?, ?, ?)"));
-        q.addBindValue(dziecko);
-        q.addBindValue(o.bank);
-        q.addBindValue(zagadka);
-        q.addBindValue(o.wyraz);
-        q.addBindValue(NastepnePudelko(pudelko, o.dobrze, o.proba));
-        if (!Wykonaj(q, blad))
-            return false;
-
-        const bool pierwsza = o.proba == 1;
-        q.prepare(QStringLiteral(
-            "INSERT INTO wyniki_wyrazow (dziecko, bank, wyraz, proby, zadania, "
-            "dobrze_za_pierwszym, ostatnio, pudelko) VALUES (?, ?, ?, 1, ?, ?, ?, "
-            "(SELECT MIN(pudelko) FROM pudelka WHERE dziecko = ? AND bank = ? AND wyraz = ?)) "
-            "ON CONFLICT (dziecko, bank, wyraz) DO UPDATE SET proby = proby + 1, "
-            "zadania = zadania + excluded.zadania, "
-            "dobrze_za_pierwszym = dobrze_za_pierwszym + excluded.dobrze_za_pierwszym, "
-            "ostatnio = max(ostatnio, excluded.ostatnio), pudelko = excluded.pudelko"));
-        q.addBindValue(dziecko);
-        q.addBindValue(o.bank);
-        q.addBindValue(o.wyraz);
-        q.addBindValue(pierwsza ? 1 : 0);
-        q.addBindValue(pierwsza && o.dobrze ? 1 : 0);
-        q.addBindValue(kiedy);
-        q.addBindValue(dziecko);
-        q.addBindValue(o.bank);
-        q.addBindValue(o.wyraz);
-        if (!Wykonaj(q, blad))
-            return false;
-
-        q.prepare(QStringLiteral("INSERT OR IGNORE INTO dzieci (imie, dodano) VALUES (?, ?)"));
-        q.addBindValue(dziecko);
-        q.addBindValue(kiedy);
-        return Wykonaj(q, blad);
-    });
+    Zapis z;
+    z.o = o;
+    z.o.dziecko = dziecko;
+    // No bank (a window with no folder yet) is kept as an empty text, never as NULL.
+    if (z.o.bank.isNull())
+        z.o.bank = QStringLiteral("");
+    // The time it was given, not the time it is written.
+    if (!z.o.kiedy.isValid())
+        z.o.kiedy = QDateTime::currentDateTime();
+    Dodaj(*m_watek, std::move(z));
+    return true;
 }
 
-QStringList Rekord::dzieci() const {
+bool Rekord::zaczekaj(int ms) {
+    Watek& w = *m_watek;
+    std::unique_lock l(w.mutex);
+    const auto gotowe = [&] { return w.kolejka.empty() || w.stan == Watek::Stan::Pamiec; };
+    if (ms < 0)
+        w.zmiana.wait(l, gotowe);
+    else
+        w.zmiana.wait_for(l, std::chrono::milliseconds(ms), gotowe);
+    return w.kolejka.empty();
+}
+
+int Rekord::zalegle() const {
+    std::lock_guard l(m_watek->mutex);
+    return int(m_watek->kolejka.size());
+}
+
+// The caller's connection, opened again once a new file took the old one's
+// place; an invalid one while there is no file to read (the record is in
+// memory, or the file is not made yet). Called under the mutex.
+QSqlDatabase Rekord::baza() const {
+    Watek& w = *m_watek;
+    if (w.pokolenieOdczytu != w.pokolenie) {
+        Zamknij(w.polaczenieOdczytu);
+        w.polaczenieOdczytu = Polaczenie();
+        w.pokolenieOdczytu = w.pokolenie;
+        if (w.stan == Watek::Stan::Pamiec && w.pokolenie == 0)
+            return {};
+        if (!QFileInfo(m_plik).isFile())
+            return {};
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), w.polaczenieOdczytu);
+        b.setDatabaseName(m_plik);
+        // Read-only: closing it never folds the journal into the file nor
+        // removes a journal by its name, so it is harmless even when the file
+        // it reads has been moved aside meanwhile.
+        b.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        b.open();
+        return b;
+    }
+    if (w.stan == Watek::Stan::Pamiec && w.pokolenie == 0)
+        return {};
+    return QSqlDatabase::database(w.polaczenieOdczytu, false);
+}
+
+namespace {
+
+// A reading on the caller's thread: the file's part (nothing when there is
+// no file), then what waits in the queue, both under the mutex.
+struct Odczyt {
+    QSqlDatabase baza;
+    const std::deque<Zapis>& kolejka;
+    bool ok = true;
+
+    bool jestPlik() const { return baza.isValid(); }
+    // Runs a query on the file; a failure marks the reading as failed.
+    bool wykonaj(QSqlQuery& q) {
+        if (q.exec())
+            return true;
+        ok = false;
+        return false;
+    }
+    // Where the child's waiting writes begin to count: after the last
+    // waiting clearing of the child, whose answers in the file then no
+    // longer count either.
+    qsizetype od(const QString& dziecko, bool& plikLiczy) const {
+        plikLiczy = true;
+        qsizetype poczatek = 0;
+        for (qsizetype i = 0; i < qsizetype(kolejka.size()); ++i)
+            if (kolejka[size_t(i)].rodzaj == Zapis::Rodzaj::Wyczysc &&
+                kolejka[size_t(i)].o.dziecko == dziecko) {
+                plikLiczy = false;
+                poczatek = i + 1;
+            }
+        return poczatek;
+    }
+};
+
+void Ustaw(bool* ok, bool wartosc) {
+    if (ok)
+        *ok = wartosc;
+}
+
+} // namespace
+
+QString Rekord::bladOdczytu() const {
+    return QStringLiteral("Nie można odczytać wyników zagadek z pliku %1.")
+        .arg(QDir::toNativeSeparators(m_plik));
+}
+
+QStringList Rekord::dzieci(bool* ok) const {
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
     QStringList wynik;
-    QSqlQuery q(baza());
-    if (q.exec(QStringLiteral("SELECT imie FROM dzieci")))
-        while (q.next())
-            wynik << q.value(0).toString();
+    QSet<QString> sa;
+    const auto dodajImie = [&](const QString& imie) {
+        const QString i = ImieDziecka(imie);
+        if (!i.isEmpty() && !sa.contains(i)) {
+            sa.insert(i);
+            wynik << i;
+        }
+    };
+    if (r.jestPlik()) {
+        QSqlQuery q(r.baza);
+        q.prepare(QStringLiteral("SELECT imie FROM dzieci"));
+        if (r.wykonaj(q))
+            while (q.next())
+                dodajImie(q.value(0).toString());
+    }
+    for (const Zapis& z : r.kolejka)
+        if (z.rodzaj == Zapis::Rodzaj::Odpowiedz || z.rodzaj == Zapis::Rodzaj::Dziecko)
+            dodajImie(z.o.dziecko);
     QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
     std::sort(wynik.begin(), wynik.end(), porzadek);
+    Ustaw(ok, r.ok);
     return wynik;
 }
 
 bool Rekord::dodajDziecko(const QString& imie) {
-    const QString imieBezSpacji = imie.trimmed();
-    if (imieBezSpacji.isEmpty())
+    Zapis z;
+    z.rodzaj = Zapis::Rodzaj::Dziecko;
+    z.o.dziecko = ImieDziecka(imie);
+    z.o.kiedy = QDateTime::currentDateTime();
+    if (z.o.dziecko.isEmpty())
         return false;
-    QSqlDatabase b = baza();
-    return ZapiszWTransakcji(b, [&](QSqlError& blad) {
-        QSqlQuery q(b);
-        q.prepare(QStringLiteral("INSERT OR IGNORE INTO dzieci (imie, dodano) VALUES (?, ?)"));
-        q.addBindValue(imieBezSpacji);
-        q.addBindValue(Tekst(QDateTime::currentDateTime()));
-        return Wykonaj(q, blad);
-    });
+    Dodaj(*m_watek, std::move(z));
+    return true;
 }
 
-QString Rekord::ostatnieDziecko() const {
-    QSqlQuery q(baza());
-    q.prepare(QStringLiteral("SELECT wartosc FROM ustawienia WHERE klucz = 'ostatnie_dziecko'"));
-    if (q.exec() && q.next())
-        return q.value(0).toString();
-    return {};
-}
-
-void Rekord::ustawOstatnieDziecko(const QString& imie) {
-    QSqlDatabase b = baza();
-    ZapiszWTransakcji(b, [&](QSqlError& blad) {
-        QSqlQuery q(b);
-        q.prepare(QStringLiteral("INSERT OR REPLACE INTO ustawienia (klucz, wartosc) VALUES "
-                                 "('ostatnie_dziecko', ?)"));
-        q.addBindValue(imie.trimmed());
-        return Wykonaj(q, blad);
-    });
-}
-
-int Rekord::pudelko(const QString& dziecko, const QString& bank, Zagadka z,
-                    const QString& wyraz) const {
-    QSqlQuery q(baza());
-    q.prepare(QStringLiteral("SELECT pudelko FROM pudelka WHERE dziecko = ? AND bank = ? AND "
-                             "zagadka = ? AND wyraz = ?"));
-    q.addBindValue(dziecko);
-    q.addBindValue(bank);
-    q.addBindValue(KluczZagadki(z));
-    q.addBindValue(wyraz);
-    if (q.exec() && q.next())
-        return q.value(0).toInt();
-    return 1;
-}
-
-QHash<QString, int> Rekord::pudelka(const QString& dziecko, const QString& bank, Zagadka z) const {
-    QHash<QString, int> wynik;
-    QSqlQuery q(baza());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT wyraz, pudelko FROM pudelka WHERE dziecko = ? AND bank = ? AND zagadka = ?"));
-    q.addBindValue(dziecko);
-    q.addBindValue(bank);
-    q.addBindValue(KluczZagadki(z));
-    if (q.exec())
-        while (q.next())
-            wynik.insert(q.value(0).toString(), q.value(1).toInt());
+QString Rekord::ostatnieDziecko(bool* ok) const {
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
+    QString wynik;
+    for (auto it = r.kolejka.rbegin(); it != r.kolejka.rend(); ++it)
+        if (it->rodzaj == Zapis::Rodzaj::Ostatnie) {
+            Ustaw(ok, true);
+            return it->o.dziecko;
+        }
+    if (r.jestPlik()) {
+        QSqlQuery q(r.baza);
+        q.prepare(
+            QStringLiteral("SELECT wartosc FROM ustawienia WHERE klucz = 'ostatnie_dziecko'"));
+        if (r.wykonaj(q) && q.next())
+            wynik = q.value(0).toString();
+    }
+    Ustaw(ok, r.ok);
     return wynik;
 }
 
-QList<Dzien> Rekord::dni(const QString& dziecko, const QString& bank, int dni, QDate dzis) const {
-    if (!dzis.isValid())
-        dzis = QDate::currentDate();
-    QList<Dzien> wynik;
-    if (dni <= 0)
-        return wynik;
-    const QDate od = dzis.addDays(-(dni - 1));
-    QMap<QString, Dzien> zDanych;
-    QSqlQuery q(baza());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT substr(kiedy, 1, 10) AS dzien, SUM(proba = 1), "
-                             "SUM(proba = 1 AND dobrze) FROM odpowiedzi WHERE dziecko = ? AND "
-                             "kiedy >= ? AND kiedy < ?") +
-              (bank.isEmpty() ? QString() : QStringLiteral(" AND bank = ?")) +
-              QStringLiteral(" GROUP BY dzien"));
-    q.addBindValue(dziecko);
-    q.addBindValue(od.toString(FormatDnia));
-    q.addBindValue(dzis.addDays(1).toString(FormatDnia));
-    if (!bank.isEmpty())
+void Rekord::ustawOstatnieDziecko(const QString& imie) {
+    Zapis z;
+    z.rodzaj = Zapis::Rodzaj::Ostatnie;
+    z.o.dziecko = ImieDziecka(imie);
+    if (z.o.dziecko.isNull())
+        z.o.dziecko = QStringLiteral("");
+    Dodaj(*m_watek, std::move(z));
+}
+
+namespace {
+
+// The boxes of a child's words on a bank in a puzzle: the file's, moved on
+// by the answers that wait.
+QHash<QString, int> Pudelka(Odczyt& r, const QString& dziecko, const QString& bank, Zagadka z) {
+    QHash<QString, int> wynik;
+    bool plikLiczy = true;
+    const qsizetype od = r.od(dziecko, plikLiczy);
+    if (r.jestPlik() && plikLiczy) {
+        QSqlQuery q(r.baza);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT wyraz, pudelko FROM pudelka WHERE dziecko = ? AND bank = ? AND zagadka = ?"));
+        q.addBindValue(dziecko);
         q.addBindValue(bank);
-    if (q.exec())
-        while (q.next()) {
-            Dzien d;
-            d.zadania = q.value(1).toInt();
-            d.dobrzeZaPierwszym = q.value(2).toInt();
-            zDanych.insert(q.value(0).toString(), d);
-        }
-    for (QDate d = od; d <= dzis; d = d.addDays(1)) {
-        Dzien dzien = zDanych.value(d.toString(FormatDnia));
-        dzien.data = d;
-        wynik.append(dzien);
+        q.addBindValue(KluczZagadki(z));
+        if (r.wykonaj(q))
+            while (q.next())
+                wynik.insert(q.value(0).toString(), q.value(1).toInt());
+    }
+    for (qsizetype i = od; i < qsizetype(r.kolejka.size()); ++i) {
+        const Zapis& zapis = r.kolejka[size_t(i)];
+        if (zapis.rodzaj == Zapis::Rodzaj::Odpowiedz && zapis.o.dziecko == dziecko &&
+            zapis.o.bank == bank && zapis.o.zagadka == z)
+            wynik[zapis.o.wyraz] =
+                NastepnePudelko(wynik.value(zapis.o.wyraz, 1), zapis.o.dobrze, zapis.o.proba);
     }
     return wynik;
 }
 
-QList<WynikWyrazu> Rekord::wynikiWyrazow(const QString& dziecko, const QString& bank) const {
-    QList<WynikWyrazu> wynik;
-    QSqlQuery q(baza());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT wyraz, proby, zadania, dobrze_za_pierwszym, ostatnio, "
-                             "pudelko FROM wyniki_wyrazow WHERE dziecko = ? AND bank = ?"));
-    q.addBindValue(dziecko);
-    q.addBindValue(bank);
-    if (!q.exec())
+} // namespace
+
+int Rekord::pudelko(const QString& dziecko, const QString& bank, Zagadka z, const QString& wyraz,
+                    bool* ok) const {
+    return pudelka(dziecko, bank, z, ok).value(wyraz, 1);
+}
+
+QHash<QString, int> Rekord::pudelka(const QString& dziecko, const QString& bank, Zagadka z,
+                                    bool* ok) const {
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
+    QHash<QString, int> wynik = Pudelka(r, ImieDziecka(dziecko), bank, z);
+    Ustaw(ok, r.ok);
+    return wynik;
+}
+
+QList<Dzien> Rekord::dni(const QString& kto, const QString& bank, int dni, QDate dzis,
+                         bool* ok) const {
+    if (!dzis.isValid())
+        dzis = QDate::currentDate();
+    QList<Dzien> wynik;
+    if (dni <= 0) {
+        Ustaw(ok, true);
         return wynik;
-    while (q.next()) {
-        WynikWyrazu w;
-        w.wyraz = q.value(0).toString();
-        w.proby = q.value(1).toInt();
-        w.zadania = q.value(2).toInt();
-        w.dobrzeZaPierwszym = q.value(3).toInt();
-        w.ostatnio = Czas(q.value(4).toString());
-        w.pudelko = q.value(5).toInt();
-        wynik.append(w);
+    }
+    const QString dziecko = ImieDziecka(kto);
+    const QDate od = dzis.addDays(-(dni - 1));
+    QMap<QDate, Dzien> zDanych;
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
+    bool plikLiczy = true;
+    const qsizetype odZapisu = r.od(dziecko, plikLiczy);
+    if (r.jestPlik() && plikLiczy) {
+        QSqlQuery q(r.baza);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT substr(kiedy, 1, 10) AS dzien, SUM(proba = 1), "
+                                 "SUM(proba = 1 AND dobrze) FROM odpowiedzi WHERE dziecko = ? AND "
+                                 "kiedy >= ? AND kiedy < ?") +
+                  (bank.isEmpty() ? QString() : QStringLiteral(" AND bank = ?")) +
+                  QStringLiteral(" GROUP BY dzien"));
+        q.addBindValue(dziecko);
+        q.addBindValue(od.toString(FormatDnia));
+        q.addBindValue(dzis.addDays(1).toString(FormatDnia));
+        if (!bank.isEmpty())
+            q.addBindValue(bank);
+        if (r.wykonaj(q))
+            while (q.next()) {
+                Dzien d;
+                d.zadania = q.value(1).toInt();
+                d.dobrzeZaPierwszym = q.value(2).toInt();
+                zDanych.insert(QDate::fromString(q.value(0).toString(), FormatDnia), d);
+            }
+    }
+    for (qsizetype i = odZapisu; i < qsizetype(r.kolejka.size()); ++i) {
+        const Odpowiedz& o = r.kolejka[size_t(i)].o;
+        const QDate dzien = o.kiedy.date();
+        if (r.kolejka[size_t(i)].rodzaj != Zapis::Rodzaj::Odpowiedz || o.dziecko != dziecko ||
+            (!bank.isEmpty() && o.bank != bank) || dzien < od || dzien > dzis || o.proba != 1)
+            continue;
+        Dzien& d = zDanych[dzien];
+        ++d.zadania;
+        if (o.dobrze)
+            ++d.dobrzeZaPierwszym;
+    }
+    for (QDate d = od; d <= dzis; d = d.addDays(1)) {
+        Dzien dzien = zDanych.value(d);
+        dzien.data = d;
+        wynik.append(dzien);
+    }
+    Ustaw(ok, r.ok);
+    return wynik;
+}
+
+QList<WynikWyrazu> Rekord::wynikiWyrazow(const QString& kto, const QString& bank, bool* ok) const {
+    const QString dziecko = ImieDziecka(kto);
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
+    QList<WynikWyrazu> wynik;
+    bool plikLiczy = true;
+    const qsizetype od = r.od(dziecko, plikLiczy);
+    if (r.jestPlik() && plikLiczy) {
+        QSqlQuery q(r.baza);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT wyraz, proby, zadania, dobrze_za_pierwszym, ostatnio, "
+                                 "pudelko FROM wyniki_wyrazow WHERE dziecko = ? AND bank = ?"));
+        q.addBindValue(dziecko);
+        q.addBindValue(bank);
+        if (r.wykonaj(q))
+            while (q.next()) {
+                WynikWyrazu w;
+                w.wyraz = q.value(0).toString();
+                w.proby = q.value(1).toInt();
+                w.zadania = q.value(2).toInt();
+                w.dobrzeZaPierwszym = q.value(3).toInt();
+                w.ostatnio = Czas(q.value(4).toString());
+                w.pudelko = q.value(5).toInt();
+                wynik.append(w);
+            }
+    }
+
+    // The answers that wait, counted into their words; a word's box is the
+    // lowest of its boxes over the puzzles it has one in.
+    QHash<QString, qsizetype> gdzie;
+    QSet<QString> zmienione;
+    for (qsizetype i = od; i < qsizetype(r.kolejka.size()); ++i) {
+        const Zapis& z = r.kolejka[size_t(i)];
+        if (z.rodzaj != Zapis::Rodzaj::Odpowiedz || z.o.dziecko != dziecko || z.o.bank != bank)
+            continue;
+        if (gdzie.isEmpty())
+            for (qsizetype k = 0; k < wynik.size(); ++k)
+                gdzie.insert(wynik[k].wyraz, k);
+        auto it = gdzie.find(z.o.wyraz);
+        if (it == gdzie.end()) {
+            WynikWyrazu w;
+            w.wyraz = z.o.wyraz;
+            wynik.append(w);
+            it = gdzie.insert(z.o.wyraz, wynik.size() - 1);
+        }
+        WynikWyrazu& w = wynik[*it];
+        ++w.proby;
+        if (z.o.proba == 1) {
+            ++w.zadania;
+            if (z.o.dobrze)
+                ++w.dobrzeZaPierwszym;
+        }
+        if (!w.ostatnio.isValid() || z.o.kiedy > w.ostatnio)
+            w.ostatnio = z.o.kiedy;
+        zmienione.insert(z.o.wyraz);
+    }
+    if (!zmienione.isEmpty()) {
+        QList<QHash<QString, int>> pudelka;
+        for (const Zagadka zagadka : WszystkieZagadki)
+            pudelka << Pudelka(r, dziecko, bank, zagadka);
+        for (const QString& wyraz : std::as_const(zmienione)) {
+            int najnizsze = 0;
+            for (const QHash<QString, int>& p : std::as_const(pudelka)) {
+                const auto it = p.find(wyraz);
+                if (it != p.end() && (najnizsze == 0 || *it < najnizsze))
+                    najnizsze = *it;
+            }
+            wynik[gdzie.value(wyraz)].pudelko = najnizsze;
+        }
     }
 
     // Hardest first: the lowest share right the first time (compared without
@@ -580,63 +1361,86 @@ QList<WynikWyrazu> Rekord::wynikiWyrazow(const QString& dziecko, const QString& 
             return a.proby > b.proby;
         return a.wyraz < b.wyraz;
     });
+    Ustaw(ok, r.ok);
     return wynik;
 }
 
-bool Rekord::wyczysc(const QString& dziecko) {
-    QSqlDatabase b = baza();
-    return ZapiszWTransakcji(b, [&](QSqlError& blad) {
-        QSqlQuery q(b);
-        for (const QString& tabela : {QStringLiteral("odpowiedzi"), QStringLiteral("pudelka"),
-                                      QStringLiteral("wyniki_wyrazow")}) {
-            q.prepare(QStringLiteral("DELETE FROM %1 WHERE dziecko = ?").arg(tabela));
-            q.addBindValue(dziecko);
-            if (!Wykonaj(q, blad))
-                return false;
-        }
-        return true;
-    });
+bool Rekord::wyczysc(const QString& kto) {
+    Zapis z;
+    z.rodzaj = Zapis::Rodzaj::Wyczysc;
+    z.o.dziecko = ImieDziecka(kto);
+    if (z.o.dziecko.isEmpty())
+        return false;
+    Dodaj(*m_watek, std::move(z));
+    return true;
 }
 
-QList<Odpowiedz> Rekord::odpowiedzi(const QString& dziecko, const QString& bank) const {
+QList<Odpowiedz> Rekord::odpowiedzi(const QString& kto, const QString& bank, bool* ok) const {
+    const QString dziecko = ImieDziecka(kto);
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
     QList<Odpowiedz> wynik;
-    QStringList warunki;
-    if (!dziecko.isEmpty())
-        warunki << QStringLiteral("dziecko = ?");
-    if (!bank.isEmpty())
-        warunki << QStringLiteral("bank = ?");
-    QSqlQuery q(baza());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT dziecko, bank, zagadka, wyraz, dobrze, proba, czas_ms, kiedy "
-                             "FROM odpowiedzi") +
-              (warunki.isEmpty()
-                   ? QString()
-                   : QStringLiteral(" WHERE ") + warunki.join(QStringLiteral(" AND "))) +
-              QStringLiteral(" ORDER BY id"));
-    if (!dziecko.isEmpty())
-        q.addBindValue(dziecko);
-    if (!bank.isEmpty())
-        q.addBindValue(bank);
-    if (!q.exec())
-        return wynik;
-    while (q.next()) {
-        Odpowiedz o;
-        o.dziecko = q.value(0).toString();
-        o.bank = q.value(1).toString();
-        ZagadkaZKlucza(q.value(2).toString(), o.zagadka);
-        o.wyraz = q.value(3).toString();
-        o.dobrze = q.value(4).toInt() != 0;
-        o.proba = q.value(5).toInt();
-        o.czasMs = q.value(6).toLongLong();
-        o.kiedy = Czas(q.value(7).toString());
-        wynik.append(o);
+    bool plikLiczy = true;
+    const qsizetype od = dziecko.isEmpty() ? 0 : r.od(dziecko, plikLiczy);
+    if (r.jestPlik() && plikLiczy) {
+        QStringList warunki;
+        if (!dziecko.isEmpty())
+            warunki << QStringLiteral("dziecko = ?");
+        if (!bank.isEmpty())
+            warunki << QStringLiteral("bank = ?");
+        QSqlQuery q(r.baza);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT dziecko, bank, zagadka, wyraz, dobrze, proba, czas_ms, "
+                                 "kiedy FROM odpowiedzi") +
+                  (warunki.isEmpty()
+                       ? QString()
+                       : QStringLiteral(" WHERE ") + warunki.join(QStringLiteral(" AND "))) +
+                  QStringLiteral(" ORDER BY id"));
+        if (!dziecko.isEmpty())
+            q.addBindValue(dziecko);
+        if (!bank.isEmpty())
+            q.addBindValue(bank);
+        if (r.wykonaj(q))
+            while (q.next()) {
+                Odpowiedz o;
+                o.dziecko = q.value(0).toString();
+                o.bank = q.value(1).toString();
+                ZagadkaZKlucza(q.value(2).toString(), o.zagadka);
+                o.wyraz = q.value(3).toString();
+                o.dobrze = q.value(4).toInt() != 0;
+                o.proba = q.value(5).toInt();
+                o.czasMs = q.value(6).toLongLong();
+                o.kiedy = Czas(q.value(7).toString());
+                wynik.append(o);
+            }
     }
+    for (qsizetype i = od; i < qsizetype(r.kolejka.size()); ++i) {
+        const Zapis& z = r.kolejka[size_t(i)];
+        if (dziecko.isEmpty() && z.rodzaj == Zapis::Rodzaj::Wyczysc) {
+            // Every child asked for: a waiting clearing takes that child's answers away.
+            const QString c = z.o.dziecko;
+            wynik.erase(std::remove_if(wynik.begin(), wynik.end(),
+                                       [&](const Odpowiedz& o) { return o.dziecko == c; }),
+                        wynik.end());
+            continue;
+        }
+        if (z.rodzaj != Zapis::Rodzaj::Odpowiedz ||
+            (!dziecko.isEmpty() && z.o.dziecko != dziecko) || (!bank.isEmpty() && z.o.bank != bank))
+            continue;
+        wynik.append(z.o);
+    }
+    Ustaw(ok, r.ok);
     return wynik;
 }
 
 namespace {
 
+// A field as a spreadsheet reads it safely: one beginning with "=", "+",
+// "-" or "@" would be run as a formula, so it is quoted with an apostrophe
+// before it.
 QString PoleCsv(const QString& pole) {
+    if (!pole.isEmpty() && QStringView(u"=+-@").contains(pole.front()))
+        return QStringLiteral("\"'") + QString(pole).replace(u'"', QStringLiteral("\"\"")) + u'"';
     if (!pole.contains(u',') && !pole.contains(u'"') && !pole.contains(u'\n') &&
         !pole.contains(u'\r') && pole.trimmed() == pole)
         return pole;

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QSqlDatabase;
@@ -18,12 +19,24 @@ class QSqlDatabase;
 // The record of the puzzles: every answer a child gives, the children's
 // names and the boxes of the words, in an SQLite file in the user's data
 // folder, never in the bank (a bank may be read-only or shared by several
-// computers). One Rekord holds one connection of its own.
+// computers).
 //
-// When the file cannot be written or is damaged, the record still works for
-// the session in memory, so the puzzles run as before; zapisuje() is then
-// false and notatka() says so once in Polish. A damaged file is moved aside
-// under a name of its own, never overwritten.
+// Writes never wait on the caller's thread: an answer handed in goes to a
+// queue, and a thread of the record's own, with a connection of its own,
+// writes the queue in the order the answers were given. Until it is
+// written an answer counts in every reading (boxes, days, words, the
+// answers themselves). When the file cannot take it just now (another
+// program holds the write lock, the disk is full) the answer waits in
+// memory and is written once it can be; notatka() says once what is wrong.
+// When the file cannot be used at all (its folder cannot be made, a newer
+// version wrote it) the record works for the session in memory, so the
+// puzzles run as before; zapisuje() is then false.
+//
+// A file that is not a database is moved aside under a name of its own,
+// never overwritten. After an unclean end (a journal left behind), or once
+// a day, the whole file is checked on the record's thread; a file that
+// fails is moved aside, and the answers that can still be read from it are
+// carried into a new file.
 namespace zagadki {
 
 // One day of a child's practice.
@@ -43,9 +56,13 @@ struct WynikWyrazu {
     int pudelko = 0;           // the lowest of its boxes in the puzzles practised
 };
 
-// The bank as the record names it: the canonical path of the bank's folder.
-// A picture folder named "Zasoby" stands for the bank folder that holds it.
+// The bank as the record names it (BankWyrazow::klucz of the picture folder).
 QString KanonicznyBank(const QString& folder);
+
+// A child's name as the record keeps and compares it: spaces around it
+// trimmed, letters in their composed form, so that "Zoś" typed either way
+// is one child (the bank's names are compared the same way).
+QString ImieDziecka(const QString& imie);
 
 class Rekord : public RekordRundy {
 public:
@@ -53,66 +70,93 @@ public:
     static QString DomyslnaSciezka();
 
     // Opens (or creates) the record in the file; the default path when empty.
+    // Waits only for the file to be opened, never for the check of a whole file.
     explicit Rekord(const QString& plik = {});
+    // Writes what is still waiting, as long as the file takes it.
     ~Rekord() override;
     Rekord(const Rekord&) = delete;
     Rekord& operator=(const Rekord&) = delete;
 
     QString plik() const { return m_plik; }
-    // Whether answers are kept in the file (false: only for this session).
-    bool zapisuje() const { return m_zapisuje; }
-    // The note for the parent when answers are not kept; given only at the
-    // first call, empty after it and whenever they are kept.
+    // Whether answers go to the file (false: only for this session).
+    bool zapisuje() const;
+    // The note for the parent when answers are not kept, or wait to be
+    // written; each note is given once, empty after it and when all is well.
     QString notatka();
-    // The same note without using it up.
-    QString powodNiezapisywania() const { return m_powod; }
+    // The present note without using it up.
+    QString powodNiezapisywania() const;
 
-    // Stores the answer and moves the word's box, in one transaction. False
-    // when it could not be stored (the session's copy in memory keeps it
-    // when the file is not kept).
+    // Takes the answer for the record's thread to store (the box of the word
+    // moved with it). False only for an answer with no child, word or try.
     bool zapisz(const Odpowiedz& o);
+    void dodaj(const Odpowiedz& o) override { zapisz(o); }
+    // Waits up to `ms` (-1: as long as it takes) until everything handed in
+    // is written to the file; false when something still waits.
+    bool zaczekaj(int ms = -1);
+    // How many writes wait to be written.
+    int zalegle() const;
+
+    // Every reading below counts what waits to be written. `ok`, when
+    // given, is set false when the file could not be read (the result then
+    // holds only what waits in memory), so that an error is told apart
+    // from a record with no data.
 
     // The children, in Polish alphabetical order.
-    QStringList dzieci() const;
-    // Adds a name (spaces around it trimmed); false for an empty name. A name
+    QStringList dzieci(bool* ok = nullptr) const;
+    // Adds a name (see ImieDziecka); false for an empty name. A name
     // already there is not added twice.
     bool dodajDziecko(const QString& imie);
     // The child last chosen (or answering), empty when none yet.
-    QString ostatnieDziecko() const;
+    QString ostatnieDziecko(bool* ok = nullptr) const;
     void ustawOstatnieDziecko(const QString& imie);
 
     // The box of one word, and of every word that has one, for a child, bank and puzzle.
-    int pudelko(const QString& dziecko, const QString& bank, Zagadka z, const QString& wyraz) const;
+    int pudelko(const QString& dziecko, const QString& bank, Zagadka z, const QString& wyraz,
+                bool* ok = nullptr) const;
     QHash<QString, int> pudelka(const QString& dziecko, const QString& bank,
-                                Zagadka z) const override;
-    void dodaj(const Odpowiedz& o) override { zapisz(o); }
+                                Zagadka z) const override {
+        return pudelka(dziecko, bank, z, nullptr);
+    }
+    QHash<QString, int> pudelka(const QString& dziecko, const QString& bank, Zagadka z,
+                                bool* ok) const;
 
     // The last `dni` days up to `dzis` (today when invalid), oldest first, one
     // entry for every day, days without practice too. An empty bank: every bank.
-    QList<Dzien> dni(const QString& dziecko, const QString& bank, int dni, QDate dzis = {}) const;
+    QList<Dzien> dni(const QString& dziecko, const QString& bank, int dni, QDate dzis = {},
+                     bool* ok = nullptr) const;
     // Every word the child practised on the bank, hardest first: the lowest
     // share right the first time, then the most tries, then the name.
-    QList<WynikWyrazu> wynikiWyrazow(const QString& dziecko, const QString& bank) const;
+    QList<WynikWyrazu> wynikiWyrazow(const QString& dziecko, const QString& bank,
+                                     bool* ok = nullptr) const;
 
-    // Removes every answer and box of the child (the name stays on the list).
+    // Removes every answer and box of the child (the name stays on the list),
+    // in its place among the writes.
     bool wyczysc(const QString& dziecko);
 
     // The answers, oldest first; an empty child or bank: every one.
-    QList<Odpowiedz> odpowiedzi(const QString& dziecko = {}, const QString& bank = {}) const;
+    QList<Odpowiedz> odpowiedzi(const QString& dziecko = {}, const QString& bank = {},
+                                bool* ok = nullptr) const;
+
+    // The Polish line for a parent when the record could not be read.
+    QString bladOdczytu() const;
+
+    struct Watek;
 
 private:
-    bool otworz(const QString& plik);
-    void otworzWPamieci(const QString& powod);
     QSqlDatabase baza() const;
 
-    QString m_polaczenie;
     QString m_plik;
-    bool m_zapisuje = false;
-    QString m_powod;
+    std::unique_ptr<Watek> m_watek;
     bool m_notatkaDana = false;
+    QString m_danaNotatka;
 };
 
-// The answers as CSV (UTF-8, a header line, fields quoted where needed),
+// The program's record in the default file: one for the whole process, made
+// at the first call and kept while anyone holds it.
+std::shared_ptr<Rekord> RekordProgramu();
+
+// The answers as CSV (UTF-8, a header line, fields quoted where needed, a
+// field a spreadsheet would take for a formula neutralised),
 // the same columns as the table `odpowiedzi`.
 bool ZapiszCsv(QIODevice& plik, const QList<Odpowiedz>& odpowiedzi);
 // The word table's column titles, and one word's fields in them as a parent

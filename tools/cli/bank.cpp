@@ -8,6 +8,7 @@
 // --editor-logo with --size) stay out of that help.
 
 #include "archiwum.h"
+#include "bankwyrazow.h"
 #include "dekoder.h"
 #include "glosy.h"
 #include "mowa.h"
@@ -330,7 +331,7 @@ int wczytajNagranie(const QString& katalog, const QString& co, const QString& pl
 // words hardest first, or every answer as CSV. A missing record is not made.
 int postepy(const QString& katalog, const Opcje& o) {
     const QString plik = zagadki::Rekord::DomyslnaSciezka();
-    const QString bank = zagadki::KanonicznyBank(katalog);
+    const QString bank = BankWyrazow(katalog, {}, {}).klucz();
     if (!QFileInfo::exists(plik)) {
         if (o.csv) {
             QFile wyjscie;
@@ -347,17 +348,26 @@ int postepy(const QString& katalog, const Opcje& o) {
     const QString notatka = rekord.notatka();
     if (!notatka.isEmpty())
         blad(notatka);
+    // A record that could not be read is not reported as one without answers.
+    bool ok = true;
     if (o.csv) {
+        const QList<zagadki::Odpowiedz> odpowiedzi = rekord.odpowiedzi({}, bank, &ok);
+        if (!ok)
+            return blad(rekord.bladOdczytu());
         std::fflush(stdout);
         QFile wyjscie;
-        if (!wyjscie.open(stdout, QIODevice::WriteOnly) ||
-            !zagadki::ZapiszCsv(wyjscie, rekord.odpowiedzi({}, bank)))
+        if (!wyjscie.open(stdout, QIODevice::WriteOnly) || !zagadki::ZapiszCsv(wyjscie, odpowiedzi))
             return blad(QStringLiteral("Nie można wypisać odpowiedzi."));
         return 0;
     }
     bool byly = false;
-    for (const QString& dziecko : rekord.dzieci()) {
-        const QList<zagadki::WynikWyrazu> wyniki = rekord.wynikiWyrazow(dziecko, bank);
+    const QStringList dzieci = rekord.dzieci(&ok);
+    if (!ok)
+        return blad(rekord.bladOdczytu());
+    for (const QString& dziecko : dzieci) {
+        const QList<zagadki::WynikWyrazu> wyniki = rekord.wynikiWyrazow(dziecko, bank, &ok);
+        if (!ok)
+            return blad(rekord.bladOdczytu());
         if (wyniki.isEmpty())
             continue;
         if (byly)
