@@ -19,7 +19,7 @@
 #include "upokolei.h"
 
 #include "glosy.h"
-#include "sygnaly.h"
+#include "platform/core/sygnaly.h"
 #include "zmiany.h"
 #include <QCheckBox>
 #include <QDir>

@@ -18,7 +18,7 @@
 #include "platform/gui/windowdescription.h"
 #include "podzial.h"
 #include "pokolei.h"
-#include "sygnaly.h"
+#include "platform/core/sygnaly.h"
 #include "ubank.h"
 #include "wyrazy.h"
 #include "zagadki/rekord.h"

@@ -4,7 +4,7 @@
 
 #include "glosy.h"
 #include "pliki.h"
-#include "sygnaly.h"
+#include "platform/core/sygnaly.h"
 #include "wyrazy.h"
 #include "zasoby.h"
 

@@ -3,7 +3,8 @@
 #pragma once
 
 // SIGINT and SIGTERM as a Qt signal on the event loop: the handler only writes
-// to a pipe, and the editor finishes what it is writing before it ends.
+// to a pipe, and the program or the editor finishes what it is writing (the
+// record's answers, a bank's file) before it ends.
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
-#include "sygnaly.h"
+#include "platform/core/sygnaly.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
