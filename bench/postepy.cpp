@@ -73,7 +73,7 @@ QStringList wordNames() {
 
 // Fills the record with the answers in one transaction, boxes moved as the
 // program moves them, over the last 90 days.
-bool generate(const QString& file, const QStringList& names) {
+bool makeRecordFile(const QString& file, const QStringList& names) {
     {
         zagadki::Rekord r(file); // the schema, as the program makes it
         for (const QString& c : Children)
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     const QStringList names = wordNames();
     QElapsedTimer clock;
     clock.start();
-    if (!generate(file, names))
+    if (!makeRecordFile(file, names))
         return 1;
     qlonglong count = 0;
     {

@@ -88,24 +88,24 @@ namespace {
 
 // What a file that is not a WAV is, by the first bytes its format always has.
 QString CzymJest(const QByteArray& d) {
-    const auto od = [&d](qint64 at, const char* znacznik) { return Znacznik(d, at, znacznik); };
+    const auto ma = [&d](qint64 at, const char* znacznik) { return Znacznik(d, at, znacznik); };
     // An MPEG audio frame starts with 11 bits set; its layer bits are 0 in AAC.
     const bool ramkaMpeg = d.size() >= 2 && quint8(d[0]) == 0xFF && (quint8(d[1]) & 0xE0) == 0xE0;
     if (d.startsWith("ID3") || (ramkaMpeg && (quint8(d[1]) & 0x06) != 0))
         return QStringLiteral("MP3");
     if (ramkaMpeg)
         return QStringLiteral("AAC");
-    if (od(0, "OggS"))
+    if (ma(0, "OggS"))
         return QStringLiteral("Ogg (OGG albo Opus)");
-    if (od(0, "fLaC"))
+    if (ma(0, "fLaC"))
         return QStringLiteral("FLAC");
-    if (od(4, "ftyp"))
+    if (ma(4, "ftyp"))
         return QStringLiteral("M4A (AAC)");
-    if (od(0, "FORM") && (od(8, "AIFF") || od(8, "AIFC")))
+    if (ma(0, "FORM") && (ma(8, "AIFF") || ma(8, "AIFC")))
         return QStringLiteral("AIFF");
-    if (od(0, "#!AM"))
+    if (ma(0, "#!AM"))
         return QStringLiteral("AMR");
-    if (od(0, "caff"))
+    if (ma(0, "caff"))
         return QStringLiteral("CAF");
     return {};
 }

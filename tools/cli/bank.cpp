@@ -550,7 +550,7 @@ bool opcjePolecenia(const Polecenie& p, const QStringList& a, Opcje& opcje,
 }
 
 // The command line: the result, or nothing when the window is wanted.
-std::optional<int> wykonaj(const QStringList& a) {
+std::optional<int> wykonajWierszPolecen(const QStringList& a) {
     if (a.isEmpty())
         return std::nullopt;
     const QString pierwszy = a[0];
@@ -609,7 +609,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: %s\n", Program, qPrintable(tekst));
         });
         QGuiApplication app(argc, argv);
-        return *wykonaj(argumenty);
+        return *wykonajWierszPolecen(argumenty);
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
