@@ -194,9 +194,9 @@ bool ZapiszCalyPlik(const QString& cel, const QByteArray& dane, QString* powod,
         return porzuc(errno);
     return true;
 #else
-    QSaveFile plik(cel);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit())
-        return Blad(powod, OpisBleduPliku(plik.error()));
+    QSaveFile zapis(cel);
+    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(dane) != dane.size() || !zapis.commit())
+        return Blad(powod, OpisBleduPliku(zapis.error()));
     (void)rodzaj;
     return true;
 #endif
