@@ -98,17 +98,6 @@ double espeakAlone(const QString& folder, const QStringList& recordings) {
     return ok ? double(clock.nsecsElapsed()) / 1e6 : -1;
 }
 
-void printStats(const char* label, const Stats& s, const char* unit) {
-    std::printf("  %-44s %9.2f %-3s (min %9.2f, max %9.2f)\n", label, s.median, unit, s.min, s.max);
-}
-
-QList<double> ratios(const QList<double>& a, const QList<double>& b) {
-    QList<double> r;
-    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
-        r << a[i] / b[i];
-    return r;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -182,15 +171,15 @@ int main(int argc, char** argv) {
     std::printf("Median, minimum and maximum of %d interleaved rounds after a warm-up\n", Rounds);
     std::printf("The fill-in of %d words (%lld recordings)\n", FillWords,
                 static_cast<long long>(recordings.size()));
-    printStats("mirovalplus-bank speak-missing", stats(fill), "ms");
-    printStats("espeak-ng alone, same files, same parallelism", stats(espeak), "ms");
-    printStats("speak-missing / espeak-ng alone (goal 1.2)", stats(ratios(fill, espeak)), "x");
+    printStats("mirovalplus-bank speak-missing", stats(fill), "ms", 44);
+    printStats("espeak-ng alone, same files, same parallelism", stats(espeak), "ms", 44);
+    printStats("speak-missing / espeak-ng alone (goal 1.2)", stats(ratios(fill, espeak)), "x", 44);
     std::printf("The check and the list of 5,000 words\n");
-    printStats("mirovalplus-bank check", stats(check), "ms");
-    printStats("mirovalplus-bank list", stats(list), "ms");
-    printStats("plain Qt: every picture decoded, every file read", stats(plain), "ms");
-    printStats("check / plain Qt (goal 1.2)", stats(ratios(check, plain)), "x");
-    printStats("list / plain Qt (goal 1.2)", stats(ratios(list, plain)), "x");
+    printStats("mirovalplus-bank check", stats(check), "ms", 44);
+    printStats("mirovalplus-bank list", stats(list), "ms", 44);
+    printStats("plain Qt: every picture decoded, every file read", stats(plain), "ms", 44);
+    printStats("check / plain Qt (goal 1.2)", stats(ratios(check, plain)), "x", 44);
+    printStats("list / plain Qt (goal 1.2)", stats(ratios(list, plain)), "x", 44);
     QDir(work).removeRecursively();
     return 0;
 }

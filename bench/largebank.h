@@ -36,6 +36,21 @@ inline Stats stats(QList<double> v) {
     return {median, v.front(), v.back()};
 }
 
+// A figure's line: its label, median, minimum and maximum.
+inline void printStats(const char* label, const Stats& s, const char* unit, int width = 38) {
+    std::printf("  %-*s %9.2f %-3s (min %9.2f, max %9.2f)\n", width, label, s.median, unit, s.min,
+                s.max);
+}
+
+// The ratio of two programs' times in each round: a load that comes and goes
+// touches both alike.
+inline QList<double> ratios(const QList<double>& a, const QList<double>& b) {
+    QList<double> r;
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
+        r << a[i] / b[i];
+    return r;
+}
+
 // ---- The generated bank: made once, reused by later runs. ----
 
 // Polish-looking syllables, Polish letters included.
@@ -115,6 +130,27 @@ inline bool writeWav(const QString& path, double hertz, int ms) {
 // Fills the folder with a bank of `count` words: a picture and a recording of
 // the word in Zasoby, the word in syllables in Sylabizacja, every syllable in
 // Sylaby. A folder that already holds a whole bank is kept as it is.
+// Polish-looking words of one to five syllables, each once, each as its
+// syllables: the same words every time for the same seed.
+inline QList<QStringList> generatedWords(int count, std::mt19937& random) {
+    const QStringList pool = syllablePool();
+    std::uniform_int_distribution<qsizetype> pick(0, pool.size() - 1);
+    std::discrete_distribution<int> length({0, 20, 35, 28, 12, 5}); // syllables per word
+    QSet<QString> seen;
+    QList<QStringList> words;
+    while (words.size() < count) {
+        QStringList parts;
+        for (int i = 0, n = length(random); i < n; ++i)
+            parts << pool[pick(random)];
+        const QString word = wyrazy::Wyraz(parts.join(u'-'));
+        if (seen.contains(word))
+            continue;
+        seen.insert(word);
+        words << parts;
+    }
+    return words;
+}
+
 inline bool makeLargeBank(const QString& folder, int count) {
     const QString done = folder + QStringLiteral("/.complete-%1").arg(count);
     if (QFile::exists(done))
@@ -126,20 +162,11 @@ inline bool makeLargeBank(const QString& folder, int count) {
         if (!dir.mkpath(QString::fromLatin1(sub)))
             return false;
     std::mt19937 random(20261216);
-    const QStringList pool = syllablePool();
-    std::uniform_int_distribution<qsizetype> pick(0, pool.size() - 1);
-    std::discrete_distribution<int> length({0, 20, 35, 28, 12, 5}); // syllables per word
     std::uniform_real_distribution<double> pitch(150, 400);
-    QSet<QString> words, syllables;
-    while (words.size() < count) {
-        QStringList parts;
-        for (int i = 0, n = length(random); i < n; ++i)
-            parts << pool[pick(random)];
+    QSet<QString> syllables;
+    for (const QStringList& parts : generatedWords(count, random)) {
         const QString divided = parts.join(u'-');
         const QString word = wyrazy::Wyraz(divided);
-        if (words.contains(word))
-            continue;
-        words.insert(word);
         bool ok = picture(random).save(dir.filePath(QStringLiteral("Zasoby/%1.jpg").arg(divided)),
                                        "JPG", 90) &&
                   writeWav(dir.filePath(QStringLiteral("Zasoby/%1.wav").arg(word)), pitch(random),

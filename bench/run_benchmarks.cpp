@@ -162,21 +162,14 @@ bool makeHugeBank(const QString& folder, int count) {
     const QString recording = dir.filePath(QStringLiteral("wzory/nagranie.wav"));
     if (!writeWav(recording, 220, 600))
         return false;
-    const QStringList pool = syllablePool();
-    std::uniform_int_distribution<qsizetype> pick(0, pool.size() - 1);
-    std::discrete_distribution<int> length({0, 20, 35, 28, 12, 5});
-    QSet<QString> words, syllables;
-    while (words.size() < count) {
-        QStringList parts;
-        for (int i = 0, n = length(random); i < n; ++i)
-            parts << pool[pick(random)];
+    QSet<QString> syllables;
+    int n = 0;
+    for (const QStringList& parts : generatedWords(count, random)) {
         const QString divided = parts.join(u'-');
         const QString word = wyrazy::Wyraz(divided);
-        if (words.contains(word))
-            continue;
-        words.insert(word);
+        ++n;
         bool ok =
-            sameFile(pictures[words.size() % Patterns],
+            sameFile(pictures[n % Patterns],
                      dir.filePath(QStringLiteral("Zasoby/%1.jpg").arg(divided))) &&
             sameFile(recording, dir.filePath(QStringLiteral("Zasoby/%1.wav").arg(word))) &&
             sameFile(recording, dir.filePath(QStringLiteral("Sylabizacja/%1.wav").arg(divided)));
@@ -192,19 +185,6 @@ bool makeHugeBank(const QString& folder, int count) {
     QFile marker(done);
     return writeWav(dir.filePath(QStringLiteral("Sylaby/silence.wav")), 0, 300) &&
            marker.open(QIODevice::WriteOnly);
-}
-
-void printStats(const char* label, const Stats& s, const char* unit) {
-    std::printf("  %-38s %8.2f %-3s (min %8.2f, max %8.2f)\n", label, s.median, unit, s.min, s.max);
-}
-
-// The ratio of two programs' times in each round: a load that comes and goes
-// touches both alike.
-QList<double> ratios(const QList<double>& a, const QList<double>& b) {
-    QList<double> r;
-    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
-        r << a[i] / b[i];
-    return r;
 }
 
 } // namespace
