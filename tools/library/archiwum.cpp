@@ -394,16 +394,20 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
     QSet<QString> nazwy;
     QHash<QString, QString> doPrzeniesienia; // numbered file -> "Zasoby/kot.jpg"
     qsizetype obrazki = 0;
+    // A file of the bank, once: the same name twice is refused whole.
+    const auto dwaRazy = [&](const QString& sciezka) {
+        return odmowa(QStringLiteral("W pliku %1 jest dwa razy „%2”: nie wiadomo, który "
+                                     "zachować.")
+                          .arg(nazwaPliku, sciezka) +
+                      wBanku);
+    };
     for (Rozpakowany& r : rozpakowane) {
         if (wFolderze)
             r.czesci.removeFirst();
         const QString sciezka = r.czesci.join(u'/');
         if (sciezka == PlikGlosow) {
             if (nazwy.contains(sciezka))
-                return odmowa(QStringLiteral("W pliku %1 jest dwa razy „%2”: nie wiadomo, który "
-                                             "zachować.")
-                                  .arg(nazwaPliku, sciezka) +
-                              wBanku);
+                return dwaRazy(sciezka);
             nazwy.insert(sciezka);
             doPrzeniesienia.insert(r.plik, sciezka);
             continue;
@@ -438,10 +442,7 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
             continue;
         }
         if (nazwy.contains(sciezka))
-            return odmowa(QStringLiteral("W pliku %1 jest dwa razy „%2”: nie wiadomo, który "
-                                         "zachować.")
-                              .arg(nazwaPliku, sciezka) +
-                          wBanku);
+            return dwaRazy(sciezka);
         nazwy.insert(sciezka);
         doPrzeniesienia.insert(r.plik, sciezka);
     }
