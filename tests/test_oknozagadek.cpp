@@ -127,7 +127,7 @@ private:
     Panel* klocek(int i) const { return m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i)); }
     // The tile lying in the row with this syllable, and one with another.
     int klocekZSylaba(const QString& sylaba, bool ta = true) const {
-        for (int i = 1; i <= m_okno->liczbaSylab(); ++i)
+        for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
             if ((klocek(i)->caption() == sylaba) == ta && klocek(i)->isVisible())
                 return i;
         return 0;
@@ -553,12 +553,17 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
         QVERIFY(sylaby.size() >= 2);
         QVERIFY(u.Image1->isVisible());
         QVERIFY(slychacWyraz(slowo, int(grane().size()) - 1));
-        // The tiles lie shuffled, never in the right order.
+        // The word's tiles lie shuffled, never in the right order, and one
+        // more with a syllable the word has not.
         QStringList lezace;
-        for (int i = 1; i <= sylaby.size(); ++i)
-            lezace << m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i))->caption();
-        QVERIFY(lezace != sylaby);
-        QCOMPARE(QStringList(lezace).size(), sylaby.size());
+        for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
+            if (klocek(i)->isVisible())
+                lezace << klocek(i)->caption();
+        QCOMPARE(lezace.size(), sylaby.size() + 1);
+        QStringList swoje = lezace;
+        swoje.removeIf([&](const QString& k) { return !sylaby.contains(k); });
+        QCOMPARE(swoje.size(), sylaby.size());
+        QVERIFY(swoje != sylaby);
         // The slots are empty.
         QVERIFY(u.PWidok->isVisible());
         QVERIFY(u.P01->caption().isEmpty());

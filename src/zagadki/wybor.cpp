@@ -186,6 +186,26 @@ QStringList Wybor::wybory(const QString& nazwa, Poziom poziom, int ile) {
     return wynik;
 }
 
+QString Wybor::obcaSylaba(const Wyraz& wyraz) {
+    QSet<QString> swoje;
+    for (const QString& s : wyraz.sylaby)
+        swoje.insert(Porownywany(s));
+    // Each syllable once, in the bank's order, so that a seed draws the same.
+    QStringList obce;
+    QSet<QString> byly;
+    for (const Wyraz& w : std::as_const(m_wyrazy))
+        for (const QString& s : w.sylaby) {
+            const QString p = Porownywany(s);
+            if (!swoje.contains(p) && !byly.contains(p)) {
+                byly.insert(p);
+                obce.append(s);
+            }
+        }
+    if (obce.isEmpty())
+        return {};
+    return obce[qsizetype(m_los.bounded(quint32(obce.size())))];
+}
+
 QList<int> Wybor::rozsypane(const QStringList& sylaby) {
     QList<int> kolejnosc;
     for (int i = 0; i < sylaby.size(); ++i)

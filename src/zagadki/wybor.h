@@ -100,6 +100,11 @@ public:
     // cannot be shuffled so (one syllable, or all alike) the identity.
     QList<int> rozsypane(const QStringList& sylaby);
 
+    // A syllable of another word of the bank, drawn at random, that the word
+    // has not (letter case aside): the tile that never goes in. Empty when
+    // every syllable of the bank is one of the word's.
+    QString obcaSylaba(const Wyraz& wyraz);
+
     QRandomGenerator& generator() { return m_los; }
 
 private:
