@@ -744,7 +744,12 @@ void TFZagadki::wypuscGwiazdke(int ms) {
     // A star leaves the right answer and flies to the task's number, within
     // the glad sound: the pace of the tasks stays as it was.
     const QPoint start = m_ramka->geometry().center() - m_gwiazdka->rect().center();
-    const QPoint cel = m_ui->LPostep->geometry().center() - m_gwiazdka->rect().center();
+    // Onto the number itself, which stands at the label's right.
+    const QLabel* numer = m_ui->LPostep;
+    const int tekst = numer->fontMetrics().horizontalAdvance(numer->text());
+    const QPoint naNumerze(numer->geometry().right() - std::min(tekst, numer->width()) / 2,
+                           numer->geometry().center().y());
+    const QPoint cel = naNumerze - m_gwiazdka->rect().center();
     m_lot->stop();
     m_lot->setDuration(std::max(1, ms));
     m_lot->setStartValue(start);
