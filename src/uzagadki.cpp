@@ -216,13 +216,13 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
     m_rdzen.clear();
     m_bank = bank;
     // A word whose picture does not open is neither asked nor offered: the
-    // child would have nothing to look at.
-    QStringList obrazki;
-    for (const QString& n : m_bank.plikiObrazkow())
-        if (zagadki::ObrazekSieOtwiera(m_bank.sciezkaObrazka(n)))
-            obrazki.append(n);
+    // child would have nothing to look at. Each picture is tried when its
+    // word first comes up, not all of a large bank at the opening.
     m_runda = std::make_unique<zagadki::Runda>(
-        obrazki, m_bank.klucz(), m_rekord, [this] { return m_zegar(); }, m_ziarno);
+        m_bank.plikiObrazkow(), m_bank.klucz(), m_rekord, [this] { return m_zegar(); }, m_ziarno,
+        [bank = m_bank](const QString& n) {
+            return zagadki::ObrazekSieOtwiera(bank.sciezkaObrazka(n));
+        });
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
     // Results that cannot be kept are said once, and the puzzles still run.
@@ -254,7 +254,7 @@ void TFZagadki::pokazIkony() {
         // Only a regular file: a pipe under a picture's name would hold the window.
         const QString sciezka = m_bank.sciezkaObrazka(w.nazwa);
         QByteArray dane;
-        if (QImage o = CzytajZwyklyPlik(sciezka, dane)
+        if (QImage o = zagadki::ObrazekSieOtwiera(sciezka) && CzytajZwyklyPlik(sciezka, dane)
                            ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
                            : QImage();
             !o.isNull())

@@ -1228,7 +1228,6 @@ void TestZagadki::brokenPicturesNeitherAskedNorOffered() {
     });
     FOperacje->ZagadkiClick();
     m_okno = oknoZagadek();
-    QCOMPARE(m_okno->liczbaWyrazow(), SlowaBanku.size());
     m_okno->UstawLiczbeZadan(10);
     m_okno->WybierzDziecko("Ola");
     for (const Zagadka z : zagadki::WszystkieZagadki) {

@@ -23,11 +23,13 @@ const OpisZagadki& Opis(Zagadka z) {
 }
 
 Runda::Runda(const QStringList& nazwyObrazkow, const QString& bank, RekordRundy& rekord,
-             Zegar zegar, quint64 ziarno)
+             Zegar zegar, quint64 ziarno, Wybor::Sprawdzenie otwiera)
     : m_wybor(nazwyObrazkow, ziarno)
     , m_bank(bank)
     , m_rekord(rekord)
-    , m_zegar(std::move(zegar)) {}
+    , m_zegar(std::move(zegar)) {
+    m_wybor.ustawSprawdzenie(std::move(otwiera));
+}
 
 bool Runda::Start(const QString& dziecko, Zagadka z, int liczbaZadan) {
     m_trwa = false;

@@ -51,8 +51,9 @@ public:
 
     // The bank's picture names (as on disk); `bank` is the bank's key in the
     // record (BankWyrazow::klucz).
+    // otwiera tells whether a word's picture opens (see Wybor::ustawSprawdzenie).
     Runda(const QStringList& nazwyObrazkow, const QString& bank, RekordRundy& rekord, Zegar zegar,
-          quint64 ziarno);
+          quint64 ziarno, Wybor::Sprawdzenie otwiera = {});
 
     const QList<Wyraz>& wyrazy() const { return m_wybor.wyrazy(); }
     bool mozna(Zagadka z) const { return m_wybor.mozna(z); }
