@@ -23,10 +23,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <algorithm>
 #include <stdexcept>
 
@@ -75,6 +78,24 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
                                              [this] { TimerSylabyTimer(); });
     m_wiersz->timer().setParent(this);
     m_strona = std::make_unique<zagadki::StronaZadania>(u, m_bank, *m_wiersz);
+    m_ramka = new QFrame(u.StronaZadania);
+    m_ramka->setObjectName(QStringLiteral("FDobrze"));
+    m_ramka->setStyleSheet(
+        QStringLiteral("#FDobrze { border: 6px solid rgb(30, 170, 60); border-radius: 10px; "
+                       "background: transparent; }"));
+    m_ramka->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ramka->hide();
+    m_gwiazdka = new QLabel(u.StronaZadania);
+    m_gwiazdka->setObjectName(QStringLiteral("LGwiazdka"));
+    m_gwiazdka->setPixmap(QPixmap::fromImage(zagadki::ObrazGwiazdy(56)));
+    m_gwiazdka->resize(56, 56);
+    m_gwiazdka->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_gwiazdka->hide();
+    m_lot = new QPropertyAnimation(m_gwiazdka, "pos", this);
+    m_lot->setObjectName(QStringLiteral("AGwiazdka"));
+    m_lot->setEasingCurve(QEasingCurve::InOutQuad);
+    // Landed, the star is gone into the number.
+    connect(m_lot, &QPropertyAnimation::finished, m_gwiazdka, &QWidget::hide);
     m_odtwarzacz = std::make_unique<TMediaPlayerSki>(m_platform.sound, m_opozniacz);
 
     TKolejka.setObjectName(QStringLiteral("TKolejka"));
@@ -123,10 +144,12 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
     for (int i = 1; i <= 3; ++i)
         wyraz(i)->onClick.attach(QStringLiteral("WyrazClick"),
                                  [this, i](QObject*) { WyrazClick(i); });
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
+    for (int i = 1; i <= zagadki::LiczbaKlockow; ++i) {
         klocek(i)->onClick.attach(QStringLiteral("KlocekClick"),
                                   [this, i](QObject*) { KlocekClick(i); });
         klocek(i)->installEventFilter(this);
+    }
+    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i) {
         m_wiersz->PanelSylaby(i)->onClick.attach(QStringLiteral("SylabaClick"),
                                                  [this](QObject* s) { SylabaClick(s); });
         m_wiersz->PanelSylaby(i)->onMouseDown.attach(QStringLiteral("PWidokMouseDown"),
@@ -185,8 +208,14 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
     ukryjZadanie();
     m_rdzen.clear();
     m_bank = bank;
+    // A word whose picture does not open is neither asked nor offered: the
+    // child would have nothing to look at. Each picture is tried when its
+    // word first comes up, not all of a large bank at the opening.
     m_runda = std::make_unique<zagadki::Runda>(
-        m_bank.plikiObrazkow(), m_bank.klucz(), *m_rekord, [this] { return m_zegar(); }, m_ziarno);
+        m_bank.plikiObrazkow(), m_bank.klucz(), *m_rekord, [this] { return m_zegar(); }, m_ziarno,
+        [bank = m_bank](const QString& n) {
+            return zagadki::ObrazekSieOtwiera(bank.sciezkaObrazka(n));
+        });
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
     // Results that cannot be kept are said once, and the puzzles still run.
@@ -218,7 +247,7 @@ void TFZagadki::pokazIkony() {
         // Only a regular file: a pipe under a picture's name would hold the window.
         const QString sciezka = m_bank.sciezkaObrazka(w.nazwa);
         QByteArray dane;
-        if (QImage o = CzytajZwyklyPlik(sciezka, dane)
+        if (QImage o = zagadki::ObrazekSieOtwiera(sciezka) && CzytajZwyklyPlik(sciezka, dane)
                            ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
                            : QImage();
             !o.isNull())
@@ -276,7 +305,7 @@ bool TFZagadki::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+        for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
             if (watched == klocek(i))
                 return ciagnijKlocek(i, static_cast<QMouseEvent*>(event));
         break;
@@ -374,6 +403,8 @@ void TFZagadki::nastepneZadanie() {
     m_rdzen = wyrazy::RdzenZNazwy(nazwa);
     if (m_zrodloUstawien)
         m_ustawienia = m_zrodloUstawien();
+    // The letters as set: a task before may have shrunk them to fit its word.
+    zastosujWyglad();
     m_ui->LPostep->setText(
         QStringLiteral("%1 / %2").arg(przebieg.numer() + 1).arg(przebieg.liczbaZadan()));
     m_zajete = false;
@@ -390,6 +421,7 @@ void TFZagadki::nastepneZadanie() {
 }
 
 void TFZagadki::ukryjZadanie() {
+    m_lot->stop();
     m_strona->ukryj();
     pusc();
     m_wiersz->timer().setEnabled(false);
@@ -428,6 +460,7 @@ void TFZagadki::Wybrano(int i, QWidget* wybor) {
     const zagadki::Runda::Wynik wynik = m_runda->Wybierz(i - 1);
     notatkaRekordu();
     if (wynik == zagadki::Runda::Wynik::Dobrze) {
+        oznaczDobrze(wybor);
         dobrze();
     } else if (wynik == zagadki::Runda::Wynik::Zle) {
         wyszarz(wybor);
@@ -436,7 +469,8 @@ void TFZagadki::Wybrano(int i, QWidget* wybor) {
 }
 
 bool TFZagadki::klocekDoWziecia(int i) const {
-    return !m_zajete && widok(m_zagadka).opis().kafelki && i >= 1 && i <= liczbaSylab() &&
+    return !m_zajete && widok(m_zagadka).opis().kafelki && i >= 1 &&
+           i <= int(m_runda->zadanie().kafelki.size()) && i <= zagadki::LiczbaKlockow &&
            m_lecacy == 0 && m_ulozone < liczbaSylab() && !klocek(i)->isHidden();
 }
 
@@ -486,8 +520,21 @@ void TFZagadki::krokKlocka() {
     gniazdo->setBevelOuter(Panel::Raised);
     if (m_ulozone < liczbaSylab())
         return;
-    // The whole row: it closes into the word as the merge does.
+    // The whole row: the slots take their syllables' own widths, spread as
+    // a press spreads a row, and close into the word as the merge does.
     m_zajete = true;
+    const qint16 n = liczbaSylab();
+    for (int i = 1; i <= n; ++i) {
+        Panel* g = m_wiersz->PanelSylaby(i);
+        g->resize(m_strona->szerokoscNapisu(g->font(), g->caption()), g->height());
+    }
+    m_wiersz->Rozstaw(1);
+    m_wiersz->DopasujRamke();
+    m_wiersz->Wysrodkuj();
+    m_wiersz->Rozsun(n);
+    m_wiersz->timer().setEnabled(true);
+    while (m_wiersz->timer().enabled())
+        m_wiersz->Takt({});
     m_ui->PGumka1->show();
     m_ui->Pgumka2->show();
     if (m_wiersz->ruch().StartZsuwania()) {
@@ -659,6 +706,7 @@ void TFZagadki::scalWiersz() {
     u.PWidok->hide();
     u.PNazwa->move((u.StronaZadania->width() - u.PNazwa->width()) / 2, u.PWidok->y());
     u.PNazwa->show();
+    oznaczDobrze(u.PNazwa);
     // Half a second later the word is spoken, as after the merge.
     potem(500, [this] { dobrze(); });
 }
@@ -668,11 +716,41 @@ void TFZagadki::dobrze(bool) {
     const int wyraz = zagrajWyraz();
     potem(wyraz, [this] {
         const int brzmienie = zagrajBrzmienie(true);
+        wypuscGwiazdke(brzmienie);
         potem(brzmienie + PrzerwaMs, [this] {
             m_runda->Dalej();
             nastepneZadanie();
         });
     });
+}
+
+void TFZagadki::oznaczDobrze(QWidget* w) {
+    // A green frame around the right answer, above everything on the page,
+    // letting the pointer through; it goes with the task.
+    const int brzeg = 8;
+    m_ramka->setGeometry(w->geometry().adjusted(-brzeg, -brzeg, brzeg, brzeg));
+    m_ramka->raise();
+    m_ramka->show();
+}
+
+void TFZagadki::wypuscGwiazdke(int ms) {
+    // A star leaves the right answer and flies to the task's number, within
+    // the glad sound: the pace of the tasks stays as it was.
+    const QPoint start = m_ramka->geometry().center() - m_gwiazdka->rect().center();
+    // Onto the number itself, which stands at the label's right.
+    const QLabel* numer = m_ui->LPostep;
+    const int tekst = numer->fontMetrics().horizontalAdvance(numer->text());
+    const QPoint naNumerze(numer->geometry().right() - std::min(tekst, numer->width()) / 2,
+                           numer->geometry().center().y());
+    const QPoint cel = naNumerze - m_gwiazdka->rect().center();
+    m_lot->stop();
+    m_lot->setDuration(std::max(1, ms));
+    m_lot->setStartValue(start);
+    m_lot->setEndValue(cel);
+    m_gwiazdka->move(start);
+    m_gwiazdka->raise();
+    m_gwiazdka->show();
+    m_lot->start();
 }
 
 void TFZagadki::zle() {
@@ -877,7 +955,9 @@ void TFZagadki::zastosujWyglad() {
     u.PNazwa->setFontColor(kolorLiter());
     QList<Panel*> panele;
     for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
-        panele << m_wiersz->PanelSylaby(i) << klocek(i);
+        panele << m_wiersz->PanelSylaby(i);
+    for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
+        panele << klocek(i);
     for (Panel* p : panele) {
         zmien(p);
         p->resize(p->width(), wysokosc);

@@ -26,7 +26,10 @@ class TFZagadki;
 }
 class Button;
 class Panel;
+class QFrame;
+class QLabel;
 class QMouseEvent;
+class QPropertyAnimation;
 class PictureBox;
 class TMediaPlayerSki;
 class WierszSylab;
@@ -164,6 +167,10 @@ private:
     // The right answer: the word spoken, the glad sound, the next task.
     void dobrze(bool slowoJuzPowiedziane = false);
     void zle();
+    // The mark of a right answer: the green frame round it, and the star
+    // that flies to the task's number in the time given.
+    void oznaczDobrze(QWidget* w);
+    void wypuscGwiazdke(int ms);
     void wyszarz(QWidget* w);
     void Wybrano(int i, QWidget* wybor);
     // The picture of the bank shown in the box; none when it does not open.
@@ -205,6 +212,9 @@ private:
     std::function<void(const QString&, const QString&)> m_pokazPostepy;
     std::unique_ptr<WierszSylab> m_wiersz;
     std::unique_ptr<zagadki::StronaZadania> m_strona;
+    QFrame* m_ramka = nullptr;    // the green frame, a child of the page
+    QLabel* m_gwiazdka = nullptr; // the flying star, a child of the page
+    QPropertyAnimation* m_lot = nullptr;
     Timer m_opozniacz{750, this};
     std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
     Timer TKolejka{1000, this};

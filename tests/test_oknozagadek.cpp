@@ -18,10 +18,15 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -57,6 +62,25 @@ QString SlowoObrazka(const QImage& obraz) {
 
 QString Litery(const QString& rdzen) {
     return QString(rdzen).remove('-');
+}
+
+// Words of n syllables, each word's own: "ma-ty", "mo-tu" ...
+QStringList Wyrazy(int n, int ile) {
+    const QStringList spolgloski = {"m", "t", "k", "r", "l", "p", "s", "n", "w", "z"};
+    const QStringList samogloski = {"a", "o", "e", "u", "y"};
+    QStringList wynik;
+    for (int w = 0; w < ile; ++w) {
+        QStringList sylaby;
+        for (int i = 0; i < n; ++i)
+            sylaby << spolgloski[i] + samogloski[(w + i) % samogloski.size()];
+        wynik << sylaby.join('-');
+    }
+    return wynik;
+}
+
+// Whether the control lies whole inside the page.
+bool NaStronie(const QWidget* w, const QWidget* strona) {
+    return strona->rect().contains(QRect(w->mapTo(strona, QPoint(0, 0)), w->size()));
 }
 
 } // namespace
@@ -101,11 +125,22 @@ private slots:
     void childrenChosenAndAdded();
     void progressOpensOnlyWhenHeld();
     void followsTheLettersOfTheMainWindow();
+    void slotsAndTilesOneWidthInside_data();
+    void slotsAndTilesOneWidthInside();
+    void longWordsInsideWhichWord();
+    void rightAnswerFramedAndStarFlies_data();
+    void rightAnswerFramedAndStarFlies();
+    void brokenPicturesNeitherAskedNorOffered();
+    void namesInAScrollingGrid_data();
+    void namesInAScrollingGrid();
 
 private:
     TFZagadki& okno() { return *oknoZagadek(); }
     // The test's bank: the words' pictures with this ending, their recordings.
-    void zrobBank(const QString& koncowka);
+    // Other words, and what else the pictures' folder holds (given its path
+    // ending in a slash) besides.
+    void zrobBank(const QString& koncowka, const QStringList& slowa = SlowaBanku,
+                  const std::function<void(const QString&)>& dodatki = {});
     // Opens the puzzle window, chooses the child and starts the puzzle.
     void zacznij(Zagadka z, int liczbaZadan = 10);
     // Runs what waits after an answer: sounds and the next task.
@@ -128,9 +163,13 @@ private:
     int zly() const;
     const QList<RecordingSound::Play>& grane() const { return m_session->platform.sound.plays; }
     Panel* klocek(int i) const { return m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i)); }
+    Panel* wyraz(int i) const { return m_okno->findChild<Panel*>(QString("PWyraz%1").arg(i)); }
+    PictureBox* obrazek(int i) const {
+        return m_okno->findChild<PictureBox*>(QString("IObrazek%1").arg(i));
+    }
     // The tile lying in the row with this syllable, and one with another.
     int klocekZSylaba(const QString& sylaba, bool ta = true) const {
-        for (int i = 1; i <= m_okno->liczbaSylab(); ++i)
+        for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
             if ((klocek(i)->caption() == sylaba) == ta && klocek(i)->isVisible())
                 return i;
         return 0;
@@ -160,15 +199,19 @@ void TestZagadki::init() {
     zrobBank(".jpg");
 }
 
-void TestZagadki::zrobBank(const QString& koncowka) {
+void TestZagadki::zrobBank(const QString& koncowka, const QStringList& slowa,
+                           const std::function<void(const QString&)>& dodatki) {
     m_okno = nullptr;
     m_session.reset();
     m_session = std::make_unique<Session>(QStringList(), TFZagadki::Tworzenie());
     m_session->bank.addFolder("Sylaby");
+    if (dodatki)
+        dodatki(m_session->bank.path() + "/Zasoby/");
     int ziarno = 1;
-    for (int i = 0; i < SlowaBanku.size(); ++i) {
-        const QString& s = SlowaBanku[i];
-        m_session->bank.addFile("Zasoby/" + s + koncowka, Jpeg(KoloryBanku[i]));
+    for (int i = 0; i < slowa.size(); ++i) {
+        const QString& s = slowa[i];
+        m_session->bank.addFile("Zasoby/" + s + koncowka,
+                                Jpeg(KoloryBanku[i % KoloryBanku.size()]));
         m_session->bank.addFile("Zasoby/" + Litery(s) + ".wav",
                                 wavFile(samplePattern(4410, ziarno++)));
         for (const QString& sylaba : s.split('-'))
@@ -556,12 +599,17 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
         QVERIFY(sylaby.size() >= 2);
         QVERIFY(u.Image1->isVisible());
         QVERIFY(slychacWyraz(slowo, int(grane().size()) - 1));
-        // The tiles lie shuffled, never in the right order.
+        // The word's tiles lie shuffled, never in the right order, and one
+        // more with a syllable the word has not.
         QStringList lezace;
-        for (int i = 1; i <= sylaby.size(); ++i)
-            lezace << m_okno->findChild<Panel*>(QString("PKlocek%1").arg(i))->caption();
-        QVERIFY(lezace != sylaby);
-        QCOMPARE(QStringList(lezace).size(), sylaby.size());
+        for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
+            if (klocek(i)->isVisible())
+                lezace << klocek(i)->caption();
+        QCOMPARE(lezace.size(), sylaby.size() + 1);
+        QStringList swoje = lezace;
+        swoje.removeIf([&](const QString& k) { return !sylaby.contains(k); });
+        QCOMPARE(swoje.size(), sylaby.size());
+        QVERIFY(swoje != sylaby);
         // The slots are empty.
         QVERIFY(u.PWidok->isVisible());
         QVERIFY(u.P01->caption().isEmpty());
@@ -1048,6 +1096,269 @@ void TestZagadki::followsTheLettersOfTheMainWindow() {
     m_okno->ObrazekClick(prawidlowy());
     dokoncz();
     QCOMPARE(m_session->platform.pointer.moves.size(), ruchy);
+}
+
+void TestZagadki::slotsAndTilesOneWidthInside_data() {
+    QTest::addColumn<int>("sylab");
+    for (int n : {2, 3, 6, 10})
+        QTest::addRow("%d syllables", n) << n;
+}
+
+void TestZagadki::slotsAndTilesOneWidthInside() {
+    // A word of syllables of unlike widths, "mam" beside "ti": a slot tells
+    // nothing of its tile; and a word of ten syllables lies whole inside.
+    QFETCH(int, sylab);
+    QStringList slowa = Wyrazy(sylab, 4);
+    slowa[0].replace(0, 2, "mam");
+    zrobBank(".jpg", slowa);
+    zacznij(Zagadka::UlozWyraz, 3);
+    auto& u = m_okno->ui();
+    for (int zadanie = 0; zadanie < 3; ++zadanie) {
+        const QStringList sylaby = m_okno->rdzenZadania().split('-');
+        QCOMPARE(sylaby.size(), sylab);
+        QList<Panel*> widoczne;
+        for (int i = 1; i <= zagadki::LiczbaKlockow; ++i)
+            if (klocek(i)->isVisible())
+                widoczne << klocek(i);
+        QCOMPARE(widoczne.size(), sylab + 1);
+        const int szerokosc = widoczne[0]->width();
+        for (int i = 1; i <= sylab; ++i)
+            widoczne << m_okno->findChild<Panel*>(QString("P%1").arg(i, 2, 10, QChar('0')));
+        for (Panel* p : std::as_const(widoczne)) {
+            QCOMPARE(p->width(), szerokosc);
+            QVERIFY2(NaStronie(p, u.StronaZadania), qPrintable(p->objectName()));
+            // Its letters whole on it.
+            QVERIFY(QFontMetrics(p->font()).horizontalAdvance(p->caption()) <= p->width());
+        }
+        QVERIFY(NaStronie(u.PNazwa, u.StronaZadania));
+        // The stranger's tile, clicked, is a wrong try, and stays.
+        Panel* obcy = nullptr;
+        for (Panel* k : std::as_const(widoczne))
+            if (k->objectName().startsWith("PKlocek") && !sylaby.contains(k->caption()))
+                obcy = k;
+        QVERIFY(obcy);
+        const int grano = int(grane().size());
+        m_okno->KlocekClick(obcy->objectName().mid(7).toInt());
+        QCOMPARE(grane().size(), grano + 1);
+        QVERIFY(grane().last().path.endsWith("zle.wav"));
+        QVERIFY(obcy->isVisible());
+        QCOMPARE(m_okno->ulozone(), 0);
+        for (const QString& sylaba : sylaby) {
+            m_okno->KlocekClick(klocekZSylaba(sylaba));
+            for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                m_okno->TimerSylabyTimer();
+        }
+        for (int t = 0; t < 400 && m_okno->timer("TimerSylaby").enabled(); ++t)
+            m_okno->TimerSylabyTimer();
+        // Closed into the word, still inside.
+        QVERIFY(u.PNazwa->isVisible());
+        QCOMPARE(u.PNazwa->caption(), Litery(sylaby.join('-')));
+        QVERIFY(NaStronie(u.PNazwa, u.StronaZadania));
+        const QList<zagadki::Odpowiedz> odp = m_okno->rekord().odpowiedzi("Ola");
+        QCOMPARE(odp.size(), 2 * (zadanie + 1));
+        dokoncz();
+    }
+}
+
+void TestZagadki::longWordsInsideWhichWord() {
+    // Three words of ten syllables side by side, each panel whole.
+    zrobBank(".jpg", Wyrazy(10, 4));
+    zacznij(Zagadka::KtoryWyraz, 2);
+    auto& u = m_okno->ui();
+    for (int zadanie = 0; zadanie < 2; ++zadanie) {
+        QCOMPARE(m_okno->wybory().size(), 3);
+        for (int i = 1; i <= 3; ++i) {
+            Panel* p = wyraz(i);
+            QVERIFY(p->isVisible());
+            QCOMPARE(p->caption(), Litery(m_okno->wybory()[i - 1]));
+            QVERIFY2(NaStronie(p, u.StronaZadania), qPrintable(QString::number(i)));
+            QVERIFY(QFontMetrics(p->font()).horizontalAdvance(p->caption()) <= p->width());
+            for (int j = 1; j < i; ++j)
+                QVERIFY(!p->geometry().intersects(wyraz(j)->geometry()));
+        }
+        m_okno->WyrazClick(int(m_okno->wybory().indexOf(m_okno->rdzenZadania())) + 1);
+        dokoncz();
+    }
+}
+
+void TestZagadki::rightAnswerFramedAndStarFlies_data() {
+    QTest::addColumn<Zagadka>("zagadka");
+    QTest::newRow("which picture") << Zagadka::KtoryObrazek;
+    QTest::newRow("lay the word") << Zagadka::UlozWyraz;
+    QTest::newRow("which word") << Zagadka::KtoryWyraz;
+}
+
+void TestZagadki::rightAnswerFramedAndStarFlies() {
+    QFETCH(Zagadka, zagadka);
+    zacznij(zagadka, 3);
+    auto& u = m_okno->ui();
+    auto* ramka = u.StronaZadania->findChild<QWidget*>("FDobrze");
+    auto* gwiazdka = u.StronaZadania->findChild<QWidget*>("LGwiazdka");
+    auto* lot = m_okno->findChild<QPropertyAnimation*>("AGwiazdka");
+    QVERIFY(ramka && gwiazdka && lot);
+    for (int zadanie = 0; zadanie < 2; ++zadanie) {
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(!gwiazdka->isVisible());
+        // The right answer, and what it is on screen.
+        QWidget* dobra = nullptr;
+        if (zagadka == Zagadka::UlozWyraz) {
+            for (const QString& sylaba : m_okno->rdzenZadania().split('-')) {
+                m_okno->KlocekClick(klocekZSylaba(sylaba));
+                for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                    m_okno->TimerSylabyTimer();
+            }
+            for (int t = 0; t < 400 && m_okno->timer("TimerSylaby").enabled(); ++t)
+                m_okno->TimerSylabyTimer();
+            dobra = u.PNazwa;
+        } else {
+            // A wrong choice first: greyed, not framed.
+            const int z = zly();
+            zagadka == Zagadka::KtoryObrazek ? m_okno->ObrazekClick(z) : m_okno->WyrazClick(z);
+            QVERIFY(!ramka->isVisible());
+            const int i = prawidlowy();
+            dobra = zagadka == Zagadka::KtoryObrazek ? static_cast<QWidget*>(obrazek(i))
+                                                     : static_cast<QWidget*>(wyraz(i));
+            zagadka == Zagadka::KtoryObrazek ? m_okno->ObrazekClick(i) : m_okno->WyrazClick(i);
+        }
+        // Framed at once, round the right one.
+        QVERIFY(ramka->isVisible());
+        QVERIFY(ramka->geometry().contains(dobra->geometry()));
+        QVERIFY(ramka->geometry().width() < dobra->width() + 40);
+        // With the glad sound, the star sets off, and lands on the number
+        // before the sound is over.
+        for (int t = 0; t < 5 && lot->state() != QAbstractAnimation::Running; ++t)
+            m_okno->TKolejkaTimer();
+        QCOMPARE(lot->state(), QAbstractAnimation::Running);
+        QVERIFY(grane().last().path.endsWith("dobrze.wav"));
+        QVERIFY(gwiazdka->isVisible());
+        QVERIFY(lot->duration() <= DlugoscNagraniaMs(WavBrzmienia(Brzmienie::Dobrze)));
+        QVERIFY(lot->duration() > 100);
+        lot->setCurrentTime(lot->duration());
+        QVERIFY(u.LPostep->geometry().contains(gwiazdka->geometry().center()));
+        QVERIFY(!gwiazdka->isVisible());
+        // The frame stays until the next task, and is gone then.
+        QVERIFY(ramka->isVisible());
+        dokoncz();
+        QCOMPARE(m_okno->runda().numer(), zadanie + 1);
+    }
+}
+
+void TestZagadki::brokenPicturesNeitherAskedNorOffered() {
+    // Beside the good words, pictures that do not open: random bytes, a JPEG
+    // cut short, a program, and a link to a device that never ends.
+    QImage szum(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            szum.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + 3 * y) % 256));
+    QByteArray jpeg;
+    QBuffer bufor(&jpeg);
+    bufor.open(QIODevice::WriteOnly);
+    szum.save(&bufor, "JPG", 95);
+    QVERIFY(jpeg.size() > 2000);
+    zrobBank(".jpg", SlowaBanku, [&](const QString& zasoby) {
+        QDir().mkpath(zasoby);
+        const auto zapisz = [&](const QString& nazwa, const QByteArray& dane) {
+            QFile f(zasoby + nazwa);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(dane);
+        };
+        QByteArray losowe;
+        for (int i = 0; i < 3000; ++i)
+            losowe.append(char((i * 7919 + 13) % 251));
+        zapisz("ga-ra-ze.jpg", losowe);
+        zapisz("ko-za.jpg", jpeg.left(jpeg.size() / 2));
+        zapisz("le-on.jpg", readFile(QStringLiteral("/bin/true")));
+        QVERIFY(QFile::link("/dev/zero", zasoby + "ta-ma.jpg"));
+    });
+    FOperacje->ZagadkiClick();
+    m_okno = oknoZagadek();
+    m_okno->UstawLiczbeZadan(10);
+    m_okno->WybierzDziecko("Ola");
+    for (const Zagadka z : zagadki::WszystkieZagadki) {
+        m_okno->Rozpocznij(z);
+        for (int zadanie = 0; zadanie < 10; ++zadanie) {
+            const QString rdzen = m_okno->rdzenZadania();
+            QVERIFY2(SlowaBanku.contains(rdzen), qPrintable(rdzen));
+            for (const QString& w : m_okno->wybory())
+                QVERIFY2(SlowaBanku.contains(w), qPrintable(w));
+            if (z == Zagadka::UlozWyraz) {
+                for (const QString& sylaba : rdzen.split('-')) {
+                    m_okno->KlocekClick(klocekZSylaba(sylaba));
+                    for (int t = 0; t < 100 && m_okno->klocekWDrodze(); ++t)
+                        m_okno->TimerSylabyTimer();
+                }
+                for (int t = 0; t < 400 && m_okno->timer("TimerSylaby").enabled(); ++t)
+                    m_okno->TimerSylabyTimer();
+            } else {
+                const int i = int(m_okno->wybory().indexOf(rdzen)) + 1;
+                z == Zagadka::KtoryObrazek ? m_okno->ObrazekClick(i) : m_okno->WyrazClick(i);
+            }
+            dokoncz();
+        }
+        QCOMPARE(m_okno->ui().SStrony->currentWidget(), m_okno->ui().StronaKonca);
+    }
+}
+
+void TestZagadki::namesInAScrollingGrid_data() {
+    QTest::addColumn<int>("dzieci");
+    for (int n : {1, 3, 26, 200})
+        QTest::addRow("%d children", n) << n;
+}
+
+void TestZagadki::namesInAScrollingGrid() {
+    QFETCH(int, dzieci);
+    auto wspolny = std::make_shared<zagadki::Rekord>(m_dane->filePath("klasa.sqlite"));
+    zagadki::Rekord& rekord = *wspolny;
+    const QString dlugie = QStringLiteral("Maksymilian Bartłomiej Wierzbicki-Konopnicki");
+    QStringList imiona{dlugie};
+    for (int i = 1; i < dzieci; ++i)
+        imiona << QStringLiteral("Dziecko %1").arg(i, 3, 10, QChar('0'));
+    for (const QString& imie : std::as_const(imiona))
+        QVERIFY(rekord.dodajDziecko(imie));
+    TFZagadki z(m_session->platform.platform(), wspolny);
+    z.Otworz(FOperacje->bank());
+    z.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&z));
+    auto& u = z.ui();
+    auto* przewijane = z.findChild<QScrollArea*>("SADzieci");
+    QVERIFY(przewijane);
+    QList<QPushButton*> przyciski;
+    for (int i = 1; i <= dzieci; ++i)
+        przyciski << z.findChild<QPushButton*>(QString("BDziecko%1").arg(i));
+    QVERIFY(!przyciski.contains(nullptr));
+    QVERIFY(!z.findChild<QPushButton*>(QString("BDziecko%1").arg(dzieci + 1)));
+    const int szerokosc = przewijane->viewport()->width();
+    for (int i = 0; i < dzieci; ++i) {
+        QPushButton* b = przyciski[i];
+        // Big, a third of the row, whole in the field and clear of the others.
+        QCOMPARE(b->height(), 80);
+        QVERIFY(b->width() > szerokosc / 3 - 40 && b->width() <= szerokosc / 3);
+        QVERIFY(u.WDzieci->rect().contains(b->geometry()));
+        QVERIFY(b->font().pointSize() >= 20);
+        if (i > 0)
+            QVERIFY(!b->geometry().intersects(przyciski[i - 1]->geometry()));
+        // Its text whole on it: a long name shortened with "…", no other.
+        const QString tekst = b->text();
+        QVERIFY(b->fontMetrics().horizontalAdvance(tekst) <= b->width() - 20);
+        if (imiona.contains(b->accessibleName()) && b->accessibleName() != dlugie)
+            QCOMPARE(tekst, b->accessibleName());
+    }
+    QPushButton* dlugi = nullptr;
+    for (QPushButton* b : std::as_const(przyciski))
+        if (b->accessibleName() == dlugie)
+            dlugi = b;
+    QVERIFY(dlugi);
+    QVERIFY2(dlugi->text().endsWith(QChar(0x2026)), qPrintable(dlugi->text()));
+    QVERIFY(dlugie.startsWith(dlugi->text().chopped(1)));
+    // The last name can be scrolled to and then stands whole in view.
+    QPushButton* ostatni = przyciski.last();
+    przewijane->ensureWidgetVisible(ostatni);
+    const QRect wWidoku(ostatni->mapTo(przewijane->viewport(), QPoint(0, 0)), ostatni->size());
+    QVERIFY(przewijane->viewport()->rect().contains(wWidoku));
+    QCOMPARE(przewijane->verticalScrollBar()->maximum() > 0, dzieci > 12);
+    // A click on it chooses that child.
+    ostatni->click();
+    QCOMPARE(z.dziecko(), ostatni->accessibleName());
 }
 
 QTEST_MAIN(TestZagadki)

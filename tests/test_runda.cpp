@@ -3,6 +3,8 @@
 #include "kolejkakrokow.h"
 #include "zagadki/runda.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 using namespace zagadki;
@@ -44,6 +46,10 @@ private slots:
     void rightChoiceAtEveryPlace_data();
     void rightChoiceAtEveryPlace();
     void tilesLaidInOrder();
+    void tilesShuffledWithAStranger_data();
+    void tilesShuffledWithAStranger();
+    void noStrangerWhenTheBankHasNone();
+    void chosenChoiceKept();
     void realFileNamesAndTheirBoxes();
     void nothingWithoutEnoughWords();
     void stepsRunInTurnAfterTheirPauses();
@@ -158,43 +164,144 @@ void TestRunda::rightChoiceAtEveryPlace() {
 }
 
 void TestRunda::tilesLaidInOrder() {
-    // The one word with tiles to shuffle; two tiles lie only one way.
+    // The one word with tiles to shuffle: its two tiles lie only one way,
+    // and a third from another word lies among them.
     ListaOdpowiedzi rekord;
     qint64 teraz = 0;
     Runda r(
         {"kot.jpg", "sok.jpg", "dom.jpg", "ko-tek.jpg"}, "/b", rekord, [&] { return teraz; }, 11);
     QVERIFY(r.Start("Ola", Zagadka::UlozWyraz, 5));
-    QCOMPARE(r.zadanie().nazwa, QStringLiteral("ko-tek.jpg"));
-    QVERIFY(r.zadanie().wybory.isEmpty());
-    QCOMPARE(r.zadanie().ulozenie, QList<int>({1, 0}));
-    QCOMPARE(r.zadanie().kafelki, QStringList({"tek", "ko"}));
-    QVERIFY(!r.wlasciwyKlocek(0));
-    QVERIFY(r.wlasciwyKlocek(1));
+    const Zadanie z = r.zadanie();
+    QCOMPARE(z.nazwa, QStringLiteral("ko-tek.jpg"));
+    QVERIFY(z.wybory.isEmpty());
+    QCOMPARE(z.kafelki.size(), 3);
+    QVERIFY(z.obcy >= 0 && z.obcy < 3);
+    QCOMPARE(z.ulozenie[z.obcy], -1);
+    const QString obca = z.kafelki[z.obcy];
+    QVERIFY2(QStringList({"kot", "sok", "dom"}).contains(obca), qPrintable(obca));
+    QList<int> swoje = z.ulozenie;
+    swoje.removeAt(z.obcy);
+    QCOMPARE(swoje, QList<int>({1, 0}));
+    const int tek = int(z.kafelki.indexOf("tek"));
+    const int ko = int(z.kafelki.indexOf("ko"));
+    QVERIFY(!r.wlasciwyKlocek(tek));
+    QVERIFY(!r.wlasciwyKlocek(z.obcy));
+    QVERIFY(r.wlasciwyKlocek(ko));
     teraz = 900;
-    QCOMPARE(r.PolozKlocek(0), Runda::Wynik::Zle);
-    QCOMPARE(r.PolozKlocek(2), Runda::Wynik::Nic);
+    QCOMPARE(r.PolozKlocek(tek), Runda::Wynik::Zle);
+    QCOMPARE(r.PolozKlocek(3), Runda::Wynik::Nic);
     QCOMPARE(rekord.odpowiedzi.size(), 1);
     QCOMPARE(rekord.odpowiedzi[0].dobrze, false);
+    QCOMPARE(rekord.odpowiedzi[0].wybrane, QStringLiteral("tek"));
     QCOMPARE(rekord.odpowiedzi[0].czasMs, 900);
     // A right tile goes in; only the whole word is the right answer.
     teraz = 1200;
-    QCOMPARE(r.PolozKlocek(1), Runda::Wynik::Dobrze);
+    QCOMPARE(r.PolozKlocek(ko), Runda::Wynik::Dobrze);
     QCOMPARE(r.ulozone(), 1);
     QCOMPARE(rekord.odpowiedzi.size(), 1);
     QVERIFY(!r.rozwiazane());
-    QCOMPARE(r.PolozKlocek(1), Runda::Wynik::Nic);
-    QVERIFY(r.wlasciwyKlocek(0));
-    teraz = 2000;
-    QCOMPARE(r.PolozKlocek(0), Runda::Wynik::Dobrze);
-    QVERIFY(r.rozwiazane());
+    QCOMPARE(r.PolozKlocek(ko), Runda::Wynik::Nic);
+    // The stranger never goes in, into the last slot neither: a wrong try.
+    QCOMPARE(r.PolozKlocek(z.obcy), Runda::Wynik::Zle);
     QCOMPARE(rekord.odpowiedzi.size(), 2);
-    QCOMPARE(rekord.odpowiedzi[1].wyraz, QStringLiteral("ko-tek.jpg"));
-    QCOMPARE(rekord.odpowiedzi[1].zagadka, Zagadka::UlozWyraz);
-    QCOMPARE(rekord.odpowiedzi[1].dobrze, true);
+    QCOMPARE(rekord.odpowiedzi[1].wybrane, obca);
     QCOMPARE(rekord.odpowiedzi[1].proba, 2);
-    QCOMPARE(rekord.odpowiedzi[1].czasMs, 1100);
-    QCOMPARE(r.PolozKlocek(0), Runda::Wynik::Nic);
+    QVERIFY(r.wlasciwyKlocek(tek));
+    teraz = 2000;
+    QCOMPARE(r.PolozKlocek(tek), Runda::Wynik::Dobrze);
+    QVERIFY(r.rozwiazane());
+    QCOMPARE(rekord.odpowiedzi.size(), 3);
+    const Odpowiedz& o = rekord.odpowiedzi[2];
+    QCOMPARE(o.wyraz, QStringLiteral("ko-tek.jpg"));
+    QCOMPARE(o.wybrane, QStringLiteral("ko-tek.jpg"));
+    QCOMPARE(o.zagadka, Zagadka::UlozWyraz);
+    QCOMPARE(o.dobrze, true);
+    QCOMPARE(o.proba, 3);
+    QCOMPARE(o.czasMs, 800);
+    QCOMPARE(r.PolozKlocek(z.obcy), Runda::Wynik::Nic);
     QCOMPARE(r.Wybierz(0), Runda::Wynik::Nic);
+}
+
+void TestRunda::tilesShuffledWithAStranger_data() {
+    QTest::addColumn<QString>("nazwa");
+    const QStringList sylaby = {"ma", "ty", "ka", "ro", "le", "pu", "si", "no", "we", "zu"};
+    for (int n = 2; n <= 10; ++n)
+        QTest::addRow("%d syllables", n) << sylaby.mid(0, n).join('-') + ".jpg";
+    // Syllables alike: either of two tiles fits, and still not read in order.
+    QTest::newRow("ma-ma-ta") << QStringLiteral("ma-ma-ta.jpg");
+}
+
+void TestRunda::tilesShuffledWithAStranger() {
+    // The word is the only one with tiles to lay, so that every task asks it
+    // again; the strangers come from the words of one syllable.
+    QFETCH(QString, nazwa);
+    const QStringList sylaby = QFileInfo(nazwa).completeBaseName().split('-');
+    ListaOdpowiedzi rekord;
+    Runda r(
+        {"kot.jpg", "sok.jpg", "dom.jpg", nazwa}, "/b", rekord, [] { return qint64(0); }, 7);
+    const int zadan = 40;
+    QVERIFY(r.Start("Ola", Zagadka::UlozWyraz, zadan));
+    QSet<QString> ulozenia;
+    for (int zadanie = 0; zadanie < zadan; ++zadanie) {
+        const Zadanie& z = r.zadanie();
+        QCOMPARE(z.nazwa, nazwa);
+        QCOMPARE(z.kafelki.size(), sylaby.size() + 1);
+        QVERIFY2(QStringList({"kot", "sok", "dom"}).contains(z.kafelki[z.obcy]),
+                 qPrintable(z.kafelki[z.obcy]));
+        QStringList swoje = z.kafelki;
+        swoje.removeAt(z.obcy);
+        QVERIFY2(swoje != sylaby, qPrintable(swoje.join(' ')));
+        QStringList posortowane = swoje, wzor = sylaby;
+        posortowane.sort();
+        wzor.sort();
+        QCOMPARE(posortowane, wzor);
+        ulozenia.insert(z.kafelki.join(' '));
+        // Laid right, tile by tile: the stranger is never wanted.
+        QList<bool> polozone(z.kafelki.size(), false);
+        for (const QString& s : sylaby) {
+            int k = 0;
+            while (polozone[k] || z.kafelki[k] != s)
+                ++k;
+            QVERIFY(k != z.obcy);
+            QCOMPARE(r.PolozKlocek(k), Runda::Wynik::Dobrze);
+            polozone[k] = true;
+        }
+        QVERIFY(r.rozwiazane());
+        QCOMPARE(r.Dalej(), zadanie + 1 < zadan);
+    }
+    // The word came back in other orders, not in one learnt by heart.
+    QVERIFY2(ulozenia.size() >= 3, qPrintable(QString::number(ulozenia.size())));
+    for (const Odpowiedz& o : std::as_const(rekord.odpowiedzi))
+        QVERIFY(o.dobrze);
+}
+
+void TestRunda::noStrangerWhenTheBankHasNone() {
+    // Every syllable of the bank is one of the word's: the tiles are the word's alone.
+    ListaOdpowiedzi rekord;
+    Runda r(
+        {"ko.jpg", "TEK.jpg", "ko-tek.jpg", "tek-ko.jpg"}, "/b", rekord, [] { return qint64(0); },
+        2);
+    QVERIFY(r.Start("Ola", Zagadka::UlozWyraz, 1));
+    QCOMPARE(r.zadanie().obcy, -1);
+    QCOMPARE(r.zadanie().kafelki.size(), 2);
+    QCOMPARE(r.zadanie().ulozenie, QList<int>({1, 0}));
+}
+
+void TestRunda::chosenChoiceKept() {
+    // A wrong choice keeps what was chosen, the right one the word.
+    ListaOdpowiedzi rekord;
+    Runda r(
+        Bank4, "/b", rekord, [] { return qint64(0); }, 3);
+    QVERIFY(r.Start("Ola", Zagadka::KtoryObrazek, 1));
+    const Zadanie z = r.zadanie();
+    const QString zly = z.nazwa == "pies.jpg" ? QStringLiteral("dom.jpg") : "pies.jpg";
+    QVERIFY(z.wybory.contains(zly));
+    QCOMPARE(r.Wybierz(int(z.wybory.indexOf(zly))), Runda::Wynik::Zle);
+    QCOMPARE(r.Wybierz(int(z.wybory.indexOf(z.nazwa))), Runda::Wynik::Dobrze);
+    QCOMPARE(rekord.odpowiedzi.size(), 2);
+    QCOMPARE(rekord.odpowiedzi[0].wybrane, zly);
+    QCOMPARE(rekord.odpowiedzi[1].wybrane, rekord.odpowiedzi[1].wyraz);
+    QVERIFY(Bank4.contains(rekord.odpowiedzi[1].wybrane));
 }
 
 void TestRunda::realFileNamesAndTheirBoxes() {

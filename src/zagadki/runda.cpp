@@ -23,11 +23,13 @@ const OpisZagadki& Opis(Zagadka z) {
 }
 
 Runda::Runda(const QStringList& nazwyObrazkow, const QString& bank, RekordRundy& rekord,
-             Zegar zegar, quint64 ziarno)
+             Zegar zegar, quint64 ziarno, Wybor::Sprawdzenie otwiera)
     : m_wybor(nazwyObrazkow, ziarno)
     , m_bank(bank)
     , m_rekord(rekord)
-    , m_zegar(std::move(zegar)) {}
+    , m_zegar(std::move(zegar)) {
+    m_wybor.ustawSprawdzenie(std::move(otwiera));
+}
 
 bool Runda::Start(const QString& dziecko, Zagadka z, int liczbaZadan) {
     m_trwa = false;
@@ -73,6 +75,14 @@ bool Runda::losuj() {
         m_zadanie.ulozenie = m_wybor.rozsypane(m_zadanie.wyraz.sylaby);
         for (const int i : std::as_const(m_zadanie.ulozenie))
             m_zadanie.kafelki.append(m_zadanie.wyraz.sylaby[i]);
+        // The stranger lies anywhere among them, so that the order of the
+        // word's own tiles no longer tells the answer.
+        if (const QString obca = m_wybor.obcaSylaba(m_zadanie.wyraz); !obca.isEmpty()) {
+            m_zadanie.obcy =
+                int(m_wybor.generator().bounded(quint32(m_zadanie.kafelki.size() + 1)));
+            m_zadanie.ulozenie.insert(m_zadanie.obcy, -1);
+            m_zadanie.kafelki.insert(m_zadanie.obcy, obca);
+        }
         m_polozone = QList<bool>(m_zadanie.kafelki.size(), false);
     } else {
         const int ile =
@@ -83,13 +93,14 @@ bool Runda::losuj() {
     return true;
 }
 
-void Runda::odpowiedz(bool dobrze) {
+void Runda::odpowiedz(bool dobrze, const QString& wybrane) {
     Odpowiedz o;
     o.dziecko = m_dziecko;
     o.bank = m_bank;
     o.zagadka = m_zagadka;
     o.wyraz = m_zadanie.nazwa;
     o.dobrze = dobrze;
+    o.wybrane = dobrze ? m_zadanie.nazwa : wybrane;
     o.proba = m_przebieg.Odpowiedz(dobrze);
     // From the task, or from the last wrong try, to this answer.
     const qint64 teraz = m_zegar();
@@ -106,13 +117,14 @@ Runda::Wynik Runda::Wybierz(int miejsce) {
     const bool dobrze = m_zadanie.wybory[miejsce] == m_zadanie.nazwa;
     if (!dobrze)
         m_zleWybory.insert(miejsce);
-    odpowiedz(dobrze);
+    odpowiedz(dobrze, m_zadanie.wybory[miejsce]);
     return dobrze ? Wynik::Dobrze : Wynik::Zle;
 }
 
 bool Runda::wlasciwyKlocek(int klocek) const {
     if (!m_trwa || m_rozwiazane || klocek < 0 || klocek >= m_zadanie.kafelki.size() ||
-        m_polozone[klocek] || m_ulozone >= m_zadanie.wyraz.sylaby.size())
+        m_polozone[klocek] || klocek == m_zadanie.obcy ||
+        m_ulozone >= m_zadanie.wyraz.sylaby.size())
         return false;
     return m_zadanie.kafelki[klocek] == m_zadanie.wyraz.sylaby[m_ulozone];
 }
@@ -122,14 +134,14 @@ Runda::Wynik Runda::PolozKlocek(int klocek) {
         m_polozone[klocek])
         return Wynik::Nic;
     if (!wlasciwyKlocek(klocek)) {
-        odpowiedz(false);
+        odpowiedz(false, m_zadanie.kafelki[klocek]);
         return Wynik::Zle;
     }
     m_polozone[klocek] = true;
     ++m_ulozone;
     // The word laid whole is the task's one right answer.
     if (m_ulozone == m_zadanie.wyraz.sylaby.size())
-        odpowiedz(true);
+        odpowiedz(true, m_zadanie.nazwa);
     return Wynik::Dobrze;
 }
 

@@ -29,10 +29,14 @@ struct Zadanie {
     // The choices, by picture name, in their order on the screen; the right
     // one is `nazwa`. Empty for a puzzle of tiles.
     QStringList wybory;
-    // The tiles in the order they lie: syllable numbers from 0, never in the
-    // word's order, and the syllables they show. Empty for a puzzle of choices.
+    // The tiles in the order they lie: syllable numbers from 0, the word's
+    // own never in the word's order when read left to right, and the
+    // syllables they show. One more tile, the stranger (-1 in `ulozenie`, at
+    // `obcy`), shows a syllable of another word that this word has not: it
+    // never goes in. Empty for a puzzle of choices.
     QList<int> ulozenie;
     QStringList kafelki;
+    int obcy = -1; // the stranger's place among the tiles; -1 when the bank has none
 };
 
 class Runda {
@@ -47,8 +51,9 @@ public:
 
     // The bank's picture names (as on disk); `bank` is the bank's key in the
     // record (BankWyrazow::klucz).
+    // otwiera tells whether a word's picture opens (see Wybor::ustawSprawdzenie).
     Runda(const QStringList& nazwyObrazkow, const QString& bank, RekordRundy& rekord, Zegar zegar,
-          quint64 ziarno);
+          quint64 ziarno, Wybor::Sprawdzenie otwiera = {});
 
     const QList<Wyraz>& wyrazy() const { return m_wybor.wyrazy(); }
     bool mozna(Zagadka z) const { return m_wybor.mozna(z); }
@@ -83,7 +88,7 @@ public:
 
 private:
     bool losuj();
-    void odpowiedz(bool dobrze);
+    void odpowiedz(bool dobrze, const QString& wybrane);
 
     Wybor m_wybor;
     QString m_bank;

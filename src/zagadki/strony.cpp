@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace zagadki {
@@ -32,7 +34,52 @@ QPainterPath Gwiazda(const QRectF& r) {
     return p;
 }
 
+// A name's button: the whole name when it fits, shortened with "…" when
+// it does not, never cut; the whole name stays for the tooltip and the
+// screen reader. Its width is the grid's column's, whatever the name.
+class PrzyciskImienia final : public QPushButton {
+public:
+    PrzyciskImienia(const QString& imie, QWidget* rodzic)
+        : QPushButton(rodzic)
+        , m_imie(imie) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setToolTip(imie);
+        setAccessibleName(imie);
+        skroc();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QPushButton::resizeEvent(e);
+        skroc();
+    }
+    void changeEvent(QEvent* e) override {
+        QPushButton::changeEvent(e);
+        if (e->type() == QEvent::FontChange)
+            skroc();
+    }
+
+private:
+    void skroc() {
+        // The button's frame and a little air on either side.
+        const int miejsce = std::max(0, width() - 24);
+        setText(fontMetrics().elidedText(m_imie, Qt::ElideRight, miejsce));
+    }
+    QString m_imie;
+};
+
 } // namespace
+
+QImage ObrazGwiazdy(int bok) {
+    QImage obraz(bok, bok, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 140, 0), 3));
+    p.setBrush(QColor(255, 200, 0));
+    p.drawPath(Gwiazda(QRectF(3, 3, bok - 6, bok - 6)));
+    return obraz;
+}
 
 QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString& ostatnie,
                         const std::function<void(const QString&)>& wybrano) {
@@ -45,9 +92,9 @@ QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString&
     int n = 0;
     QPushButton* wybrany = nullptr;
     for (const QString& imie : dzieci) {
-        auto* b = new QPushButton(imie, pole);
+        auto* b = new PrzyciskImienia(imie, pole);
         b->setObjectName(QStringLiteral("BDziecko%1").arg(n + 1));
-        b->setMinimumHeight(80);
+        b->setFixedHeight(80);
         QFont f = b->font();
         f.setPointSize(22);
         f.setBold(true);

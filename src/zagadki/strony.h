@@ -21,11 +21,16 @@ class WidokZagadki;
 struct ObrazkiIkony;
 
 // The children's names as big buttons in the field, three to a row (each a
-// third of it, also when there are fewer), "BDziecko1" on; a click calls
+// third of it, also when there are fewer), "BDziecko1" on, a name too long
+// for its button shortened with "…"; the field grows with the rows, for a
+// scroll area to hold a class's worth of names. A click calls
 // `wybrano` with the name. The button of the child who played last (of the
 // last child when none did) comes back, null when there is no child.
 QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString& ostatnie,
                         const std::function<void(const QString&)>& wybrano);
+
+// A gold star on a clear square of the side, as a right answer sends it off.
+QImage ObrazGwiazdy(int bok);
 
 // The picture of a puzzle's button: its own drawing and its name under it.
 QImage IkonaZagadki(const WidokZagadki& zagadka, const ObrazkiIkony& dane);

@@ -5,6 +5,7 @@
 #include "bankwyrazow.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/picturebox.h"
+#include "pliki.h"
 #include "ui_uzagadki.h"
 #include "wiersz.h"
 #include "wyrazy.h"
@@ -12,6 +13,22 @@
 #include <QPainter>
 
 namespace zagadki {
+
+bool ObrazekSieOtwiera(const QString& sciezka) {
+    QByteArray dane;
+    if (!CzytajZwyklyPlik(sciezka, dane))
+        return false;
+    // A JPEG ends its last scan with its end marker; one that was cut off has
+    // none after its last scan's start (neither can stand inside a scan's
+    // data, where every 0xFF byte is followed by 0).
+    if (dane.startsWith("\xFF\xD8")) {
+        const qsizetype skan = dane.lastIndexOf("\xFF\xDA");
+        if (skan < 0 || dane.indexOf("\xFF\xD9", skan) < 0)
+            return false;
+    }
+    // Small is enough to know it decodes, and fast for a JPEG.
+    return !PictureBox::readImage(std::move(dane), sciezka, QSize(64, 64)).isNull();
+}
 
 PictureBox* StronaZadania::obrazek(int i) const {
     return m_ui.StronaZadania->findChild<PictureBox*>(QStringLiteral("IObrazek%1").arg(i));
@@ -53,8 +70,30 @@ void StronaZadania::ukryj() const {
         obrazek(i)->hide();
     for (int i = 1; i <= 3; ++i)
         wyraz(i)->hide();
-    for (int i = 1; i <= wyrazy::MaksLiczbaSylab; ++i)
+    for (int i = 1; i <= LiczbaKlockow; ++i)
         klocek(i)->hide();
+    for (const char* znak : {"FDobrze", "LGwiazdka"})
+        if (QWidget* w = m_ui.StronaZadania->findChild<QWidget*>(QLatin1String(znak)))
+            w->hide();
+}
+
+int StronaZadania::szerokoscNapisu(const QFont& f, const QString& tekst) const {
+    m_ui.TBProbnik->setFont(f);
+    m_ui.TBProbnik->setCaption(tekst);
+    return m_ui.TBProbnik->width();
+}
+
+QFont StronaZadania::dopasowana(QFont f, const QStringList& teksty,
+                                const std::function<int(const QList<int>&)>& szerokosc,
+                                int miejsce) const {
+    for (;;) {
+        QList<int> miary;
+        for (const QString& t : teksty)
+            miary.append(szerokoscNapisu(f, t));
+        if (szerokosc(miary) <= miejsce || f.pointSize() <= 8)
+            return f;
+        f.setPointSize(f.pointSize() - 1);
+    }
 }
 
 void RysujObrazekIkony(QPainter& p, const QImage& o, const QRect& r) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRect>
 #include <QStringList>
+#include <functional>
 
 class BankWyrazow;
 class Panel;
@@ -22,6 +23,15 @@ class TFZagadki;
 }
 
 namespace zagadki {
+
+// The tiles of "Ułóż wyraz": one for each syllable of the longest word, and
+// the stranger.
+inline constexpr int LiczbaKlockow = 11;
+
+// Whether the bank's picture opens as a picture: a regular file (never a
+// device or a pipe), decoded whole. A JPEG cut short is no picture, though
+// its decoder would fill the missing part with grey.
+bool ObrazekSieOtwiera(const QString& sciezka);
 
 // The task page of the puzzle window as a puzzle's drawing sees it: its
 // controls, the bank the pictures come from, the row of tiles, the letters'
@@ -37,7 +47,7 @@ public:
     WierszSylab& wiersz() const { return m_wiersz; }
     PictureBox* obrazek(int i) const; // 1 to 4
     Panel* wyraz(int i) const;        // 1 to 3
-    Panel* klocek(int i) const;       // 1 to 10
+    Panel* klocek(int i) const;       // 1 to LiczbaKlockow
     QColor kolorLiter() const { return m_kolor; }
     void ustawKolorLiter(const QColor& k) { m_kolor = k; }
     // The bank's picture in the box; none when it does not open.
@@ -45,7 +55,13 @@ public:
     // The word in the word panel at its height, measured and centred, with
     // its row of tiles laid out under it, together, none lit.
     void ustawWiersz(const QString& rdzen) const;
-    // Hides whatever a task showed.
+    // The width of the text in the font, as the word panels measure it.
+    int szerokoscNapisu(const QFont& f, const QString& tekst) const;
+    // The font, made smaller a point at a time (down to 8 points) until the
+    // width the texts' measures give fits the room.
+    QFont dopasowana(QFont f, const QStringList& teksty,
+                     const std::function<int(const QList<int>&)>& szerokosc, int miejsce) const;
+    // Hides whatever a task showed, the mark of a right answer too.
     void ukryj() const;
 
 private:

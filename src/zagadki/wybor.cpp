@@ -120,28 +120,50 @@ QString Wybor::nastepny(Zagadka z, const QHash<QString, int>& pudelka,
     const QString ostatni = wRundzie.isEmpty() ? QString() : wRundzie.last();
     const auto pudelkoWyrazu = [&](const QString& n) { return pudelka.value(n, 1); };
 
-    QList<const Wyraz*> kandydaci;
-    for (const Wyraz& w : wszystkie)
-        if (w.nazwa != ostatni && (!byly.contains(w.nazwa) || pudelkoWyrazu(w.nazwa) <= 1))
+    // The words that may come, by the rule above; when none of them can (or
+    // none of their pictures opens), any but the last; the last itself at worst.
+    QList<const Wyraz*> kandydaci, inne, ostatnie;
+    for (const Wyraz& w : wszystkie) {
+        if (w.nazwa == ostatni)
+            ostatnie.append(&w);
+        else if (!byly.contains(w.nazwa) || pudelkoWyrazu(w.nazwa) <= 1)
             kandydaci.append(&w);
-    if (kandydaci.isEmpty()) // every word asked already: any but the last
-        for (const Wyraz& w : wszystkie)
-            if (w.nazwa != ostatni)
-                kandydaci.append(&w);
-    if (kandydaci.isEmpty())
-        return wszystkie.first().nazwa;
-
-    quint64 suma = 0;
-    for (const Wyraz* w : std::as_const(kandydaci))
-        suma += quint64(WagaPudelka(pudelkoWyrazu(w->nazwa)));
-    quint64 los = m_los.bounded(quint64(0), suma);
-    for (const Wyraz* w : std::as_const(kandydaci)) {
-        const quint64 waga = quint64(WagaPudelka(pudelkoWyrazu(w->nazwa)));
-        if (los < waga)
-            return w->nazwa;
-        los -= waga;
+        else
+            inne.append(&w);
     }
-    return kandydaci.last()->nazwa;
+    for (QList<const Wyraz*>* lista : {&kandydaci, &inne, &ostatnie}) {
+        // A word drawn whose picture does not open is put aside, and another drawn.
+        while (!lista->isEmpty()) {
+            quint64 suma = 0;
+            for (const Wyraz* w : std::as_const(*lista))
+                suma += quint64(WagaPudelka(pudelkoWyrazu(w->nazwa)));
+            quint64 los = m_los.bounded(quint64(0), suma);
+            qsizetype wylosowany = lista->size() - 1;
+            for (qsizetype i = 0; i < lista->size(); ++i) {
+                const quint64 waga = quint64(WagaPudelka(pudelkoWyrazu((*lista)[i]->nazwa)));
+                if (los < waga) {
+                    wylosowany = i;
+                    break;
+                }
+                los -= waga;
+            }
+            if (otwiera((*lista)[wylosowany]->nazwa))
+                return (*lista)[wylosowany]->nazwa;
+            lista->removeAt(wylosowany);
+        }
+    }
+    return {};
+}
+
+bool Wybor::otwiera(const QString& nazwa) {
+    if (!m_sprawdzenie)
+        return true;
+    const auto znane = m_otwiera.constFind(nazwa);
+    if (znane != m_otwiera.constEnd())
+        return *znane;
+    const bool wynik = m_sprawdzenie(nazwa);
+    m_otwiera.insert(nazwa, wynik);
+    return wynik;
 }
 
 QStringList Wybor::inne(const QString& nazwa, Poziom poziom) {
@@ -168,7 +190,7 @@ QStringList Wybor::inne(const QString& nazwa, Poziom poziom) {
             if (wynik.size() == LiczbaInnych)
                 break;
             const QString tekst = Porownywany(w->tekst);
-            if (teksty.contains(tekst))
+            if (teksty.contains(tekst) || !otwiera(w->nazwa))
                 continue;
             teksty.insert(tekst);
             wynik.append(w->nazwa);
@@ -184,6 +206,26 @@ QStringList Wybor::wybory(const QString& nazwa, Poziom poziom, int ile) {
     wynik.append(nazwa);
     Potasuj(wynik, m_los);
     return wynik;
+}
+
+QString Wybor::obcaSylaba(const Wyraz& wyraz) {
+    QSet<QString> swoje;
+    for (const QString& s : wyraz.sylaby)
+        swoje.insert(Porownywany(s));
+    // Each syllable once, in the bank's order, so that a seed draws the same.
+    QStringList obce;
+    QSet<QString> byly;
+    for (const Wyraz& w : std::as_const(m_wyrazy))
+        for (const QString& s : w.sylaby) {
+            const QString p = Porownywany(s);
+            if (!swoje.contains(p) && !byly.contains(p)) {
+                byly.insert(p);
+                obce.append(s);
+            }
+        }
+    if (obce.isEmpty())
+        return {};
+    return obce[qsizetype(m_los.bounded(quint32(obce.size())))];
 }
 
 QList<int> Wybor::rozsypane(const QStringList& sylaby) {

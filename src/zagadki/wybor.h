@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // Which word a puzzle's task asks, which other words stand beside it, and how
 // the tiles of "Ułóż wyraz" lie. No widgets and no record: the boxes come in
@@ -61,6 +62,15 @@ public:
     // and seed make the same choices.
     Wybor(const QStringList& nazwyObrazkow, quint64 ziarno);
 
+    // Whether a word's picture opens, asked of a word only when it is about
+    // to be asked or offered, once for each word: a word whose picture does
+    // not open is neither. Every picture opens when none is set.
+    using Sprawdzenie = std::function<bool(const QString& nazwa)>;
+    void ustawSprawdzenie(Sprawdzenie otwiera) {
+        m_sprawdzenie = std::move(otwiera);
+        m_otwiera.clear();
+    }
+
     const QList<Wyraz>& wyrazy() const { return m_wyrazy; }
 
     // Empty when the bank can give the puzzle; otherwise, in Polish, why not
@@ -100,11 +110,20 @@ public:
     // cannot be shuffled so (one syllable, or all alike) the identity.
     QList<int> rozsypane(const QStringList& sylaby);
 
+    // A syllable of another word of the bank, drawn at random, that the word
+    // has not (letter case aside): the tile that never goes in. Empty when
+    // every syllable of the bank is one of the word's.
+    QString obcaSylaba(const Wyraz& wyraz);
+
     QRandomGenerator& generator() { return m_los; }
 
 private:
+    bool otwiera(const QString& nazwa);
+
     QList<Wyraz> m_wyrazy;
     QRandomGenerator m_los;
+    Sprawdzenie m_sprawdzenie;
+    QHash<QString, bool> m_otwiera; // the answers so far
 };
 
 // Whether the word at the second level stands beside the other: the same

@@ -20,13 +20,25 @@ QWidget* Widok::Pokaz(const StronaZadania& s, const Zadanie& z) const {
     u.Image1->show();
     const int n = int(z.wybory.size());
     const int odstep = 40;
+    // Each panel whole inside the page: the letters shrink until the row fits.
+    QStringList teksty;
+    for (int i = 1; i <= n; ++i)
+        teksty.append(WyrazZNazwy(z.wybory[i - 1]).tekst);
+    const QFont f = s.dopasowana(
+        s.wyraz(1)->font(), teksty,
+        [&](const QList<int>& miary) {
+            int w = (n - 1) * odstep;
+            for (const int m : miary)
+                w += m + 30;
+            return w;
+        },
+        u.StronaZadania->width() - 20);
     int szerokosc = 0;
     for (int i = 1; i <= n; ++i) {
         Panel* p = s.wyraz(i);
-        p->setCaption(WyrazZNazwy(z.wybory[i - 1]).tekst);
-        u.TBProbnik->setFont(p->font());
-        u.TBProbnik->setCaption(p->caption());
-        p->resize(u.TBProbnik->width() + 30, u.TBProbnik->height() + 20);
+        p->setFont(f);
+        p->setCaption(teksty[i - 1]);
+        p->resize(s.szerokoscNapisu(f, teksty[i - 1]) + 30, u.TBProbnik->height() + 20);
         p->setEnabled(true);
         p->setFontColor(s.kolorLiter());
         p->setProperty("wyszarzony", false);
