@@ -11,6 +11,9 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,8 +72,9 @@ int OtworzSprawdzonyModul(const QString& sciezka, QString* powod) {
     return fd;
 }
 
-void* ZaladujSprawdzonyModul(const QString& sciezka, QString* powod) {
-    const int fd = OtworzSprawdzonyModul(sciezka, powod);
+namespace {
+
+void* ZaladujZDeskryptora(int fd, QString* powod) {
     if (fd < 0)
         return nullptr;
     // Loaded through the descriptor: the file loaded is the one checked, even
@@ -83,18 +87,59 @@ void* ZaladujSprawdzonyModul(const QString& sciezka, QString* powod) {
     return uchwyt;
 }
 
+QString SciezkaModulu() {
+    // Beside the program in the same layout in the build and once
+    // installed: the program in bin/, the module in the library folder.
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/" MIROVAL_KATALOG_MODULOW "/mirovalplus-zagadki.so");
+}
+
+struct Sprawdzenie {
+    int fd = -1;
+    QString powod;
+};
+
+std::mutex MutexZawczasu;
+std::optional<std::future<Sprawdzenie>> Zawczasu;
+
+// The check begun beforehand, once; otherwise the module is checked now.
+Sprawdzenie Sprawdz(const QString& sciezka) {
+    {
+        std::lock_guard l(MutexZawczasu);
+        if (Zawczasu && Zawczasu->valid())
+            return Zawczasu->get();
+    }
+    Sprawdzenie s;
+    s.fd = OtworzSprawdzonyModul(sciezka, &s.powod);
+    return s;
+}
+
+} // namespace
+
+void* ZaladujSprawdzonyModul(const QString& sciezka, QString* powod) {
+    return ZaladujZDeskryptora(OtworzSprawdzonyModul(sciezka, powod), powod);
+}
+
+void SprawdzModulZawczasu() {
+    std::lock_guard l(MutexZawczasu);
+    if (Zawczasu)
+        return;
+    Zawczasu = std::async(std::launch::async, [sciezka = SciezkaModulu()] {
+        Sprawdzenie s;
+        s.fd = OtworzSprawdzonyModul(sciezka, &s.powod);
+        return s;
+    });
+}
+
 TworzenieOknaZagadek ZagadkiZModulu() {
     return [](const Platform& platform, QWidget* rodzic, QString* blad) -> OknoZagadek* {
-        // Beside the program in the same layout in the build and once
-        // installed: the program in bin/, the module in the library folder.
         // A module that could not be loaded is tried again at the next call.
         static FunkcjaTworzacaZagadki utworz = nullptr;
         if (!utworz) {
-            const QString sciezka =
-                QCoreApplication::applicationDirPath() +
-                QStringLiteral("/" MIROVAL_KATALOG_MODULOW "/mirovalplus-zagadki.so");
-            QString powod;
-            if (void* modul = ZaladujSprawdzonyModul(sciezka, &powod)) {
+            const QString sciezka = SciezkaModulu();
+            Sprawdzenie sprawdzenie = Sprawdz(sciezka);
+            QString powod = sprawdzenie.powod;
+            if (void* modul = ZaladujZDeskryptora(sprawdzenie.fd, &powod)) {
                 utworz =
                     reinterpret_cast<FunkcjaTworzacaZagadki>(::dlsym(modul, FunkcjaModuluZagadek));
                 if (!utworz)

@@ -29,3 +29,9 @@ int OtworzSprawdzonyModul(const QString& sciezka, QString* powod);
 // Loads the module checked so: the handle dlopen gives, or nullptr with the
 // reason in `powod`.
 void* ZaladujSprawdzonyModul(const QString& sciezka, QString* powod);
+
+// Starts checking the program's own module on a thread of its own, so that
+// the first "zagadki", or the start straight into them, does not wait while
+// the whole module is read; the puzzle window takes the check's result.
+// Only the first call starts it.
+void SprawdzModulZawczasu();

@@ -118,13 +118,21 @@ bool Program::start(bool zagadki) {
 RealProgram::RealProgram(const QString& soundLibrary, TworzenieOknaZagadek zagadki)
     : m_real(soundLibrary)
     , m_platform(m_real.platform())
+    , m_zModulu(!zagadki)
     , m_program(m_platform, zagadki ? std::move(zagadki) : ZagadkiZModulu()) {
     m_program.oknoOProgramiePotem();
 }
 
 bool RealProgram::start(bool zagadki) {
+    // The puzzle module is read whole to be checked before it is loaded:
+    // started into the puzzles, while the windows are made; otherwise once
+    // the main window is on screen, before a child asks for them.
+    if (m_zModulu && zagadki)
+        SprawdzModulZawczasu();
     if (!m_program.start(zagadki))
         return false;
+    if (m_zModulu && !zagadki)
+        AfterFirstPaint::arrange(m_program.pierwszeOkno(), [] { SprawdzModulZawczasu(); });
     // The first sound comes with the first word, well after the window is up;
     // started into the puzzles, after the puzzle window is up, which the
     // child waits for.

@@ -94,5 +94,6 @@ public:
 private:
     RealPlatform m_real;
     Platform m_platform;
+    bool m_zModulu; // the puzzle window comes from the program's module
     Program m_program;
 };
