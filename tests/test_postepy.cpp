@@ -69,7 +69,7 @@ bool RekordBezTabel(const QString& plik) {
         QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "bez-tabel");
         b.setDatabaseName(plik);
         QSqlQuery q(b);
-        ok = b.open() && q.exec("PRAGMA journal_mode=WAL") && q.exec("PRAGMA user_version=1");
+        ok = b.open() && q.exec("PRAGMA journal_mode=WAL") && q.exec("PRAGMA user_version=2");
         b.close();
     }
     QSqlDatabase::removeDatabase("bez-tabel");
@@ -266,7 +266,7 @@ void TestPostepy::csvOfTheChild() {
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList wiersze = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(wiersze.size(), 8); // the header and Ala's seven answers on this bank
-    QCOMPARE(wiersze[0], QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy"));
+    QCOMPARE(wiersze[0], QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy,wybrane"));
     QVERIFY(wiersze[1].startsWith("Ala," + m_bank + ",ktory-obrazek,kot.jpg,1,1,800,"));
     QVERIFY(wiersze[6].startsWith("Ala," + m_bank + ",ktory-obrazek,ry-ba.jpg,0,2,800,"));
     QVERIFY(wiersze[7].startsWith("Ala," + m_bank + ",ktory-obrazek,ry-ba.jpg,1,3,800,"));
@@ -305,7 +305,7 @@ void TestPostepy::commandLine() {
     const QStringList wiersze = w.wyjscie.split(QRegularExpression("\r?\n"));
     if (csv) {
         QCOMPARE(wiersze.value(0),
-                 QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy"));
+                 QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy,wybrane"));
         QCOMPARE(wiersze.size(), 1 + 8 + 1); // Ala's seven and Ola's one; the last line ends
         QVERIFY(wiersze.value(8).startsWith("Ola," + m_bank + ",ktory-obrazek,dom.jpg,1,1,"));
         return;

@@ -24,6 +24,9 @@ struct Odpowiedz {
     int proba = 1;     // 1 for the first try at the task, 2 for the second ...
     qint64 czasMs = 0; // from the task (or the last wrong try) to this answer
     QDateTime kiedy;   // local date and time; now when left invalid
+    // For a wrong answer what was chosen: the picture's or word's file name,
+    // or the tile's syllable; for a right answer the word's picture name.
+    QString wybrane;
 };
 
 class RekordRundy {

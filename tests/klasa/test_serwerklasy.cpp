@@ -618,7 +618,8 @@ private slots:
                            przebieg.at(i) != QLatin1Char('z'),
                            przebieg.at(i) == QLatin1Char('d') ? 1 : 2,
                            100,
-                           t0.addSecs(i)};
+                           t0.addSecs(i),
+                           {}};
             lista << o;
         }
         // In two transactions, the later half first, as from a computer that
@@ -652,9 +653,15 @@ private slots:
             const int proba = 1 + los.bounded(2);
             lokalne[wyraz] = zagadki::NastepnePudelko(lokalne.value(wyraz, 1), dobrze, proba);
             lista << OdpowiedzDoWyslania{QUuid::createUuid(),
-                                         {QStringLiteral("Los"), QStringLiteral("demo"),
-                                          zagadki::Zagadka::KtoryObrazek, wyraz, dobrze, proba, 10,
-                                          t0.addMSecs(i)}};
+                                         {QStringLiteral("Los"),
+                                          QStringLiteral("demo"),
+                                          zagadki::Zagadka::KtoryObrazek,
+                                          wyraz,
+                                          dobrze,
+                                          proba,
+                                          10,
+                                          t0.addMSecs(i),
+                                          {}}};
         }
         // In batches of random sizes, in order: each batch steps on the
         // state the ones before left.
@@ -693,9 +700,15 @@ private slots:
         const auto odp = [](const char* dziecko, const char* wyraz, bool dobrze, int proba,
                             const QDateTime& kiedy) {
             return OdpowiedzDoWyslania{QUuid::createUuid(),
-                                       {QString::fromLatin1(dziecko), QStringLiteral("demo"),
-                                        zagadki::Zagadka::KtoryWyraz, QString::fromLatin1(wyraz),
-                                        dobrze, proba, 10, kiedy}};
+                                       {QString::fromLatin1(dziecko),
+                                        QStringLiteral("demo"),
+                                        zagadki::Zagadka::KtoryWyraz,
+                                        QString::fromLatin1(wyraz),
+                                        dobrze,
+                                        proba,
+                                        10,
+                                        kiedy,
+                                        {}}};
         };
         const QList<OdpowiedzDoWyslania> lista{
             odp("Ewa", "ko-tek.jpg", true, 1, dawno),              // last month: not this week
