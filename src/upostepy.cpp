@@ -319,12 +319,14 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
     const qreal wysokosc = 2.1 * j;
     qreal y = wykres.bottom() + 2 * j;
     {
-        const qreal pol = strona.width() / 2;
+        // The puzzles' lines are the longer ones.
+        const qreal pol = strona.width() * 0.6;
         p.setFont(pogrubiony);
         p.drawText(QRectF(strona.left(), y, pol, wysokosc), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Każda zagadka osobno"));
-        p.drawText(QRectF(strona.left() + pol, y, pol, wysokosc), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Myli"));
+        const qreal prawaSzerokosc = strona.width() - pol;
+        p.drawText(QRectF(strona.left() + pol, y, prawaSzerokosc, wysokosc),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Myli"));
         p.setFont(tekst);
         qreal lewy = y + wysokosc * 1.2, prawy = lewy;
         for (const zagadki::WynikZagadki& w : m_zagadki) {
@@ -336,20 +338,20 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
         }
         constexpr qsizetype NajwyzejPar = 5;
         if (m_pomylki.isEmpty()) {
-            p.drawText(QRectF(strona.left() + pol, prawy, pol, wysokosc),
+            p.drawText(QRectF(strona.left() + pol, prawy, prawaSzerokosc, wysokosc),
                        Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("Jeszcze żadnej pary wyrazów."));
             prawy += wysokosc;
         }
         for (qsizetype i = 0; i < m_pomylki.size() && i < NajwyzejPar; ++i) {
-            const QRectF pole(strona.left() + pol, prawy, pol, wysokosc);
+            const QRectF pole(strona.left() + pol, prawy, prawaSzerokosc, wysokosc);
             p.drawText(pole, Qt::AlignLeft | Qt::AlignVCenter,
                        p.fontMetrics().elidedText(zagadki::OpisPomylki(m_pomylki[i]),
                                                   Qt::ElideRight, int(pole.width())));
             prawy += wysokosc;
         }
         if (m_pomylki.size() > NajwyzejPar) {
-            p.drawText(QRectF(strona.left() + pol, prawy, pol, wysokosc),
+            p.drawText(QRectF(strona.left() + pol, prawy, prawaSzerokosc, wysokosc),
                        Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("… i jeszcze %1")
                            .arg(Liczebnik(m_pomylki.size() - NajwyzejPar, "para", "pary", "par")));
