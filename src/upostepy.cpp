@@ -4,6 +4,8 @@
 
 #include "ui_upostepy.h"
 
+#include "odmiana.h"
+
 #include <QAbstractTableModel>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -20,6 +22,9 @@
 #include <QStandardPaths>
 #include <QValueAxis>
 #include <algorithm>
+
+#include <cerrno>
+#include <unistd.h>
 
 // The word table over the view's results: a row's texts are made only when
 // the table shows it, so that thousands of words open at once.
@@ -140,6 +145,7 @@ TFPostepy::TFPostepy(const Platform& platform, zagadki::Rekord& rekord, const QS
     connect(m_ui->BWyczysc, &QPushButton::clicked, this, &TFPostepy::BWyczyscClick);
     connect(m_ui->BRaport, &QPushButton::clicked, this, &TFPostepy::BRaportClick);
     connect(m_ui->BCsv, &QPushButton::clicked, this, &TFPostepy::BCsvClick);
+    connect(m_ui->BOtworz, &QPushButton::clicked, this, &TFPostepy::BOtworzClick);
     connect(m_ui->BZamknij, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -171,8 +177,25 @@ void TFPostepy::Odswiez() {
                                  : m_rekord.wynikiWyrazow(kto, m_bank, &wynikiOk);
     });
 
+    bool odpowiedziOk = true;
+    const QList<zagadki::Odpowiedz> odpowiedzi =
+        kto.isEmpty() ? QList<zagadki::Odpowiedz>()
+                      : m_rekord.odpowiedzi(kto, m_bank, &odpowiedziOk);
+    m_zagadki = zagadki::WynikiZagadek(odpowiedzi);
+    m_pomylki = zagadki::Pomylki(odpowiedzi);
+    QStringList linie;
+    for (const zagadki::WynikZagadki& w : std::as_const(m_zagadki))
+        linie << zagadki::OpisWynikuZagadki(w);
+    m_ui->LZagadki->setText(odpowiedziOk ? linie.join(u'\n') : QString());
+    m_ui->LWMyli->clear();
+    for (const zagadki::Pomylka& p : std::as_const(m_pomylki))
+        m_ui->LWMyli->addItem(zagadki::OpisPomylki(p));
+    m_ui->LMyli->setText(!odpowiedziOk ? QStringLiteral("Myli: nie można odczytać wyników")
+                         : m_pomylki.isEmpty() ? QStringLiteral("Myli: jeszcze żadnej pary wyrazów")
+                                               : QStringLiteral("Myli (najczęściej na górze)"));
+
     // A record that could not be read is not shown as one without answers.
-    m_odczytany = dniOk && wynikiOk;
+    m_odczytany = dniOk && wynikiOk && odpowiedziOk;
     if (!m_odczytany)
         PokazBladOdczytu();
     m_ui->LWyrazy->setText(
@@ -292,10 +315,53 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
     const QRectF wykres(strona.left(), wiersz.bottom() + 0.5 * j, strona.width(), wysokoscWykresu);
     RysujWykres(p, wykres);
 
-    // The table: the hardest words that fit on the page.
-    const QList<qreal> szerokosci{0.32, 0.1, 0.24, 0.24, 0.1};
+    // Each puzzle on the left, the pairs mixed up most often on the right.
     const qreal wysokosc = 2.1 * j;
     qreal y = wykres.bottom() + 2 * j;
+    {
+        // The puzzles' lines are the longer ones.
+        const qreal pol = strona.width() * 0.6;
+        p.setFont(pogrubiony);
+        p.drawText(QRectF(strona.left(), y, pol, wysokosc), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Każda zagadka osobno"));
+        const qreal prawaSzerokosc = strona.width() - pol;
+        p.drawText(QRectF(strona.left() + pol, y, prawaSzerokosc, wysokosc),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Myli"));
+        p.setFont(tekst);
+        qreal lewy = y + wysokosc * 1.2, prawy = lewy;
+        for (const zagadki::WynikZagadki& w : m_zagadki) {
+            const QRectF pole(strona.left(), lewy, pol - j, wysokosc);
+            p.drawText(pole, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(zagadki::OpisWynikuZagadki(w), Qt::ElideRight,
+                                                  int(pole.width())));
+            lewy += wysokosc;
+        }
+        constexpr qsizetype NajwyzejPar = 5;
+        if (m_pomylki.isEmpty()) {
+            p.drawText(QRectF(strona.left() + pol, prawy, prawaSzerokosc, wysokosc),
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Jeszcze żadnej pary wyrazów."));
+            prawy += wysokosc;
+        }
+        for (qsizetype i = 0; i < m_pomylki.size() && i < NajwyzejPar; ++i) {
+            const QRectF pole(strona.left() + pol, prawy, prawaSzerokosc, wysokosc);
+            p.drawText(pole, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(zagadki::OpisPomylki(m_pomylki[i]),
+                                                  Qt::ElideRight, int(pole.width())));
+            prawy += wysokosc;
+        }
+        if (m_pomylki.size() > NajwyzejPar) {
+            p.drawText(QRectF(strona.left() + pol, prawy, prawaSzerokosc, wysokosc),
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("… i jeszcze %1")
+                           .arg(Liczebnik(m_pomylki.size() - NajwyzejPar, "para", "pary", "par")));
+            prawy += wysokosc;
+        }
+        y = std::max(lewy, prawy) + j;
+    }
+
+    // The table: the hardest words that fit on the page.
+    const QList<qreal> szerokosci{0.32, 0.1, 0.24, 0.24, 0.1};
     p.setFont(pogrubiony);
     p.drawText(QRectF(strona.left(), y, strona.width(), wysokosc), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Wyrazy, od najtrudniejszych"));
@@ -330,20 +396,46 @@ void TFPostepy::RysujRaport(QPainter& p, const QRectF& strona) const {
         if (i < m_wyniki.size())
             p.drawText(QRectF(strona.left(), dol, strona.width(), 2.5 * j),
                        Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("… i jeszcze %1 łatwiejszych wyrazów (wszystkie odpowiedzi "
-                                      "zapisuje „Zapisz CSV…”).")
-                           .arg(m_wyniki.size() - i));
+                       QStringLiteral("… i jeszcze %1 (wszystkie odpowiedzi zapisuje „Zapisz "
+                                      "CSV…”).")
+                           .arg(Liczebnik(m_wyniki.size() - i, "łatwiejszy wyraz",
+                                          "łatwiejsze wyrazy", "łatwiejszych wyrazów")));
     }
     p.restore();
 }
 
+void TFPostepy::UstawBladZapisu(const QFileDevice& f, const QString& plik) {
+    const QString folder = QFileInfo(plik).absolutePath();
+    const QFileInfo info(folder);
+    const QString nazwa = QDir::toNativeSeparators(folder);
+    if (!info.exists())
+        m_bladZapisu = QStringLiteral("Nie ma folderu %1.").arg(nazwa);
+    else if (!info.isDir())
+        m_bladZapisu = QStringLiteral("%1 nie jest folderem.").arg(nazwa);
+    else if (f.error() == QFileDevice::ResourceError)
+        m_bladZapisu = QStringLiteral("Brak miejsca na dysku.");
+    else if (f.error() == QFileDevice::WriteError)
+        m_bladZapisu = QStringLiteral("Zapis przerwany: brak miejsca na dysku albo plik za duży.");
+    else if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        m_bladZapisu = errno == EROFS
+                           ? QStringLiteral("Dysk z folderem %1 jest tylko do odczytu.").arg(nazwa)
+                           : QStringLiteral("Brak prawa zapisu w folderze %1.").arg(nazwa);
+    else
+        m_bladZapisu = QStringLiteral("Nie udało się zapisać pliku.");
+}
+
 bool TFPostepy::ZapiszRaport(const QString& plik) {
+    m_bladZapisu.clear();
     // No report is made of a record that could not be read.
-    if (!m_odczytany)
+    if (!m_odczytany) {
+        m_bladZapisu = m_rekord.bladOdczytu();
         return false;
+    }
     QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly)) {
+        UstawBladZapisu(f, plik);
         return false;
+    }
     {
         QPdfWriter pdf(&f);
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -352,29 +444,53 @@ bool TFPostepy::ZapiszRaport(const QString& plik) {
         pdf.setTitle(QStringLiteral("Postępy: %1").arg(dziecko()));
         pdf.setCreator(QStringLiteral("MirovalPlus"));
         QPainter p;
-        if (!p.begin(&pdf))
+        bool dobrze = p.begin(&pdf);
+        if (dobrze) {
+            RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()));
+            dobrze = p.end();
+        }
+        if (!dobrze) {
+            UstawBladZapisu(f, plik);
             return false;
-        RysujRaport(p, QRectF(0, 0, pdf.width(), pdf.height()));
-        if (!p.end())
-            return false;
+        }
     }
-    return f.commit();
+    return Zatwierdz(f, plik);
 }
 
 bool TFPostepy::ZapiszCsvDo(const QString& plik) {
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // A spreadsheet reads the Polish letters right only after this mark.
+    m_bladZapisu.clear();
     bool ok = true;
     const QList<zagadki::Odpowiedz> odpowiedzi = m_rekord.odpowiedzi(dziecko(), m_bank, &ok);
     if (!ok) {
         PokazBladOdczytu();
+        m_bladZapisu = m_rekord.bladOdczytu();
         return false;
     }
-    if (f.write("\xEF\xBB\xBF") != 3 || !zagadki::ZapiszCsv(f, odpowiedzi))
+    QSaveFile f(plik);
+    // A spreadsheet reads the Polish letters right only after this mark.
+    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF") != 3 ||
+        !zagadki::ZapiszCsv(f, odpowiedzi)) {
+        UstawBladZapisu(f, plik);
         return false;
-    return f.commit();
+    }
+    return Zatwierdz(f, plik);
+}
+
+// Puts the file in its place, and makes sure it is there whole: a disk
+// that ran full while the last of it was written may leave it short
+// without an error on the way.
+bool TFPostepy::Zatwierdz(QSaveFile& f, const QString& plik) {
+    const qint64 ile = f.pos();
+    if (!f.flush() || !f.commit()) {
+        UstawBladZapisu(f, plik);
+        return false;
+    }
+    if (QFileInfo(plik).size() != ile) {
+        QFile::remove(plik);
+        m_bladZapisu = QStringLiteral("Brak miejsca na dysku.");
+        return false;
+    }
+    return true;
 }
 
 void TFPostepy::PokazBladOdczytu() {
@@ -403,21 +519,19 @@ void TFPostepy::BWyczyscClick() {
 }
 
 void TFPostepy::BRaportClick() {
-    ZapiszDoPliku(
-        {QStringLiteral("Zapisz raport"), QStringLiteral("Postępy - %1.pdf"),
-         QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("pdf"),
-         QStringLiteral("Zapisano raport: %1"),
-         QStringLiteral("Nie udało się zapisać raportu w pliku %1. Wybierz inny folder.")},
-        [this](const QString& plik) { return ZapiszRaport(plik); });
+    ZapiszDoPliku({QStringLiteral("Zapisz raport"), QStringLiteral("Postępy - %1.pdf"),
+                   QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("pdf"),
+                   QStringLiteral("Zapisano raport: %1"),
+                   QStringLiteral("Nie udało się zapisać raportu w pliku %1.")},
+                  [this](const QString& plik) { return ZapiszRaport(plik); });
 }
 
 void TFPostepy::BCsvClick() {
-    ZapiszDoPliku(
-        {QStringLiteral("Zapisz odpowiedzi"), QStringLiteral("Odpowiedzi - %1.csv"),
-         QStringLiteral("Plik CSV (*.csv)"), QStringLiteral("csv"),
-         QStringLiteral("Zapisano odpowiedzi: %1"),
-         QStringLiteral("Nie udało się zapisać odpowiedzi w pliku %1. Wybierz inny folder.")},
-        [this](const QString& plik) { return ZapiszCsvDo(plik); });
+    ZapiszDoPliku({QStringLiteral("Zapisz odpowiedzi"), QStringLiteral("Odpowiedzi - %1.csv"),
+                   QStringLiteral("Plik CSV (*.csv)"), QStringLiteral("csv"),
+                   QStringLiteral("Zapisano odpowiedzi: %1"),
+                   QStringLiteral("Nie udało się zapisać odpowiedzi w pliku %1.")},
+                  [this](const QString& plik) { return ZapiszCsvDo(plik); });
 }
 
 // Asks where to save (in the documents folder, under the child's name), adds
@@ -429,11 +543,28 @@ void TFPostepy::ZapiszDoPliku(const Zapis& z, const std::function<bool(const QSt
     if (plik.isEmpty())
         return;
     plik = ZKoncowka(plik, z.koncowka);
-    if (zapisz(plik))
+    if (zapisz(plik)) {
+        m_zapisany = plik;
         m_ui->LStan->setText(z.udalo.arg(QDir::toNativeSeparators(plik)));
-    else
-        m_platform.messages.showMessage(z.blad.arg(QDir::toNativeSeparators(plik)), Tytul,
+        m_ui->BOtworz->setVisible(true);
+    } else {
+        QString tekst = z.blad.arg(QDir::toNativeSeparators(plik));
+        if (!m_bladZapisu.isEmpty())
+            tekst += u' ' + m_bladZapisu;
+        m_platform.messages.showMessage(tekst + QStringLiteral(" Wybierz inny folder."), Tytul,
                                         MessageIcon::Warning);
+    }
+}
+
+void TFPostepy::BOtworzClick() {
+    if (m_zapisany.isEmpty())
+        return;
+    QString blad;
+    // The desktop's own opener picks the program for a PDF or a spreadsheet.
+    if (!m_platform.browser.start(QStringLiteral("xdg-open"), {m_zapisany}, blad))
+        m_platform.messages.showMessage(QStringLiteral("Nie udało się otworzyć pliku %1.")
+                                            .arg(QDir::toNativeSeparators(m_zapisany)),
+                                        Tytul, MessageIcon::Warning);
 }
 
 void PokazPostepy(QWidget* rodzic, const Platform& platform, zagadki::Rekord& rekord,

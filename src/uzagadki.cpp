@@ -40,6 +40,8 @@ const zagadki::ktoryobrazek::Widok KtoryObrazek;
 const zagadki::ulozwyraz::Widok UlozWyraz;
 const zagadki::ktorywyraz::Widok KtoryWyraz;
 const std::array<const zagadki::WidokZagadki*, 3> Zagadki{&KtoryObrazek, &UlozWyraz, &KtoryWyraz};
+// Where the record keeps the round's length the parent chose.
+const QString KluczDlugosciRundy = QStringLiteral("dlugosc_rundy");
 
 } // namespace
 
@@ -121,7 +123,11 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
         para.first->onClick.attach(QStringLiteral("Rozpocznij"),
                                    [this, z](QObject*) { Rozpocznij(z); });
     }
-    // The round's length, a parent's choice.
+    // The round's length, a parent's choice, as the parent left it last time.
+    bool liczba = false;
+    const int zapisana = m_rekord->ustawienie(KluczDlugosciRundy).toInt(&liczba);
+    if (liczba && zapisana >= 1 && zapisana <= 100)
+        m_liczbaZadan = zapisana;
     for (const int n : zagadki::DlugosciRundy)
         u.CBDlugoscRundy->addItem(QString::number(n), n);
     u.CBDlugoscRundy->setCurrentIndex(u.CBDlugoscRundy->findData(m_liczbaZadan));
@@ -379,7 +385,10 @@ void TFZagadki::Rozpocznij(Zagadka zagadka) {
 }
 
 void TFZagadki::UstawLiczbeZadan(int liczba) {
+    const int przedtem = m_liczbaZadan;
     m_liczbaZadan = std::clamp(liczba, 1, 100);
+    if (m_liczbaZadan != przedtem)
+        m_rekord->ustaw(KluczDlugosciRundy, QString::number(m_liczbaZadan));
     const int i = m_ui->CBDlugoscRundy->findData(m_liczbaZadan);
     if (i >= 0)
         m_ui->CBDlugoscRundy->setCurrentIndex(i);

@@ -123,6 +123,7 @@ private slots:
     void recordFailureSaidOnce();
     void recordHeldByAnotherProgram();
     void childrenChosenAndAdded();
+    void roundLengthKeptAcrossRestart();
     void progressOpensOnlyWhenHeld();
     void followsTheLettersOfTheMainWindow();
     void slotsAndTilesOneWidthInside_data();
@@ -986,6 +987,28 @@ void TestZagadki::recordHeldByAnotherProgram() {
     inny.close();
     inny = QSqlDatabase();
     QSqlDatabase::removeDatabase("inny program");
+}
+
+void TestZagadki::roundLengthKeptAcrossRestart() {
+    const QString plik = m_dane->filePath("dlugosc.sqlite");
+    {
+        auto rekord = std::make_shared<zagadki::Rekord>(plik);
+        TFZagadki z(m_session->platform.platform(), rekord);
+        z.Otworz(FOperacje->bank());
+        auto& u = z.ui();
+        QCOMPARE(u.CBDlugoscRundy->currentText(), QStringLiteral("10"));
+        u.CBDlugoscRundy->setCurrentIndex(2);
+        emit u.CBDlugoscRundy->activated(2);
+    }
+    // The program started again: a new record on the same file.
+    auto rekord = std::make_shared<zagadki::Rekord>(plik);
+    TFZagadki z(m_session->platform.platform(), rekord);
+    z.Otworz(FOperacje->bank());
+    QCOMPARE(z.ui().CBDlugoscRundy->currentText(), QStringLiteral("20"));
+    rekord->dodajDziecko("Ola");
+    z.WybierzDziecko("Ola");
+    z.Rozpocznij(Zagadka::KtoryWyraz);
+    QCOMPARE(z.ui().LPostep->text(), QStringLiteral("1 / 20"));
 }
 
 void TestZagadki::childrenChosenAndAdded() {

@@ -9,19 +9,25 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
 #include <cstdlib>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace zagadki;
 
@@ -31,22 +37,26 @@ namespace {
 using Postepy = TFPostepy;
 
 void Zapisz(Rekord& r, const QString& dziecko, const QString& bank, const QString& wyraz,
-            bool dobrze, int proba, const QDateTime& kiedy, Zagadka z = Zagadka::KtoryObrazek) {
+            bool dobrze, int proba, const QDateTime& kiedy, Zagadka z = Zagadka::KtoryObrazek,
+            const QString& wybrane = {}) {
     Odpowiedz o = Odp(wyraz, dobrze, proba, dziecko, z, bank, 800);
     o.kiedy = kiedy;
+    o.wybrane = wybrane.isEmpty() && dobrze ? wyraz : wybrane;
     QVERIFY(r.zapisz(o));
 }
 
 // Ala: ry-ba missed twice today, then right; kot right today and yesterday;
-// pies missed then right two days ago. Ola: one answer.
+// pies missed then right two days ago (ry-ba chosen for pies, then pies
+// and kot for ry-ba). Ola: one answer.
 void Wypelnij(Rekord& r, const QString& bank) {
     const QDateTime teraz = QDateTime::currentDateTime();
     Zapisz(r, "Ala", bank, "kot.jpg", true, 1, teraz.addDays(-1));
     Zapisz(r, "Ala", bank, "kot.jpg", true, 1, teraz, Zagadka::KtoryWyraz);
-    Zapisz(r, "Ala", bank, "pies.jpg", false, 1, teraz.addDays(-2));
+    Zapisz(r, "Ala", bank, "pies.jpg", false, 1, teraz.addDays(-2), Zagadka::KtoryObrazek,
+           "ry-ba.jpg");
     Zapisz(r, "Ala", bank, "pies.jpg", true, 2, teraz.addDays(-2));
-    Zapisz(r, "Ala", bank, "ry-ba.jpg", false, 1, teraz);
-    Zapisz(r, "Ala", bank, "ry-ba.jpg", false, 2, teraz);
+    Zapisz(r, "Ala", bank, "ry-ba.jpg", false, 1, teraz, Zagadka::KtoryObrazek, "pies.jpg");
+    Zapisz(r, "Ala", bank, "ry-ba.jpg", false, 2, teraz, Zagadka::KtoryObrazek, "kot.jpg");
     Zapisz(r, "Ala", bank, "ry-ba.jpg", true, 3, teraz);
     Zapisz(r, "Ala", "/inny/bank", "dom.jpg", true, 1, teraz);
     Zapisz(r, "Ola", bank, "dom.jpg", true, 1, teraz);
@@ -69,7 +79,7 @@ bool RekordBezTabel(const QString& plik) {
         QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "bez-tabel");
         b.setDatabaseName(plik);
         QSqlQuery q(b);
-        ok = b.open() && q.exec("PRAGMA journal_mode=WAL") && q.exec("PRAGMA user_version=1");
+        ok = b.open() && q.exec("PRAGMA journal_mode=WAL") && q.exec("PRAGMA user_version=2");
         b.close();
     }
     QSqlDatabase::removeDatabase("bez-tabel");
@@ -117,6 +127,10 @@ private slots:
     void enterClosesAndClearsNothing();
     void reportIsOnePdfPage();
     void reportAndCsvCancelledOrFailed();
+    void eachPuzzleAndPairsShown();
+    void savedFileOpened();
+    void saveFailureSaysWhy_data();
+    void saveFailureSaysWhy();
     void csvOfTheChild();
     void commandLine_data();
     void commandLine();
@@ -258,6 +272,117 @@ void TestPostepy::reportAndCsvCancelledOrFailed() {
     QVERIFY(okno.ui().LStan->text().isEmpty());
 }
 
+void TestPostepy::eachPuzzleAndPairsShown() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    auto& u = okno.ui();
+    QCOMPARE(u.LZagadki->text().split('\n'),
+             (QStringList{"Który obrazek?: 3 zadania, dobrze za 1. razem 1 (33%)",
+                          "Ułóż wyraz: jeszcze żadnego zadania",
+                          "Który wyraz?: 1 zadanie, dobrze za 1. razem 1 (100%)"}));
+    QStringList pary;
+    for (int i = 0; i < u.LWMyli->count(); ++i)
+        pary << u.LWMyli->item(i)->text();
+    QCOMPARE(pary, (QStringList{"pies ↔ ryba: 2 razy", "ryba ↔ kot: 1 raz"}));
+    // Another child: her own puzzles, nothing mixed up.
+    okno.PokazDziecko("Ola");
+    QCOMPARE(u.LWMyli->count(), 0);
+    QCOMPARE(u.LMyli->text(), QString("Myli: jeszcze żadnej pary wyrazów"));
+    QVERIFY(u.LZagadki->text().startsWith("Który obrazek?: 1 zadanie, dobrze za 1. razem 1"));
+}
+
+void TestPostepy::savedFileOpened() {
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    auto& u = okno.ui();
+    QVERIFY(u.BOtworz->isHidden());
+    const QString plik = m_dir->filePath("odp.csv");
+    m_platform.messages.replies = {plik};
+    m_platform.browser.starts.clear();
+    u.BCsv->click();
+    // Offered in the user's documents folder, never in the bank.
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(m_platform.messages.asked.value(0).second, dokumenty + "/Odpowiedzi - Ala.csv");
+    QCOMPARE(u.LStan->text(), "Zapisano odpowiedzi: " + plik);
+    QVERIFY(!u.BOtworz->isHidden());
+    QVERIFY(m_platform.browser.starts.isEmpty());
+    u.BOtworz->click();
+    QCOMPARE(m_platform.browser.starts.size(), 1);
+    QCOMPARE(m_platform.browser.starts[0].program, QString("xdg-open"));
+    QCOMPARE(m_platform.browser.starts[0].arguments, QStringList{plik});
+    // An opener that fails is said so.
+    m_platform.browser.failure = "no such program";
+    u.BOtworz->click();
+    m_platform.browser.failure.clear();
+    QCOMPARE(m_platform.messages.shown.size(), 1);
+    QCOMPARE(m_platform.messages.shown[0].text, "Nie udało się otworzyć pliku " + plik + ".");
+}
+
+void TestPostepy::saveFailureSaysWhy_data() {
+    QTest::addColumn<QString>("jak");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("no such folder") << "brak"
+                                    << "Nie ma folderu %1.";
+    QTest::newRow("a file where the folder is") << "plik"
+                                                << "%1 nie jest folderem.";
+    QTest::newRow("read-only disk") << "tylko-do-odczytu"
+                                    << "Dysk z folderem %1 jest tylko do odczytu.";
+    QTest::newRow("full disk") << "pelny"
+                               << "Brak miejsca na dysku.";
+}
+
+void TestPostepy::saveFailureSaysWhy() {
+    QFETCH(QString, jak);
+    QFETCH(QString, powod);
+    QTemporaryDir dir;
+    QString folder = dir.filePath("raporty");
+    const QByteArray punkt = dir.path().toLocal8Bit();
+    bool zamontowany = false;
+    const auto odmontuj = qScopeGuard([&] {
+        if (zamontowany)
+            ::umount2(punkt.constData(), MNT_DETACH);
+    });
+    if (jak == "plik") {
+        QFile f(folder);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else if (jak != "brak") {
+        if (::geteuid() != 0)
+            QSKIP("a disk of its own is mounted only by root");
+        if (::mount("tmpfs", punkt.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no tmpfs can be mounted here");
+        zamontowany = true;
+        QVERIFY(QDir().mkpath(folder));
+        if (jak == "tylko-do-odczytu") {
+            QCOMPARE(::mount("tmpfs", punkt.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr),
+                     0);
+        } else {
+            // Every page of the disk taken.
+            QFile zapelnij(folder + "/zapelnij");
+            QVERIFY(zapelnij.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray kawalek(512, 'x');
+            while (zapelnij.write(kawalek) == kawalek.size()) {
+            }
+        }
+    }
+    Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
+    for (const char* nazwa : {"raport.pdf", "odpowiedzi.csv"}) {
+        m_platform.messages.shown.clear();
+        m_platform.messages.replies = {folder + "/" + nazwa};
+        if (QByteArray(nazwa).endsWith(".pdf"))
+            okno.ui().BRaport->click();
+        else
+            okno.ui().BCsv->click();
+        QVERIFY2(m_platform.messages.shown.size() == 1,
+                 qPrintable(QString("%1 %2 %3")
+                                .arg(nazwa)
+                                .arg(QFileInfo(folder + "/" + nazwa).size())
+                                .arg(okno.ui().LStan->text())));
+        const QString oczekiwany = powod.contains("%1") ? powod.arg(folder) : powod;
+        QVERIFY2(m_platform.messages.shown[0].text.endsWith(oczekiwany + " Wybierz inny folder."),
+                 qPrintable(m_platform.messages.shown[0].text));
+        QVERIFY(!QFileInfo::exists(folder + "/" + nazwa));
+        QVERIFY(okno.ui().BOtworz->isHidden());
+    }
+}
+
 void TestPostepy::csvOfTheChild() {
     Postepy okno(m_platform.platform(), *m_rekord, m_bank, "Ala");
     m_platform.messages.replies = {m_dir->filePath("odp.csv")};
@@ -266,7 +391,7 @@ void TestPostepy::csvOfTheChild() {
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList wiersze = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(wiersze.size(), 8); // the header and Ala's seven answers on this bank
-    QCOMPARE(wiersze[0], QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy"));
+    QCOMPARE(wiersze[0], QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy,wybrane"));
     QVERIFY(wiersze[1].startsWith("Ala," + m_bank + ",ktory-obrazek,kot.jpg,1,1,800,"));
     QVERIFY(wiersze[6].startsWith("Ala," + m_bank + ",ktory-obrazek,ry-ba.jpg,0,2,800,"));
     QVERIFY(wiersze[7].startsWith("Ala," + m_bank + ",ktory-obrazek,ry-ba.jpg,1,3,800,"));
@@ -305,7 +430,7 @@ void TestPostepy::commandLine() {
     const QStringList wiersze = w.wyjscie.split(QRegularExpression("\r?\n"));
     if (csv) {
         QCOMPARE(wiersze.value(0),
-                 QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy"));
+                 QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy,wybrane"));
         QCOMPARE(wiersze.size(), 1 + 8 + 1); // Ala's seven and Ola's one; the last line ends
         QVERIFY(wiersze.value(8).startsWith("Ola," + m_bank + ",ktory-obrazek,dom.jpg,1,1,"));
         return;
@@ -320,9 +445,16 @@ void TestPostepy::commandLine() {
              qPrintable(w.wyjscie));
     QVERIFY(wiersze.value(3).startsWith("pies "));
     QVERIFY(QRegularExpression("^kot +2 +2 z 2 .* 2$").match(wiersze.value(4)).hasMatch());
-    QCOMPARE(wiersze.value(5), QString());
-    QCOMPARE(wiersze.value(6), QString("Dziecko: Ola"));
-    QVERIFY(wiersze.value(8).startsWith("dom "));
+    // Each puzzle apart, and the pairs mixed up, most often first.
+    QCOMPARE(wiersze.mid(5, 9),
+             (QStringList{"", "Każda zagadka osobno:",
+                          "  Który obrazek?: 3 zadania, dobrze za 1. razem 1 (33%)",
+                          "  Ułóż wyraz: jeszcze żadnego zadania",
+                          "  Który wyraz?: 1 zadanie, dobrze za 1. razem 1 (100%)",
+                          "Myli:", "  pies ↔ ryba: 2 razy", "  ryba ↔ kot: 1 raz", ""}));
+    QCOMPARE(wiersze.value(14), QString("Dziecko: Ola"));
+    QVERIFY(wiersze.value(16).startsWith("dom "));
+    QCOMPARE(wiersze.value(22), QString("Myli: jeszcze żadnej pary wyrazów"));
     QVERIFY(!w.wyjscie.contains("Ela"));
 }
 

@@ -545,7 +545,7 @@ void TestZagadki::writtenAndReadBack() {
         QCOMPARE(q.value(2).toString(), QString("uloz-wyraz"));
         QCOMPARE(q.value(7).toString(), QString("2026-03-14T09:26:53.589"));
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
-        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(0).toInt(), 2);
         QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
         QCOMPARE(q.value(0).toString(), QString("wal"));
     }
@@ -644,9 +644,9 @@ void TestZagadki::csvQuotesFields() {
     b.open(QIODevice::WriteOnly);
     QVERIFY(ZapiszCsv(b, {o}));
     QCOMPARE(QString::fromUtf8(b.data()),
-             QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy\r\n"
+             QString("dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy,wybrane\r\n"
                      "\"Ala \"\"Mała\"\", 5 lat\",/banki/żółw,ktory-wyraz,ko-tek.jpg,1,1,950,"
-                     "2026-01-02 03:04:05\r\n"));
+                     "2026-01-02 03:04:05,\r\n"));
 }
 
 void TestZagadki::csvNeutralisesFormulas_data() {
@@ -681,7 +681,7 @@ void TestZagadki::csvNeutralisesFormulas() {
     b.open(QIODevice::WriteOnly);
     QVERIFY(ZapiszCsv(b, {o}));
     QCOMPARE(QString::fromUtf8(b.data()).split("\r\n").value(1),
-             wiersz + ",1,1,700,2026-01-02 03:04:05");
+             wiersz + ",1,1,700,2026-01-02 03:04:05,");
 }
 
 void TestZagadki::survivesKill() {
@@ -1087,7 +1087,7 @@ void TestZagadki::oldVersionOpened() {
         QVERIFY(b.open());
         QSqlQuery q(b);
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
-        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(0).toInt(), 2);
         QVERIFY(q.exec("SELECT pudelko, proby FROM wyniki_wyrazow") && q.next());
         QCOMPARE(q.value(0).toInt(), 3);
         QCOMPARE(q.value(1).toInt(), 2);

@@ -3,6 +3,7 @@
 #include "zagadki/rekord.h"
 
 #include "bankwyrazow.h"
+#include "odmiana.h"
 #include "wyrazy.h"
 #include "zagadki/wybor.h"
 
@@ -18,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -93,12 +95,46 @@ bool DoWersji1(QSqlQuery& q) {
     return true;
 }
 
-const KrokSchematu KrokiSchematu[] = {DoWersji1};
+// Version 2: what the child chose, and the outbox of the class server: each
+// answer's own id (made for the answers already there too) and whether the
+// server has it.
+bool DoWersji2(QSqlQuery& q) {
+    const char* const polecenia[] = {
+        "ALTER TABLE odpowiedzi ADD COLUMN wybrane TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE odpowiedzi ADD COLUMN uuid TEXT",
+        "ALTER TABLE odpowiedzi ADD COLUMN wyslana INTEGER NOT NULL DEFAULT 0",
+    };
+    for (const char* polecenie : polecenia)
+        if (!q.exec(QString::fromLatin1(polecenie)))
+            return false;
+    QList<qint64> bez;
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id FROM odpowiedzi WHERE uuid IS NULL ORDER BY id")))
+        return false;
+    while (q.next())
+        bez << q.value(0).toLongLong();
+    q.finish();
+    if (!q.prepare(QStringLiteral("UPDATE odpowiedzi SET uuid = ? WHERE id = ?")))
+        return false;
+    for (const qint64 id : std::as_const(bez)) {
+        q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        q.addBindValue(id);
+        if (!q.exec())
+            return false;
+    }
+    // The sender reads the answers the server lacks, in their order, from this index alone.
+    return q.exec(QStringLiteral("CREATE UNIQUE INDEX odpowiedzi_uuid ON odpowiedzi (uuid)")) &&
+           q.exec(QStringLiteral(
+               "CREATE INDEX odpowiedzi_do_wyslania ON odpowiedzi (id) WHERE wyslana = 0"));
+}
+
+const KrokSchematu KrokiSchematu[] = {DoWersji1, DoWersji2};
 
 // The schema's version, kept in the file's PRAGMA user_version.
 constexpr int WersjaSchematu = int(std::size(KrokiSchematu));
 
 // SQLite's result codes, as Qt gives them in nativeErrorCode().
+constexpr int SqliteError = 1;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteIoErr = 10;
@@ -181,17 +217,23 @@ const QString KoniecSesji =
 
 // One write waiting for the record's thread, in the order it was handed in.
 struct Zapis {
-    enum class Rodzaj { Odpowiedz, Dziecko, Ostatnie, Wyczysc };
+    enum class Rodzaj { Odpowiedz, Dziecko, Ostatnie, Wyczysc, Ustawienie, Wyslane };
     Rodzaj rodzaj = Rodzaj::Odpowiedz;
     Odpowiedz o; // the answer; for the others the child's name in o.dziecko, the time in o.kiedy
+    QUuid id;    // the answer's own id
+    bool wyslana = false;   // the class server has the answer
+    QString klucz, wartosc; // a setting
+    QList<QUuid> wyslane;   // answers the class server now has
 };
 
 // Stores one answer and moves the word's box, inside the caller's transaction.
-bool WpiszOdpowiedz(QSqlQuery& q, const Odpowiedz& o, QSqlError& blad) {
+bool WpiszOdpowiedz(QSqlQuery& q, const Zapis& z, QSqlError& blad) {
+    const Odpowiedz& o = z.o;
     const QString kiedy = Tekst(o.kiedy);
     const QString zagadka = KluczZagadki(o.zagadka);
     q.prepare(QStringLiteral("INSERT INTO odpowiedzi (dziecko, bank, zagadka, wyraz, dobrze, "
-                             "proba, czas_ms, kiedy) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                             "proba, czas_ms, kiedy, wybrane, uuid, wyslana) VALUES (?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(o.dziecko);
     q.addBindValue(o.bank);
     q.addBindValue(zagadka);
@@ -200,6 +242,9 @@ bool WpiszOdpowiedz(QSqlQuery& q, const Odpowiedz& o, QSqlError& blad) {
     q.addBindValue(o.proba);
     q.addBindValue(o.czasMs);
     q.addBindValue(kiedy);
+    q.addBindValue(o.wybrane.isNull() ? QStringLiteral("") : o.wybrane);
+    q.addBindValue(z.id.toString(QUuid::WithoutBraces));
+    q.addBindValue(z.wyslana ? 1 : 0);
     if (!Wykonaj(q, blad))
         return false;
 
@@ -256,7 +301,7 @@ bool WpiszOdpowiedz(QSqlQuery& q, const Odpowiedz& o, QSqlError& blad) {
 bool Wpisz(QSqlQuery& q, const Zapis& z, QSqlError& blad) {
     switch (z.rodzaj) {
     case Zapis::Rodzaj::Odpowiedz:
-        return WpiszOdpowiedz(q, z.o, blad);
+        return WpiszOdpowiedz(q, z, blad);
     case Zapis::Rodzaj::Dziecko:
         q.prepare(QStringLiteral("INSERT OR IGNORE INTO dzieci (imie, dodano) VALUES (?, ?)"));
         q.addBindValue(z.o.dziecko);
@@ -267,6 +312,20 @@ bool Wpisz(QSqlQuery& q, const Zapis& z, QSqlError& blad) {
                                  "('ostatnie_dziecko', ?)"));
         q.addBindValue(z.o.dziecko);
         return Wykonaj(q, blad);
+    case Zapis::Rodzaj::Ustawienie:
+        q.prepare(
+            QStringLiteral("INSERT OR REPLACE INTO ustawienia (klucz, wartosc) VALUES (?, ?)"));
+        q.addBindValue(z.klucz);
+        q.addBindValue(z.wartosc);
+        return Wykonaj(q, blad);
+    case Zapis::Rodzaj::Wyslane:
+        q.prepare(QStringLiteral("UPDATE odpowiedzi SET wyslana = 1 WHERE uuid = ?"));
+        for (const QUuid& id : z.wyslane) {
+            q.addBindValue(id.toString(QUuid::WithoutBraces));
+            if (!Wykonaj(q, blad))
+                return false;
+        }
+        return true;
     case Zapis::Rodzaj::Wyczysc:
         for (const QString& tabela : {QStringLiteral("odpowiedzi"), QStringLiteral("pudelka"),
                                       QStringLiteral("wyniki_wyrazow")}) {
@@ -450,6 +509,11 @@ bool Rekord::Watek::przygotuj(const QString& nazwa, QSqlError& blad, int& wersja
                 if (wTransakcji == wersja) {
                     if (!KrokiSchematu[wersja](q)) {
                         e = q.lastError();
+                        // A step that finds the tables of its version not as
+                        // they were made: the file is damaged, not busy.
+                        if (Kod(e) == SqliteError)
+                            e = QSqlError(e.driverText(), e.databaseText(), e.type(),
+                                          QString::number(SqliteCorrupt));
                         return wycofaj();
                     }
                     if (!Wykonaj(q, QStringLiteral("PRAGMA user_version=%1").arg(wersja + 1), e))
@@ -733,10 +797,16 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
         // the first that cannot be read.
         QList<Zapis> odKonca;
         qint64 ostatnieId = -1;
+        // A file of the first version has no choice, id nor mark of the server.
+        const bool zWersji2 =
+            q.exec(QStringLiteral("SELECT wybrane, uuid, wyslana FROM odpowiedzi LIMIT 0"));
+        q.finish();
         for (const bool wstecz : {false, true}) {
             const QString sql =
                 QStringLiteral("SELECT id, dziecko, bank, zagadka, wyraz, dobrze, proba, czas_ms, "
-                               "kiedy FROM odpowiedzi") +
+                               "kiedy") +
+                (zWersji2 ? QStringLiteral(", wybrane, uuid, wyslana") : QString()) +
+                QStringLiteral(" FROM odpowiedzi") +
                 (wstecz ? QStringLiteral(" WHERE id > %1 ORDER BY id DESC").arg(ostatnieId)
                         : QStringLiteral(" ORDER BY id"));
             if (!q.exec(sql))
@@ -754,6 +824,13 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
                 z.o.kiedy = Czas(q.value(8).toString());
                 if (z.o.dziecko.isEmpty() || z.o.wyraz.isEmpty() || !z.o.kiedy.isValid())
                     continue;
+                if (zWersji2) {
+                    z.o.wybrane = q.value(9).toString();
+                    z.id = QUuid::fromString(q.value(10).toString());
+                    z.wyslana = q.value(11).toInt() != 0;
+                }
+                if (z.id.isNull())
+                    z.id = QUuid::createUuid();
                 if (wstecz)
                     odKonca.prepend(z);
                 else {
@@ -1016,6 +1093,7 @@ bool Rekord::zapisz(const Odpowiedz& o) {
     // The time it was given, not the time it is written.
     if (!z.o.kiedy.isValid())
         z.o.kiedy = QDateTime::currentDateTime();
+    z.id = QUuid::createUuid();
     Dodaj(*m_watek, std::move(z));
     return true;
 }
@@ -1174,6 +1252,118 @@ void Rekord::ustawOstatnieDziecko(const QString& imie) {
     if (z.o.dziecko.isNull())
         z.o.dziecko = QStringLiteral("");
     Dodaj(*m_watek, std::move(z));
+}
+
+QString Rekord::ustawienie(const QString& klucz, bool* ok) const {
+    std::lock_guard l(m_watek->mutex);
+    Odczyt r{baza(), m_watek->kolejka};
+    for (auto it = r.kolejka.rbegin(); it != r.kolejka.rend(); ++it)
+        if (it->rodzaj == Zapis::Rodzaj::Ustawienie && it->klucz == klucz) {
+            Ustaw(ok, true);
+            return it->wartosc;
+        }
+    QString wynik;
+    if (r.jestPlik()) {
+        QSqlQuery q(r.baza);
+        q.prepare(QStringLiteral("SELECT wartosc FROM ustawienia WHERE klucz = ?"));
+        q.addBindValue(klucz);
+        if (r.wykonaj(q) && q.next())
+            wynik = q.value(0).toString();
+    }
+    Ustaw(ok, r.ok);
+    return wynik;
+}
+
+void Rekord::ustaw(const QString& klucz, const QString& wartosc) {
+    Zapis z;
+    z.rodzaj = Zapis::Rodzaj::Ustawienie;
+    z.klucz = klucz;
+    z.wartosc = wartosc.isNull() ? QStringLiteral("") : wartosc;
+    Dodaj(*m_watek, std::move(z));
+}
+
+QList<Rekord::DoWyslania> Rekord::doWyslania(int ile) const {
+    QList<DoWyslania> wynik;
+    if (ile <= 0)
+        return wynik;
+    Watek& w = *m_watek;
+    std::lock_guard l(w.mutex);
+    // Marks and clearings that wait count already.
+    QSet<QUuid> oznaczone;
+    QSet<QString> wyczyszczeni;
+    for (const Zapis& z : w.kolejka) {
+        if (z.rodzaj == Zapis::Rodzaj::Wyslane)
+            for (const QUuid& id : z.wyslane)
+                oznaczone.insert(id);
+        else if (z.rodzaj == Zapis::Rodzaj::Wyczysc)
+            wyczyszczeni.insert(z.o.dziecko);
+    }
+    // The caller may be any thread, so the file is read on a connection of
+    // this call's own.
+    if (!(w.stan == Watek::Stan::Pamiec && w.pokolenie == 0) && QFileInfo(m_plik).isFile()) {
+        const QString nazwa = Polaczenie();
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+            b.setDatabaseName(m_plik);
+            b.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+            if (b.open()) {
+                QSqlQuery q(b);
+                q.setForwardOnly(true);
+                q.prepare(QStringLiteral("SELECT uuid, dziecko, bank, zagadka, wyraz, dobrze, "
+                                         "proba, czas_ms, kiedy, wybrane FROM odpowiedzi WHERE "
+                                         "wyslana = 0 ORDER BY id LIMIT ?"));
+                q.addBindValue(qint64(ile) + oznaczone.size());
+                if (q.exec())
+                    while (q.next() && wynik.size() < ile) {
+                        DoWyslania d;
+                        d.id = QUuid::fromString(q.value(0).toString());
+                        Odpowiedz& o = d.odpowiedz;
+                        o.dziecko = q.value(1).toString();
+                        if (d.id.isNull() || oznaczone.contains(d.id) ||
+                            wyczyszczeni.contains(o.dziecko) ||
+                            !ZagadkaZKlucza(q.value(3).toString(), o.zagadka))
+                            continue;
+                        o.bank = q.value(2).toString();
+                        o.wyraz = q.value(4).toString();
+                        o.dobrze = q.value(5).toInt() != 0;
+                        o.proba = q.value(6).toInt();
+                        o.czasMs = q.value(7).toLongLong();
+                        o.kiedy = Czas(q.value(8).toString());
+                        o.wybrane = q.value(9).toString();
+                        wynik.append(d);
+                    }
+            }
+        }
+        Zamknij(nazwa);
+    }
+    for (const Zapis& z : w.kolejka) {
+        if (z.rodzaj == Zapis::Rodzaj::Wyczysc) {
+            wynik.removeIf([&](const DoWyslania& d) { return d.odpowiedz.dziecko == z.o.dziecko; });
+            continue;
+        }
+        if (z.rodzaj == Zapis::Rodzaj::Odpowiedz && !z.wyslana && !oznaczone.contains(z.id))
+            wynik.append({z.id, z.o});
+    }
+    if (wynik.size() > ile)
+        wynik.resize(ile);
+    return wynik;
+}
+
+void Rekord::oznaczWyslane(const QList<QUuid>& id) {
+    if (id.isEmpty())
+        return;
+    Watek& w = *m_watek;
+    std::lock_guard l(w.mutex);
+    // An answer still waiting to be written goes to the file marked.
+    const QSet<QUuid> ktore(id.begin(), id.end());
+    for (Zapis& z : w.kolejka)
+        if (z.rodzaj == Zapis::Rodzaj::Odpowiedz && ktore.contains(z.id))
+            z.wyslana = true;
+    Zapis z;
+    z.rodzaj = Zapis::Rodzaj::Wyslane;
+    z.wyslane = id;
+    w.kolejka.push_back(std::move(z));
+    w.budzenie.notify_all();
 }
 
 namespace {
@@ -1391,7 +1581,7 @@ QList<Odpowiedz> Rekord::odpowiedzi(const QString& kto, const QString& bank, boo
         QSqlQuery q(r.baza);
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT dziecko, bank, zagadka, wyraz, dobrze, proba, czas_ms, "
-                                 "kiedy FROM odpowiedzi") +
+                                 "kiedy, wybrane FROM odpowiedzi") +
                   (warunki.isEmpty()
                        ? QString()
                        : QStringLiteral(" WHERE ") + warunki.join(QStringLiteral(" AND "))) +
@@ -1411,6 +1601,7 @@ QList<Odpowiedz> Rekord::odpowiedzi(const QString& kto, const QString& bank, boo
                 o.proba = q.value(5).toInt();
                 o.czasMs = q.value(6).toLongLong();
                 o.kiedy = Czas(q.value(7).toString());
+                o.wybrane = q.value(8).toString();
                 wynik.append(o);
             }
     }
@@ -1450,7 +1641,7 @@ QString PoleCsv(const QString& pole) {
 } // namespace
 
 bool ZapiszCsv(QIODevice& plik, const QList<Odpowiedz>& odpowiedzi) {
-    QByteArray dane = "dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy\r\n";
+    QByteArray dane = "dziecko,bank,zagadka,wyraz,dobrze,proba,czas_ms,kiedy,wybrane\r\n";
     for (const Odpowiedz& o : odpowiedzi) {
         const QStringList pola{PoleCsv(o.dziecko),
                                PoleCsv(o.bank),
@@ -1459,7 +1650,8 @@ bool ZapiszCsv(QIODevice& plik, const QList<Odpowiedz>& odpowiedzi) {
                                o.dobrze ? QStringLiteral("1") : QStringLiteral("0"),
                                QString::number(o.proba),
                                QString::number(o.czasMs),
-                               o.kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+                               o.kiedy.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                               PoleCsv(o.wybrane)};
         dane += pola.join(u',').toUtf8() + "\r\n";
     }
     return plik.write(dane) == dane.size();
@@ -1494,6 +1686,59 @@ QStringList TabelaWynikow(const QList<WynikWyrazu>& wyniki) {
         wynik << pola.join(QStringLiteral("  ")).trimmed();
     }
     return wynik;
+}
+
+QList<Pomylka> Pomylki(const QList<Odpowiedz>& odpowiedzi) {
+    QList<Pomylka> wynik;
+    QHash<QPair<QString, QString>, qsizetype> gdzie;
+    for (const Odpowiedz& o : odpowiedzi) {
+        if (o.dobrze || o.zagadka == Zagadka::UlozWyraz || o.wybrane.isEmpty() ||
+            o.wybrane == o.wyraz)
+            continue;
+        const QPair<QString, QString> klucz =
+            o.wyraz < o.wybrane ? qMakePair(o.wyraz, o.wybrane) : qMakePair(o.wybrane, o.wyraz);
+        const auto it = gdzie.constFind(klucz);
+        if (it == gdzie.constEnd()) {
+            gdzie.insert(klucz, wynik.size());
+            wynik.append({o.wyraz, o.wybrane, 1});
+        } else {
+            ++wynik[*it].razy;
+        }
+    }
+    std::stable_sort(wynik.begin(), wynik.end(),
+                     [](const Pomylka& a, const Pomylka& b) { return a.razy > b.razy; });
+    return wynik;
+}
+
+QString OpisPomylki(const Pomylka& p) {
+    const auto nazwa = [](const QString& plik) { return wyrazy::Wyraz(wyrazy::RdzenZNazwy(plik)); };
+    return QStringLiteral("%1 ↔ %2: %3")
+        .arg(nazwa(p.pierwszy), nazwa(p.drugi), Liczebnik(p.razy, "raz", "razy", "razy"));
+}
+
+QList<WynikZagadki> WynikiZagadek(const QList<Odpowiedz>& odpowiedzi) {
+    QList<WynikZagadki> wynik;
+    for (const Zagadka z : WszystkieZagadki)
+        wynik.append({z, 0, 0, 0});
+    for (const Odpowiedz& o : odpowiedzi) {
+        WynikZagadki& w = wynik[qsizetype(o.zagadka) - 1];
+        ++w.proby;
+        if (o.proba == 1) {
+            ++w.zadania;
+            if (o.dobrze)
+                ++w.dobrzeZaPierwszym;
+        }
+    }
+    return wynik;
+}
+
+QString OpisWynikuZagadki(const WynikZagadki& w) {
+    if (w.zadania == 0)
+        return QStringLiteral("%1: jeszcze żadnego zadania").arg(NazwaZagadki(w.zagadka));
+    return QStringLiteral("%1: %2, dobrze za 1. razem %3 (%4%)")
+        .arg(NazwaZagadki(w.zagadka), Liczebnik(w.zadania, "zadanie", "zadania", "zadań"))
+        .arg(w.dobrzeZaPierwszym)
+        .arg(qRound(100.0 * w.dobrzeZaPierwszym / w.zadania));
 }
 
 } // namespace zagadki

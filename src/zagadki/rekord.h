@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <memory>
 #include <optional>
 
@@ -110,6 +111,23 @@ public:
     QString ostatnieDziecko(bool* ok = nullptr) const;
     void ustawOstatnieDziecko(const QString& imie);
 
+    // A setting the parent left, under its key ("dlugosc_rundy"); empty when
+    // none was left. A setting handed in counts at once.
+    QString ustawienie(const QString& klucz, bool* ok = nullptr) const;
+    void ustaw(const QString& klucz, const QString& wartosc);
+
+    // The outbox of the class server. Every answer has an id of its own,
+    // made when it is given; doWyslania gives up to `ile` answers the server
+    // does not have yet, oldest first, and oznaczWyslane marks answers the
+    // server has, in its place among the writes. Both may be called from
+    // any thread.
+    struct DoWyslania {
+        QUuid id;
+        Odpowiedz odpowiedz;
+    };
+    QList<DoWyslania> doWyslania(int ile) const;
+    void oznaczWyslane(const QList<QUuid>& id);
+
     // The box of one word, and of every word that has one, for a child, bank and puzzle.
     int pudelko(const QString& dziecko, const QString& bank, Zagadka z, const QString& wyraz,
                 bool* ok = nullptr) const;
@@ -167,5 +185,31 @@ QStringList KolumnyWynikow();
 QStringList PolaWyniku(const WynikWyrazu& w);
 // The word table as plain text lines in aligned columns, as the command line prints it.
 QStringList TabelaWynikow(const QList<WynikWyrazu>& wyniki);
+
+// A pair of words a child mixes up: asked for one, she chose the other
+// (either way round), `razy` times. The names are the pictures' file names,
+// `pierwszy` the one asked for when the pair was first mixed up.
+struct Pomylka {
+    QString pierwszy, drugi;
+    int razy = 0;
+};
+// The pairs from the wrong answers in which a whole word was chosen (a
+// picture or a word; a tile's syllable is no word), most frequent first,
+// then in the order they were first mixed up.
+QList<Pomylka> Pomylki(const QList<Odpowiedz>& odpowiedzi);
+// "kot ↔ kos: 4 razy"
+QString OpisPomylki(const Pomylka& p);
+
+// One puzzle's sums over a child's answers.
+struct WynikZagadki {
+    Zagadka zagadka = Zagadka::KtoryObrazek;
+    int zadania = 0;           // first tries
+    int dobrzeZaPierwszym = 0; // of them right
+    int proby = 0;             // answers, every try counted
+};
+// Every puzzle in its order, those not practised with zeros.
+QList<WynikZagadki> WynikiZagadek(const QList<Odpowiedz>& odpowiedzi);
+// "Który obrazek?: 12 zadań, dobrze za 1. razem 9 (75%)"
+QString OpisWynikuZagadki(const WynikZagadki& w);
 
 } // namespace zagadki

@@ -376,6 +376,18 @@ int postepy(const QString& katalog, const Opcje& o) {
         wypisz(QStringLiteral("Dziecko: %1").arg(dziecko));
         for (const QString& wiersz : zagadki::TabelaWynikow(wyniki))
             wypisz(wiersz);
+        const QList<zagadki::Odpowiedz> odpowiedzi = rekord.odpowiedzi(dziecko, bank, &ok);
+        if (!ok)
+            return blad(rekord.bladOdczytu());
+        wypisz(QString());
+        wypisz(QStringLiteral("Każda zagadka osobno:"));
+        for (const zagadki::WynikZagadki& w : zagadki::WynikiZagadek(odpowiedzi))
+            wypisz(QStringLiteral("  ") + zagadki::OpisWynikuZagadki(w));
+        const QList<zagadki::Pomylka> pomylki = zagadki::Pomylki(odpowiedzi);
+        wypisz(pomylki.isEmpty() ? QStringLiteral("Myli: jeszcze żadnej pary wyrazów")
+                                 : QStringLiteral("Myli:"));
+        for (const zagadki::Pomylka& p : pomylki)
+            wypisz(QStringLiteral("  ") + zagadki::OpisPomylki(p));
     }
     if (!byly)
         wypisz(QStringLiteral("Na banku %1 nikt jeszcze nie rozwiązywał zagadek.")
