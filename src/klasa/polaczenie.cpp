@@ -65,6 +65,19 @@ QString BezHasla(const QString& serwer) {
     return Zloz(opcje, false);
 }
 
+QString ZLoginem(const QString& serwer, const QString& login, const QString& haslo) {
+    QList<Opcja> opcje;
+    if (!Rozbierz(serwer, opcje))
+        return serwer;
+    opcje.removeIf([](const Opcja& o) {
+        return o.klucz == QLatin1String("user") || o.klucz == QLatin1String("password");
+    });
+    opcje.append({QStringLiteral("user"), login});
+    if (!haslo.isEmpty())
+        opcje.append({QStringLiteral("password"), haslo});
+    return Zloz(opcje, true);
+}
+
 QString UstawienieSerwera(const QString& serwer, const QString& klucz) {
     QList<Opcja> opcje;
     if (!Rozbierz(serwer, opcje))
