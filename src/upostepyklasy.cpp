@@ -65,9 +65,7 @@ protected:
         const QString imie = m_okno.dziecko();
         for (const klasa::PostepDziecka& d : m_okno.dzieci())
             if (d.imie == imie) {
-                // The page's proportions (A4) scaled into the widget.
-                const qreal wysokosc = std::min<qreal>(height() - 16, (width() - 16) * 1.414);
-                RysujStroneDziecka(p, QRectF(8, 8, wysokosc / 1.414, wysokosc), m_klasa, d);
+                RysujStroneDziecka(p, QRectF(12, 8, width() - 24, height() - 16), m_klasa, d, 5);
                 return;
             }
     }
@@ -80,8 +78,8 @@ private:
 } // namespace
 
 void RysujStroneDziecka(QPainter& p, const QRectF& strona, const QString& klasa,
-                        const klasa::PostepDziecka& d) {
-    const qreal j = strona.height() / 100;
+                        const klasa::PostepDziecka& d, qreal jednostka) {
+    const qreal j = jednostka > 0 ? jednostka : strona.height() / 100;
     p.save();
     p.setPen(Qt::black);
     p.setFont(Czcionka(3.2 * j, true));
@@ -235,6 +233,7 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
     dolUklad->addWidget(m_strona, 2);
     gora->addWidget(m_tabela);
     gora->addWidget(dol);
+    gora->setSizes({380, 340});
     uklad->addWidget(gora, 1);
 
     auto* przyciski = new QHBoxLayout;

@@ -20,9 +20,11 @@ class QTableWidget;
 
 // One child's page of the class: her week, her last practice and the words
 // she has to work on. Drawn into the rectangle by one routine for the
-// window and the report's pages.
+// window and the report's pages. Its sizes are in hundredths of the
+// rectangle's height, or in jednostka pixels when given (the screen's page,
+// which is lower than a sheet of paper but is read from closer).
 void RysujStroneDziecka(QPainter& p, const QRectF& strona, const QString& klasa,
-                        const klasa::PostepDziecka& dziecko);
+                        const klasa::PostepDziecka& dziecko, qreal jednostka = 0);
 // The report's first page: every child in a table and the class's hardest
 // words.
 void RysujPodsumowanieKlasy(QPainter& p, const QRectF& strona, const QString& klasa,
