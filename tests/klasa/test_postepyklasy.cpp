@@ -9,8 +9,12 @@
 #include "schemat.h"
 #include "serwertestowy.h"
 #include "support.h"
+#include "ui_uzagadki.h"
 #include "upostepyklasy.h"
+#include "uzagadki.h"
+#include "zagadki/rekord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -231,6 +235,45 @@ private slots:
         QVERIFY2(linie.at(3).endsWith(QStringLiteral(",kotek")), qPrintable(linie.at(3)));
         QVERIFY(!QFile::exists(m_tmp.filePath(QStringLiteral("zly/klasa.csv"))) &&
                 !okno.ZapiszCsvDo(m_tmp.filePath(QStringLiteral("zly/klasa.csv"))));
+    }
+    // The puzzle window's choice page offers the class's view only where a
+    // class server is configured, in the files or the environment.
+    void buttonOnlyWithAServer_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("srodowisko");
+        QTest::addColumn<bool>("widoczny");
+        QTest::newRow("nothing configured") << QString() << QString() << false;
+        QTest::newRow("a class without a server")
+            << QStringLiteral("[klasa]\nklasa=2b\n") << QString() << false;
+        QTest::newRow("a server in the file")
+            << QStringLiteral("[klasa]\nserwer=host=szkola dbname=mirovalplus\nklasa=2b\n")
+            << QString() << true;
+        QTest::newRow("a server in the environment")
+            << QString() << QStringLiteral("host=szkola") << true;
+    }
+    void buttonOnlyWithAServer() {
+        QFETCH(QString, plik);
+        QFETCH(QString, srodowisko);
+        QFETCH(bool, widoczny);
+        QTemporaryDir xdg;
+        QVERIFY(QDir(xdg.path()).mkpath(QStringLiteral("dom/mirovalplus")) &&
+                QDir(xdg.path()).mkpath(QStringLiteral("system")));
+        if (!plik.isEmpty()) {
+            QFile f(xdg.filePath(QStringLiteral("dom/mirovalplus/mirovalplus.conf")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(plik.toUtf8());
+        }
+        qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("dom")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", xdg.filePath(QStringLiteral("system")).toLocal8Bit());
+        if (srodowisko.isEmpty())
+            qunsetenv("MIROVALPLUS_SERWER");
+        else
+            qputenv("MIROVALPLUS_SERWER", srodowisko.toUtf8());
+        TFZagadki okno(m_tp.platform(),
+                       std::make_shared<zagadki::Rekord>(xdg.filePath(QStringLiteral("r.sqlite"))));
+        QCOMPARE(!okno.ui().BPostepyKlasy->isHidden(), widoczny);
+        QCOMPARE(okno.ui().BPostepyKlasy->text(), QStringLiteral("Postępy klasy"));
+        qunsetenv("MIROVALPLUS_SERWER");
     }
 };
 
