@@ -259,6 +259,26 @@ private slots:
           "true, 1, 1, now())",
           "odmowa");
         r("teacher deletes answers", "pani_a", "DELETE FROM mirovalplus.odpowiedzi", "odmowa");
+        r("computer publishes a bank", "sala_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum) VALUES ('SP 1', '1a', "
+          "'b', 'x')",
+          "odmowa");
+        r("computer reads another class's banks", "sala_a",
+          "SELECT bank FROM mirovalplus.banki WHERE klasa = '1b'", "pusto");
+        r("teacher publishes for another class", "pani_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum) VALUES ('SP 1', '1b', "
+          "'b', 'x')",
+          "odmowa");
+        r("teacher names a bank out of the cache", "pani_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum) VALUES ('SP 1', '1a', "
+          "'../x', 'x')",
+          "odmowa");
+        r("teacher forges a bank's checksum", "pani_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum, suma) VALUES ('SP 1', "
+          "'1a', 'b', 'x', 'abc')",
+          "odmowa");
+        r("teacher sets another class's week", "pani_a",
+          "INSERT INTO mirovalplus.zestawy VALUES ('SP 1', '1b', 'demo', 'x.jpg')", "odmowa");
         r("teacher assigns herself a class", "pani_a",
           "INSERT INTO mirovalplus.nauczyciele VALUES ('SP 1', '1b', 'pani_a')", "odmowa");
     }
@@ -947,6 +967,15 @@ private slots:
         QVERIFY2(linie.at(2).startsWith(QStringLiteral("Ewa,,3,1,")) &&
                      linie.at(2).endsWith(QStringLiteral(",kotek pies")),
                  qPrintable(linie.at(2)));
+        // As a table, with the class's hardest words under it: kotek missed
+        // twice, pies once, each by one child.
+        const Wynik tabela = Polecenie({QStringLiteral("progress"), QStringLiteral("2p"),
+                                        QStringLiteral("--serwer"), m_serwer.serwer()});
+        QVERIFY2(tabela.kod == 0, qPrintable(tabela.bledy));
+        QVERIFY2(tabela.wyjscie.contains(QStringLiteral(
+                     "Najtrudniejsze wyrazy klasy: kotek (dzieci: 1, błędów: 2), pies (dzieci: 1, "
+                     "błędów: 1)\n")),
+                 qPrintable(tabela.wyjscie));
         // A teacher of another class cannot read it.
         const Wynik obca =
             Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--serwer"),

@@ -306,6 +306,20 @@ int Progress(const Wywolanie& w) {
     }
     if (postepy.isEmpty())
         Wyjscie() << QStringLiteral("Klasa nie ma jeszcze dzieci.") << Qt::endl;
+    QList<klasa::TrudnyWyraz> trudne;
+    if (!klasa::NajtrudniejszeWyrazy(p.baza(), szkola, w.argumenty.at(0), 10, trudne, blad))
+        return Porazka(blad);
+    if (!trudne.isEmpty()) {
+        QStringList slowa;
+        for (const klasa::TrudnyWyraz& t : trudne)
+            slowa << QStringLiteral("%1 (dzieci: %2, błędów: %3)")
+                         .arg(zagadki::WyrazZNazwy(t.wyraz).tekst)
+                         .arg(t.dzieci)
+                         .arg(t.zle);
+        Wyjscie() << Qt::endl
+                  << QStringLiteral("Najtrudniejsze wyrazy klasy: ")
+                  << slowa.join(QStringLiteral(", ")) << Qt::endl;
+    }
     return 0;
 }
 
