@@ -171,7 +171,11 @@ private slots:
         QTest::newRow("wrong password")
             << ZLoginem(m_serwer.serwer(QStringLiteral("pani_c")), QStringLiteral("pani_c"),
                         QStringLiteral("zle-haslo"))
-            << QStringLiteral("nie przyjął hasła");
+            << QStringLiteral("nie przyjął hasła (user=pani_c dbname=mirovalplus host=127.0.0.1");
+        QTest::newRow("wrong password: the advice")
+            << ZLoginem(m_serwer.serwer(QStringLiteral("pani_c")), QStringLiteral("pani_c"),
+                        QStringLiteral("zle-haslo"))
+            << QStringLiteral("Sprawdź login i hasło");
     }
     void refusedToAnotherTeacher() {
         QFETCH(QString, serwer);
