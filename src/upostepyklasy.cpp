@@ -240,6 +240,8 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
     m_bZestaw = new QPushButton(QStringLiteral("Zestaw na ten tydzień…"), this);
     m_bZestaw->setObjectName(QStringLiteral("BZestaw"));
     m_bZestaw->setEnabled(!m_bank.isEmpty());
+    auto* bOdswiez = new QPushButton(QStringLiteral("Odśwież"), this);
+    bOdswiez->setObjectName(QStringLiteral("BOdswiez"));
     auto* bRaport = new QPushButton(QStringLiteral("Raport PDF…"), this);
     bRaport->setObjectName(QStringLiteral("BRaport"));
     auto* bCsv = new QPushButton(QStringLiteral("Klasa do CSV…"), this);
@@ -247,12 +249,14 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
     auto* bZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     przyciski->addWidget(m_bZestaw);
     przyciski->addStretch();
+    przyciski->addWidget(bOdswiez);
     przyciski->addWidget(bRaport);
     przyciski->addWidget(bCsv);
     przyciski->addWidget(bZamknij);
     uklad->addLayout(przyciski);
 
     connect(m_bZestaw, &QPushButton::clicked, this, &TFPostepyKlasy::BZestawClick);
+    connect(bOdswiez, &QPushButton::clicked, this, &TFPostepyKlasy::BOdswiezClick);
     connect(bRaport, &QPushButton::clicked, this, &TFPostepyKlasy::BRaportClick);
     connect(bCsv, &QPushButton::clicked, this, &TFPostepyKlasy::BCsvClick);
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
@@ -263,6 +267,7 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
 TFPostepyKlasy::~TFPostepyKlasy() = default;
 
 bool TFPostepyKlasy::Otworz(QString& blad) {
+    m_czekajace.clear();
     if (!m_polaczenie.otworz(m_serwer)) {
         blad = m_polaczenie.blad();
         return false;
@@ -289,6 +294,16 @@ bool TFPostepyKlasy::Otworz(QString& blad) {
     else
         Powiedz(QStringLiteral("Bez odświeżania na żywo: %1").arg(bladNasluchu));
     return true;
+}
+
+void TFPostepyKlasy::BOdswiezClick() {
+    const QString wybrane = dziecko();
+    QString blad;
+    if (!Otworz(blad)) {
+        Powiedz(QStringLiteral("Nie udało się odświeżyć: %1").arg(blad));
+        return;
+    }
+    PokazDziecko(wybrane);
 }
 
 QString TFPostepyKlasy::dziecko() const {
@@ -345,7 +360,7 @@ void TFPostepyKlasy::OdswiezNowe() {
     for (const QUuid& id : ids) {
         QString imie;
         if (!klasa::DzieckoOdpowiedzi(m_polaczenie.baza(), m_szkola, m_klasa, id, imie, blad)) {
-            Powiedz(blad);
+            Powiedz(QStringLiteral("%1 Naciśnij „Odśwież”, gdy serwer znów działa.").arg(blad));
             return;
         }
         if (!imie.isEmpty())

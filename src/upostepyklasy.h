@@ -48,7 +48,8 @@ public:
     ~TFPostepyKlasy() override;
 
     // Connects, reads the class and starts listening; false with blad in
-    // Polish (a wrong password, a class that is not hers).
+    // Polish (a wrong password, a class that is not hers). Called again, it
+    // starts afresh.
     bool Otworz(QString& blad);
 
     const QList<klasa::PostepDziecka>& dzieci() const { return m_dzieci; }
@@ -67,7 +68,10 @@ public:
     bool UstawZestaw(const QStringList& wyrazy, QString& blad);
     QStringList zestaw() const { return m_zestaw; }
 
-    // The buttons: each asks for its file (or the words) first.
+    // The buttons: each asks for its file (or the words) first. "Odśwież"
+    // connects again and reads the whole class, as after the server was
+    // restarted or the network was away.
+    void BOdswiezClick();
     void BRaportClick();
     void BCsvClick();
     void BZestawClick();

@@ -162,6 +162,24 @@ private slots:
         QCOMPARE(Komorka(okno, 2, 1), QStringLiteral("2")); // Ola's line as it was
     }
 
+    // The server crashes and comes back under an open view: "Odśwież"
+    // connects again, and new answers show live again.
+    void liveAgainAfterTheServerRestarted() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
+                            {});
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        okno.PokazDziecko(QStringLiteral("Kuba"));
+        QVERIFY(m_serwer.zatrzymaj(true));
+        QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+        const QString przed = Komorka(okno, 1, 1);
+        okno.BOdswiezClick();
+        QCOMPARE(okno.dziecko(), QStringLiteral("Kuba"));
+        QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("pi-es.jpg"), true, 1,
+                                  QDateTime::currentDateTime())}));
+        QTRY_COMPARE_WITH_TIMEOUT(Komorka(okno, 1, 1), QString::number(przed.toInt() + 1), 2000);
+    }
+
     // Another teacher, a wrong password: refused, in Polish.
     void refusedToAnotherTeacher_data() {
         QTest::addColumn<QString>("serwer");
