@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -262,12 +263,15 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_tabela, &QTableWidget::currentCellChanged, this, [this] { m_strona->update(); });
     connect(&m_nasluch, &klasa::Nasluch::nowaOdpowiedz, this, &TFPostepyKlasy::NowaOdpowiedz);
+    m_straz.setObjectName(QStringLiteral("TStraz"));
+    m_straz.onTimer.attach(QStringLiteral("TStrazTimer"), [this](QObject*) { TStrazTimer(); });
 }
 
 TFPostepyKlasy::~TFPostepyKlasy() = default;
 
 bool TFPostepyKlasy::Otworz(QString& blad) {
     m_czekajace.clear();
+    m_polaczone = false;
     if (!m_polaczenie.otworz(m_serwer)) {
         blad = m_polaczenie.blad();
         return false;
@@ -289,6 +293,8 @@ bool TFPostepyKlasy::Otworz(QString& blad) {
     // Live: the server tells of each new answer; without it the view still
     // shows the class as it was read.
     QString bladNasluchu;
+    m_polaczone = true;
+    m_straz.setEnabled(true);
     if (m_nasluch.sluchaj(m_serwer, m_klasa, bladNasluchu))
         Powiedz(QStringLiteral("Na żywo: nowe odpowiedzi klasy pojawiają się same."));
     else
@@ -304,6 +310,23 @@ void TFPostepyKlasy::BOdswiezClick() {
         return;
     }
     PokazDziecko(wybrane);
+}
+
+void TFPostepyKlasy::TStrazTimer() {
+    if (m_polaczone) {
+        QSqlQuery q(m_polaczenie.baza());
+        if (q.exec(QStringLiteral("SELECT 1")))
+            return;
+        m_polaczone = false;
+        m_nasluch.przestan();
+        Powiedz(QStringLiteral("Serwer klasy nie odpowiada; widok nie jest teraz na żywo. "
+                               "Połączę się znowu, gdy tylko serwer odpowie."));
+        return;
+    }
+    const QString wybrane = dziecko();
+    QString blad;
+    if (Otworz(blad))
+        PokazDziecko(wybrane);
 }
 
 QString TFPostepyKlasy::dziecko() const {

@@ -5,6 +5,7 @@
 #include "klasa/nasluch.h"
 #include "klasa/polaczenie.h"
 #include "klasa/postepyklasy.h"
+#include "platform/core/timer.h"
 #include "platform/gui/services.h"
 
 #include <QDialog>
@@ -72,6 +73,11 @@ public:
     // connects again and reads the whole class, as after the server was
     // restarted or the network was away.
     void BOdswiezClick();
+    // Every few seconds: whether the server still answers; when it does not
+    // (restarted, the network away), the view says so and connects again
+    // once it can, so that "live" is never said of a dead connection.
+    void TStrazTimer();
+    bool polaczone() const { return m_polaczone; }
     void BRaportClick();
     void BCsvClick();
     void BZestawClick();
@@ -81,6 +87,7 @@ signals:
     void dzieckoOdswiezone(const QString& imie);
 
 private:
+    static constexpr int StrazMs = 5000;
     void NowaOdpowiedz(const QUuid& id);
     void OdswiezNowe();
     void WypelnijWiersz(int wiersz, const klasa::PostepDziecka& d);
@@ -96,6 +103,8 @@ private:
     QList<klasa::TrudnyWyraz> m_trudne;
     QSet<QUuid> m_czekajace;
     bool m_odswiezanie = false;
+    bool m_polaczone = false;
+    Timer m_straz{StrazMs, this};
 
     QLabel* m_stan = nullptr;
     QTableWidget* m_tabela = nullptr;

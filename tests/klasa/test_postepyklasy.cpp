@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -162,9 +163,16 @@ private slots:
         QCOMPARE(Komorka(okno, 2, 1), QStringLiteral("2")); // Ola's line as it was
     }
 
-    // The server crashes and comes back under an open view: "Odśwież"
-    // connects again, and new answers show live again.
+    // The server crashes and comes back under an open view: "Odśwież", or
+    // the view's own check of the server (which first says the view is not
+    // live), connects again, and new answers show live again.
+    void liveAgainAfterTheServerRestarted_data() {
+        QTest::addColumn<bool>("przycisk");
+        QTest::newRow("Odśwież") << true;
+        QTest::newRow("the view's own check") << false;
+    }
     void liveAgainAfterTheServerRestarted() {
+        QFETCH(bool, przycisk);
         TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
                             {});
         QString blad;
@@ -173,7 +181,17 @@ private slots:
         QVERIFY(m_serwer.zatrzymaj(true));
         QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
         const QString przed = Komorka(okno, 1, 1);
-        okno.BOdswiezClick();
+        if (przycisk) {
+            okno.BOdswiezClick();
+        } else {
+            okno.TStrazTimer();
+            QVERIFY(!okno.polaczone());
+            const QLabel* stan = okno.findChild<QLabel*>(QStringLiteral("LStan"));
+            QVERIFY2(stan->text().contains(QStringLiteral("nie jest teraz na żywo")),
+                     qPrintable(stan->text()));
+            okno.TStrazTimer();
+        }
+        QVERIFY(okno.polaczone());
         QCOMPARE(okno.dziecko(), QStringLiteral("Kuba"));
         QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("pi-es.jpg"), true, 1,
                                   QDateTime::currentDateTime())}));
