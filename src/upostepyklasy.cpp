@@ -286,7 +286,9 @@ bool TFPostepyKlasy::Otworz(QString& blad) {
     m_tabela->setRowCount(int(m_dzieci.size()));
     for (int i = 0; i < m_dzieci.size(); ++i)
         WypelnijWiersz(i, m_dzieci.at(i));
-    m_tabela->resizeColumnsToContents();
+    // The last column keeps the rest of the width.
+    for (int k = 0; k + 1 < m_tabela->columnCount(); ++k)
+        m_tabela->resizeColumnToContents(k);
     if (!m_dzieci.isEmpty())
         m_tabela->setCurrentCell(0, 0);
     WypelnijTrudne();
