@@ -3,6 +3,7 @@
 #include "uzagadki.h"
 
 #include "brzmienia.h"
+#include "klasa/konfiguracja.h"
 #include "nagrania.h"
 #include "okna.h"
 #include "platform/gui/picturebox.h"
@@ -10,6 +11,7 @@
 #include "u_pudlo.h"
 #include "ui_uzagadki.h"
 #include "upostepy.h"
+#include "upostepyklasy.h"
 #include "wiersz.h"
 #include "wyrazy.h"
 #include "zagadki/ktoryobrazek/widok.h"
@@ -143,6 +145,11 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
     // before its end stops it.
     connect(u.BPostepy, &QPushButton::pressed, this, [this] { TPostepy.setEnabled(true); });
     connect(u.BPostepy, &QPushButton::released, this, [this] { TPostepy.setEnabled(false); });
+    // The teacher's view of the class, where a class server is configured.
+    u.BPostepyKlasy->setVisible(klasa::CzytajKonfiguracje().jestSerwer());
+    u.BPostepyKlasy->onClick.attach(QStringLiteral("BPostepyKlasyClick"), [this](QObject*) {
+        PokazPostepyKlasy(this, m_platform, m_bank.klucz(), m_bank.plikiObrazkow());
+    });
 
     for (int i = 1; i <= 4; ++i)
         obrazek(i)->onClick.attach(QStringLiteral("ObrazekClick"),

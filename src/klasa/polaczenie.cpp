@@ -65,6 +65,19 @@ QString BezHasla(const QString& serwer) {
     return Zloz(opcje, false);
 }
 
+QString ZLoginem(const QString& serwer, const QString& login, const QString& haslo) {
+    QList<Opcja> opcje;
+    if (!Rozbierz(serwer, opcje))
+        return serwer;
+    opcje.removeIf([](const Opcja& o) {
+        return o.klucz == QLatin1String("user") || o.klucz == QLatin1String("password");
+    });
+    opcje.append({QStringLiteral("user"), login});
+    if (!haslo.isEmpty())
+        opcje.append({QStringLiteral("password"), haslo});
+    return Zloz(opcje, true);
+}
+
 QString UstawienieSerwera(const QString& serwer, const QString& klucz) {
     QList<Opcja> opcje;
     if (!Rozbierz(serwer, opcje))
@@ -89,8 +102,15 @@ QString OpisBledu(const QSqlError& blad, const QString& serwer) {
     if (tekst.contains(QLatin1String("password authentication failed")) ||
         tekst.contains(QLatin1String("no password supplied")) ||
         tekst.contains(QLatin1String("authentication failed")))
-        return QStringLiteral("Serwer klasy nie przyjął hasła (%1). Sprawdź plik haseł ~/.pgpass.")
-            .arg(gdzie);
+        // A password typed in (a teacher's login) is hers to check; otherwise
+        // it came from libpq's password file.
+        return UstawienieSerwera(serwer, QStringLiteral("password")).isEmpty()
+                   ? QStringLiteral("Serwer klasy nie przyjął hasła (%1). Sprawdź plik haseł "
+                                    "~/.pgpass.")
+                         .arg(gdzie)
+                   : QStringLiteral("Serwer klasy nie przyjął hasła (%1). Sprawdź login i hasło "
+                                    "i spróbuj jeszcze raz.")
+                         .arg(gdzie);
     if (tekst.contains(QLatin1String("no pg_hba.conf entry")))
         return QStringLiteral("Serwer klasy nie wpuszcza tego komputera ani użytkownika (%1); "
                               "dopuszcza ich plik pg_hba.conf serwera.")

@@ -20,6 +20,11 @@ namespace klasa {
 // cannot read is shown as a Polish note, never as it stands.
 QString BezHasla(const QString& serwer);
 
+// The connection string with the user and password given in place of its
+// own (a teacher's login in the dialog); the password is never shown or
+// kept, and an empty one leaves it to libpq's password file.
+QString ZLoginem(const QString& serwer, const QString& login, const QString& haslo);
+
 // One setting of the connection string as libpq reads it ("host", "port",
 // "dbname"); empty when the string does not set it.
 QString UstawienieSerwera(const QString& serwer, const QString& klucz);

@@ -5,10 +5,13 @@
 // schema and its steps, what each role may do as the server itself enforces
 // it, answers sent once through crashes, partitions and many computers, a
 // wrong password, hostile names, TLS, the live notice and the boxes.
+#include "archiwum.h"
 #include "klasa/klient.h"
 #include "klasa/nadawca.h"
 #include "klasa/nasluch.h"
 #include "klasa/polaczenie.h"
+#include "klasa/postepyklasy.h"
+#include "klasa/zestaw.h"
 #include "posrednik.h"
 #include "schemat.h"
 #include "serwertestowy.h"
@@ -16,11 +19,14 @@
 #include "zagadki/wybor.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace klasa;
@@ -48,6 +54,29 @@ Wynik Polecenie(const QStringList& argumenty) {
     w.wyjscie = QString::fromUtf8(p.readAllStandardOutput());
     w.bledy = QString::fromUtf8(p.readAllStandardError());
     return w;
+}
+
+// A bank of one picture, as the bank editor exports it.
+QString ZipBanku(const QTemporaryDir& tmp, const QString& nazwa, QRgb kolor) {
+    const QString katalog = tmp.filePath(nazwa);
+    QDir().mkpath(katalog + QStringLiteral("/Zasoby"));
+    QImage obraz(8, 8, QImage::Format_RGB32);
+    obraz.fill(kolor);
+    if (!obraz.save(katalog + QStringLiteral("/Zasoby/kot.jpg"), "JPG"))
+        return {};
+    const QString zip = tmp.filePath(nazwa + QStringLiteral(".zip"));
+    return bank::ZapiszBankDoPliku(katalog, zip).udalo ? zip : QString();
+}
+
+QByteArray Czytaj(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Rozpakuj(const QString& zip, const QString& katalog, QString& blad) {
+    const bank::WynikArchiwum w = bank::OtworzBankZPliku(zip, katalog);
+    blad = w.blad;
+    return w.udalo;
 }
 
 } // namespace
@@ -146,7 +175,7 @@ private slots:
             "'kot.jpg', true, 1, 10, '2026-12-01 10:00')")));
 
         QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
-        QCOMPARE(WersjaSchematu(p.baza(), blad), 3);
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 4);
         QVERIFY(q.exec(QStringLiteral("SELECT count(*), (SELECT count(*) FROM mirovalplus.zestawy) "
                                       "FROM mirovalplus.odpowiedzi")) &&
                 q.next());
@@ -165,10 +194,10 @@ private slots:
         QList<int> wersje;
         while (q.next())
             wersje << q.value(0).toInt();
-        QCOMPARE(wersje, (QList<int>{1, 2, 3}));
+        QCOMPARE(wersje, (QList<int>{1, 2, 3, 4}));
         // Run again, nothing to do.
         QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
-        QCOMPARE(WersjaSchematu(p.baza(), blad), 3);
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 4);
     }
 
     // What each role may do, as the server answers it: "odmowa" refused
@@ -230,6 +259,26 @@ private slots:
           "true, 1, 1, now())",
           "odmowa");
         r("teacher deletes answers", "pani_a", "DELETE FROM mirovalplus.odpowiedzi", "odmowa");
+        r("computer publishes a bank", "sala_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum) VALUES ('SP 1', '1a', "
+          "'b', 'x')",
+          "odmowa");
+        r("computer reads another class's banks", "sala_a",
+          "SELECT bank FROM mirovalplus.banki WHERE klasa = '1b'", "pusto");
+        r("teacher publishes for another class", "pani_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum) VALUES ('SP 1', '1b', "
+          "'b', 'x')",
+          "odmowa");
+        r("teacher names a bank out of the cache", "pani_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum) VALUES ('SP 1', '1a', "
+          "'../x', 'x')",
+          "odmowa");
+        r("teacher forges a bank's checksum", "pani_a",
+          "INSERT INTO mirovalplus.banki (szkola, klasa, bank, archiwum, suma) VALUES ('SP 1', "
+          "'1a', 'b', 'x', 'abc')",
+          "odmowa");
+        r("teacher sets another class's week", "pani_a",
+          "INSERT INTO mirovalplus.zestawy VALUES ('SP 1', '1b', 'demo', 'x.jpg')", "odmowa");
         r("teacher assigns herself a class", "pani_a",
           "INSERT INTO mirovalplus.nauczyciele VALUES ('SP 1', '1b', 'pani_a')", "odmowa");
     }
@@ -680,6 +729,192 @@ private slots:
         QCOMPARE(serwer, lokalne);
     }
 
+    // The week's set: written by the class's teacher, read by its
+    // computers, nothing of it seen by another class, refused to another
+    // teacher; through the commands as well.
+    void weeksSetOfTheClass() {
+        Polaczenie pani, obca, komputer, inny;
+        QVERIFY(pani.otworz(m_serwer.serwer(QStringLiteral("pani_a"))));
+        QVERIFY(obca.otworz(m_serwer.serwer(QStringLiteral("pani_b"))));
+        QVERIFY(komputer.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        QVERIFY(inny.otworz(m_serwer.serwer(QStringLiteral("sala_b"))));
+        QString blad;
+        const QString bank = QStringLiteral("demo");
+        QVERIFY2(ZapiszZestaw(pani.baza(), QStringLiteral("1a"), bank,
+                              {QStringLiteral("pi-es.jpg"), QStringLiteral("ko-tek.jpg"),
+                               QStringLiteral("pi-es.jpg"), QStringLiteral(" ")},
+                              blad),
+                 qPrintable(blad));
+        // A new set replaces the old one.
+        QVERIFY2(ZapiszZestaw(pani.baza(), QStringLiteral("1a"), bank,
+                              {QStringLiteral("pi-es.jpg"), QStringLiteral("do-mek.jpg")}, blad),
+                 qPrintable(blad));
+        QStringList wyrazy;
+        QVERIFY2(CzytajZestaw(komputer.baza(), QStringLiteral("1a"), bank, wyrazy, blad),
+                 qPrintable(blad));
+        QCOMPARE(wyrazy, (QStringList{QStringLiteral("do-mek.jpg"), QStringLiteral("pi-es.jpg")}));
+        QVERIFY(CzytajZestaw(inny.baza(), QStringLiteral("1a"), bank, wyrazy, blad));
+        QVERIFY(wyrazy.isEmpty());
+        QVERIFY(!ZapiszZestaw(obca.baza(), QStringLiteral("1a"), bank, {QStringLiteral("x.jpg")},
+                              blad));
+        QVERIFY2(blad.contains(QStringLiteral("nie jest klasą tego nauczyciela")),
+                 qPrintable(blad));
+        // Written around the function, straight into the table: the server refuses.
+        QSqlQuery q(obca.baza());
+        QVERIFY(!q.exec(QStringLiteral(
+            "INSERT INTO mirovalplus.zestawy VALUES ('SP 1', '1a', 'demo', 'x.jpg')")));
+        QSqlQuery k(komputer.baza());
+        QVERIFY(!k.exec(QStringLiteral("DELETE FROM mirovalplus.zestawy")));
+
+        const Wynik ustaw = Polecenie({QStringLiteral("week-set"), QStringLiteral("1a"), bank,
+                                       QStringLiteral("ko-tek.jpg"), QStringLiteral("--serwer"),
+                                       m_serwer.serwer(QStringLiteral("pani_a"))});
+        QVERIFY2(ustaw.kod == 0, qPrintable(ustaw.bledy));
+        const Wynik czytaj =
+            Polecenie({QStringLiteral("week"), QStringLiteral("1a"), bank,
+                       QStringLiteral("--serwer"), m_serwer.serwer(QStringLiteral("sala_a"))});
+        QVERIFY2(czytaj.kod == 0, qPrintable(czytaj.bledy));
+        QCOMPARE(czytaj.wyjscie, QStringLiteral("ko-tek.jpg\n"));
+    }
+
+    // A published bank comes into a computer's cache once, a damaged or
+    // hostile one is refused with the old copy kept, and a new version is
+    // taken when the teacher publishes again.
+    void publishedBankIntoTheCache_data() {
+        QTest::addColumn<QString>("zepsucie");
+        QTest::addColumn<QString>("powod");
+        QTest::newRow("not a zip") << QStringLiteral("smieci") << QString();
+        QTest::newRow("a name out of the folder")
+            << QStringLiteral("wyjscie") << QStringLiteral("..");
+    }
+    void publishedBankIntoTheCache() {
+        QFETCH(QString, zepsucie);
+        QFETCH(QString, powod);
+        QTemporaryDir tmp;
+        const QString pierwszy = ZipBanku(tmp, QStringLiteral("pierwszy"), qRgb(200, 0, 0));
+        const QString drugi = ZipBanku(tmp, QStringLiteral("drugi"), qRgb(0, 0, 200));
+        QVERIFY(!pierwszy.isEmpty() && !drugi.isEmpty());
+        Polaczenie pani, komputer, inny;
+        QVERIFY(pani.otworz(m_serwer.serwer(QStringLiteral("pani_a"))));
+        QVERIFY(komputer.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        QVERIFY(inny.otworz(m_serwer.serwer(QStringLiteral("sala_b"))));
+        const QString bank = QStringLiteral("Wyrazy ") + zepsucie;
+        QString blad;
+        int wersja = 0;
+        QVERIFY2(OpublikujBank(pani.baza(), QStringLiteral("1a"), bank, pierwszy, wersja, blad),
+                 qPrintable(blad));
+        QCOMPARE(wersja, 1);
+        const QString pamiec = tmp.filePath(QStringLiteral("pamiec"));
+        BankWPamieci b;
+        QVERIFY2(
+            PobierzBank(komputer.baza(), QStringLiteral("1a"), bank, pamiec, Rozpakuj, b, blad),
+            qPrintable(blad));
+        QVERIFY(b.nowy);
+        const QString kot = pamiec + u'/' + bank + QStringLiteral("/Zasoby/kot.jpg");
+        const QByteArray kotPierwszy =
+            Czytaj(tmp.filePath(QStringLiteral("pierwszy/Zasoby/kot.jpg")));
+        QCOMPARE(Czytaj(kot), kotPierwszy);
+        QVERIFY(
+            PobierzBank(komputer.baza(), QStringLiteral("1a"), bank, pamiec, Rozpakuj, b, blad));
+        QVERIFY2(!b.nowy, "a current copy is not fetched again");
+        // Another class's computer gets nothing.
+        QVERIFY(!PobierzBank(inny.baza(), QStringLiteral("1a"), bank,
+                             tmp.filePath(QStringLiteral("inna")), Rozpakuj, b, blad));
+
+        // The damaged or hostile file, published: refused, the copy kept.
+        QByteArray zle = Czytaj(drugi);
+        if (zepsucie == QLatin1String("smieci"))
+            zle = QByteArray(5000, 'x');
+        else
+            zle.replace("Zasoby/kot.jpg", "../../../a.jpg"); // same length, in both headers
+        const QString plikZly = tmp.filePath(QStringLiteral("zly.zip"));
+        {
+            QFile f(plikZly);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(zle);
+        }
+        QVERIFY2(OpublikujBank(pani.baza(), QStringLiteral("1a"), bank, plikZly, wersja, blad),
+                 qPrintable(blad));
+        QCOMPARE(wersja, 2);
+        QVERIFY(
+            !PobierzBank(komputer.baza(), QStringLiteral("1a"), bank, pamiec, Rozpakuj, b, blad));
+        QVERIFY2(blad.contains(QStringLiteral("nie przeszedł sprawdzenia")) && blad.contains(powod),
+                 qPrintable(blad));
+        QCOMPARE(Czytaj(kot), kotPierwszy);
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("a.jpg"))));
+        QCOMPARE(QDir(pamiec).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QLatin1Char('.') + bank + QStringLiteral(".suma"), bank}));
+
+        // A good new version is taken, through the command.
+        const Wynik r = Polecenie({QStringLiteral("publish-bank"), QStringLiteral("1a"), drugi,
+                                   QStringLiteral("--bank"), bank, QStringLiteral("--serwer"),
+                                   m_serwer.serwer(QStringLiteral("pani_a"))});
+        QVERIFY2(r.kod == 0, qPrintable(r.bledy));
+        QVERIFY2(r.wyjscie.contains(QStringLiteral("wersja 3")), qPrintable(r.wyjscie));
+        const Wynik pobierz =
+            Polecenie({QStringLiteral("fetch-bank"), QStringLiteral("1a"), bank, pamiec,
+                       QStringLiteral("--serwer"), m_serwer.serwer(QStringLiteral("sala_a"))});
+        QVERIFY2(pobierz.kod == 0, qPrintable(pobierz.bledy));
+        QCOMPARE(Czytaj(kot), Czytaj(tmp.filePath(QStringLiteral("drugi/Zasoby/kot.jpg"))));
+        QVERIFY(Czytaj(kot) != kotPierwszy);
+    }
+
+    // The teacher's view reads her class and nothing of another teacher's:
+    // the server refuses the class or shows no row of it.
+    void teachersQueriesSeeOnlyHerClass() {
+        Polaczenie a, b;
+        QVERIFY(a.otworz(m_serwer.serwer(QStringLiteral("pani_a"))));
+        QVERIFY(b.otworz(m_serwer.serwer(QStringLiteral("pani_b"))));
+        QString blad, szkola, dziecko;
+        QVERIFY2(SzkolaKlasyUzytkownika(a.baza(), {}, QStringLiteral("1a"), szkola, blad),
+                 qPrintable(blad));
+        QCOMPARE(szkola, Szkola);
+        QVERIFY(!SzkolaKlasyUzytkownika(b.baza(), {}, QStringLiteral("1a"), szkola, blad));
+        QList<PostepDziecka> postepy;
+        QVERIFY2(PostepyKlasy(a.baza(), Szkola, QStringLiteral("1a"), postepy, blad),
+                 qPrintable(blad));
+        QVERIFY(!postepy.isEmpty());
+        QVERIFY(!PostepyKlasy(b.baza(), Szkola, QStringLiteral("1a"), postepy, blad));
+        QVERIFY(postepy.isEmpty());
+        PostepDziecka ala;
+        QVERIFY2(PostepDzieckaKlasy(a.baza(), Szkola, QStringLiteral("1a"), QStringLiteral("Ala"),
+                                    ala, blad),
+                 qPrintable(blad));
+        QCOMPARE(ala.symbol, QStringLiteral("🐱"));
+        QVERIFY(!PostepDzieckaKlasy(b.baza(), Szkola, QStringLiteral("1a"), QStringLiteral("Ala"),
+                                    ala, blad));
+
+        // An answer of Ala's with a wrong word: her teacher finds whose it
+        // is and the word among the hardest; the other teacher neither.
+        Polaczenie k;
+        QVERIFY(k.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        const OdpowiedzDoWyslania zla{QUuid::createUuid(),
+                                      {QStringLiteral("Ala"),
+                                       QStringLiteral("demo"),
+                                       zagadki::Zagadka::KtoryWyraz,
+                                       QStringLiteral("zy-rafa.jpg"),
+                                       false,
+                                       1,
+                                       10,
+                                       QDateTime::currentDateTime(),
+                                       {}}};
+        QVERIFY2(WyslijOdpowiedzi(k.baza(), QStringLiteral("1a"), {zla}, blad), qPrintable(blad));
+        QVERIFY(DzieckoOdpowiedzi(a.baza(), Szkola, QStringLiteral("1a"), zla.id, dziecko, blad));
+        QCOMPARE(dziecko, QStringLiteral("Ala"));
+        QVERIFY(DzieckoOdpowiedzi(b.baza(), Szkola, QStringLiteral("1a"), zla.id, dziecko, blad));
+        QVERIFY(dziecko.isEmpty());
+        QList<TrudnyWyraz> trudne;
+        QVERIFY2(NajtrudniejszeWyrazy(a.baza(), Szkola, QStringLiteral("1a"), 100, trudne, blad),
+                 qPrintable(blad));
+        const auto zyrafa = std::find_if(trudne.begin(), trudne.end(), [](const TrudnyWyraz& t) {
+            return t.wyraz == QLatin1String("zy-rafa.jpg");
+        });
+        QVERIFY(zyrafa != trudne.end());
+        QCOMPARE(zyrafa->dzieci, 1);
+        QVERIFY(NajtrudniejszeWyrazy(b.baza(), Szkola, QStringLiteral("1a"), 100, trudne, blad));
+        QVERIFY(trudne.isEmpty());
+    }
+
     // The class's progress, and its CSV with a name a spreadsheet would
     // take for a formula.
     void progressOfTheClass() {
@@ -751,6 +986,15 @@ private slots:
         QVERIFY2(linie.at(2).startsWith(QStringLiteral("Ewa,,3,1,")) &&
                      linie.at(2).endsWith(QStringLiteral(",kotek pies")),
                  qPrintable(linie.at(2)));
+        // As a table, with the class's hardest words under it: kotek missed
+        // twice, pies once, each by one child.
+        const Wynik tabela = Polecenie({QStringLiteral("progress"), QStringLiteral("2p"),
+                                        QStringLiteral("--serwer"), m_serwer.serwer()});
+        QVERIFY2(tabela.kod == 0, qPrintable(tabela.bledy));
+        QVERIFY2(tabela.wyjscie.contains(QStringLiteral(
+                     "Najtrudniejsze wyrazy klasy: kotek (dzieci: 1, błędów: 2), pies (dzieci: 1, "
+                     "błędów: 1)\n")),
+                 qPrintable(tabela.wyjscie));
         // A teacher of another class cannot read it.
         const Wynik obca =
             Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--serwer"),

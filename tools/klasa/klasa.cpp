@@ -4,14 +4,18 @@
 // mirovalplus-klasa: the class server's side, for the IT person who runs it.
 // Each command is a function with its own arguments; the server comes from
 // --serwer, else from the configuration (mirovalplus.conf, MIROVALPLUS_SERWER).
+#include "archiwum.h"
 #include "klasa/konfiguracja.h"
 #include "klasa/polaczenie.h"
+#include "klasa/zestaw.h"
 #include "schemat.h"
 #include "zagadki/wybor.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -55,6 +59,15 @@ const char* const Pomoc =
     "                                dodaje dzieci z pliku CSV: imię[,symbol] w wierszu\n"
     "  progress KLASA [--csv]        postępy każdego dziecka klasy: zadania w tym tygodniu,\n"
     "                                dobrze za pierwszym razem, ostatnio, wyrazy do ćwiczenia\n"
+    "  week-set KLASA BANK [WYRAZ...] ustala „Zestaw na ten tydzień”: wyrazy banku (nazwy\n"
+    "                                obrazków, np. ko-tek.jpg), które klasa ćwiczy; bez wyrazów\n"
+    "                                czyści zestaw\n"
+    "  week KLASA BANK               wypisuje zestaw klasy na ten tydzień\n"
+    "  publish-bank KLASA PLIK.zip [--bank NAZWA]\n"
+    "                                publikuje bank (plik z mirovalplus-bank export) dla\n"
+    "                                komputerów klasy; nazwa banku: --bank albo nazwa pliku\n"
+    "  fetch-bank KLASA BANK FOLDER  pobiera opublikowany bank do folderu kopii, sprawdza go\n"
+    "                                jak „Otwórz bank z pliku…” i bierze nową wersję\n"
     "  help                          ta pomoc\n"
     "\n"
     "  --serwer OPIS   opis połączenia PostgreSQL (np. \"host=szkola dbname=mirovalplus\"\n"
@@ -71,6 +84,7 @@ struct Wywolanie {
     QString symbol;
     QString host;
     bool csv = false;
+    QString bank;
 };
 
 // The server to use: --serwer, else the configuration.
@@ -292,6 +306,103 @@ int Progress(const Wywolanie& w) {
     }
     if (postepy.isEmpty())
         Wyjscie() << QStringLiteral("Klasa nie ma jeszcze dzieci.") << Qt::endl;
+    QList<klasa::TrudnyWyraz> trudne;
+    if (!klasa::NajtrudniejszeWyrazy(p.baza(), szkola, w.argumenty.at(0), 10, trudne, blad))
+        return Porazka(blad);
+    if (!trudne.isEmpty()) {
+        QStringList slowa;
+        for (const klasa::TrudnyWyraz& t : trudne)
+            slowa << QStringLiteral("%1 (dzieci: %2, błędów: %3)")
+                         .arg(zagadki::WyrazZNazwy(t.wyraz).tekst)
+                         .arg(t.dzieci)
+                         .arg(t.zle);
+        Wyjscie() << Qt::endl
+                  << QStringLiteral("Najtrudniejsze wyrazy klasy: ")
+                  << slowa.join(QStringLiteral(", ")) << Qt::endl;
+    }
+    return 0;
+}
+
+int WeekSet(const Wywolanie& w) {
+    if (w.argumenty.size() < 2) {
+        Porazka(QStringLiteral("Użycie: mirovalplus-klasa week-set KLASA BANK [WYRAZ...]"));
+        return ZleUzycie;
+    }
+    klasa::Polaczenie p;
+    if (!Polacz(w, p))
+        return 1;
+    QString blad;
+    const QStringList wyrazy = w.argumenty.mid(2);
+    if (!klasa::ZapiszZestaw(p.baza(), w.argumenty.at(0), w.argumenty.at(1), wyrazy, blad))
+        return Porazka(blad);
+    if (wyrazy.isEmpty())
+        Wyjscie() << QStringLiteral("Klasa „%1” nie ma zestawu na ten tydzień z banku „%2”.")
+                         .arg(w.argumenty.at(0), w.argumenty.at(1))
+                  << Qt::endl;
+    else
+        Wyjscie() << QStringLiteral("Zestaw na ten tydzień klasy „%1” z banku „%2”: %3.")
+                         .arg(w.argumenty.at(0), w.argumenty.at(1))
+                         .arg(wyrazy.join(QStringLiteral(", ")))
+                  << Qt::endl;
+    return 0;
+}
+
+int Week(const Wywolanie& w) {
+    if (!Argumenty(w, 2, "week KLASA BANK"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    if (!Polacz(w, p))
+        return 1;
+    QString blad;
+    QStringList wyrazy;
+    if (!klasa::CzytajZestaw(p.baza(), w.argumenty.at(0), w.argumenty.at(1), wyrazy, blad))
+        return Porazka(blad);
+    for (const QString& wyraz : wyrazy)
+        Wyjscie() << wyraz << Qt::endl;
+    if (wyrazy.isEmpty())
+        Bledy() << QStringLiteral("Zestaw na ten tydzień jest pusty.") << Qt::endl;
+    return 0;
+}
+
+int PublishBank(const Wywolanie& w) {
+    if (!Argumenty(w, 2, "publish-bank KLASA PLIK.zip [--bank NAZWA]"))
+        return ZleUzycie;
+    const QString bank =
+        w.bank.isEmpty() ? QFileInfo(w.argumenty.at(1)).completeBaseName() : w.bank;
+    klasa::Polaczenie p;
+    if (!Polacz(w, p))
+        return 1;
+    QString blad;
+    int wersja = 0;
+    if (!klasa::OpublikujBank(p.baza(), w.argumenty.at(0), bank, w.argumenty.at(1), wersja, blad))
+        return Porazka(blad);
+    Wyjscie() << QStringLiteral("Bank „%1” jest opublikowany dla klasy „%2” (wersja %3).")
+                     .arg(bank, w.argumenty.at(0))
+                     .arg(wersja)
+              << Qt::endl;
+    return 0;
+}
+
+int FetchBank(const Wywolanie& w) {
+    if (!Argumenty(w, 3, "fetch-bank KLASA BANK FOLDER"))
+        return ZleUzycie;
+    klasa::Polaczenie p;
+    if (!Polacz(w, p))
+        return 1;
+    QString blad;
+    klasa::BankWPamieci wynik;
+    const auto rozpakuj = [](const QString& zip, const QString& katalog, QString& powod) {
+        const bank::WynikArchiwum r = bank::OtworzBankZPliku(zip, katalog);
+        powod = r.blad;
+        return r.udalo;
+    };
+    if (!klasa::PobierzBank(p.baza(), w.argumenty.at(0), w.argumenty.at(1), w.argumenty.at(2),
+                            rozpakuj, wynik, blad))
+        return Porazka(blad);
+    Wyjscie() << (wynik.nowy ? QStringLiteral("Pobrano nową wersję banku do „%1”.")
+                             : QStringLiteral("Kopia banku w „%1” jest aktualna."))
+                     .arg(QDir::toNativeSeparators(wynik.katalog))
+              << Qt::endl;
     return 0;
 }
 
@@ -318,7 +429,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption pomoc(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("pomoc"));
     const QCommandLineOption wersja(QStringLiteral("version"), QStringLiteral("wersja"));
-    parser.addOptions({serwer, szkola, symbol, host, csv, pomoc, wersja});
+    const QCommandLineOption bank(QStringLiteral("bank"), QStringLiteral("nazwa banku"),
+                                  QStringLiteral("NAZWA"));
+    parser.addOptions({serwer, szkola, symbol, host, csv, bank, pomoc, wersja});
     if (!parser.parse(QCoreApplication::arguments())) {
         Porazka(QStringLiteral("%1\nPomoc: mirovalplus-klasa help").arg(parser.errorText()));
         return ZleUzycie;
@@ -335,7 +448,7 @@ int main(int argc, char* argv[]) {
     const QString polecenie = argumenty.takeFirst();
     Wywolanie w{
         argumenty,          parser.value(serwer), parser.value(szkola), parser.value(symbol),
-        parser.value(host), parser.isSet(csv)};
+        parser.value(host), parser.isSet(csv),    parser.value(bank)};
     const std::map<QString, std::function<int(const Wywolanie&)>> polecenia{
         {QStringLiteral("init"), Init},
         {QStringLiteral("add-class"), AddClass},
@@ -344,6 +457,10 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("add-child"), AddChild},
         {QStringLiteral("import-children"), ImportChildren},
         {QStringLiteral("progress"), Progress},
+        {QStringLiteral("week-set"), WeekSet},
+        {QStringLiteral("week"), Week},
+        {QStringLiteral("publish-bank"), PublishBank},
+        {QStringLiteral("fetch-bank"), FetchBank},
     };
     const auto it = polecenia.find(polecenie);
     if (it == polecenia.end())

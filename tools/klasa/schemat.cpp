@@ -396,7 +396,33 @@ $f$;
     return Wykonaj(baza, Kto(sql), blad);
 }
 
-const std::function<bool(QSqlDatabase&, QString&)> Kroki[NajnowszaWersja] = {Krok1, Krok2, Krok3};
+// Version 4: the banks a teacher publishes for her class, each a .zip as
+// the bank editor exports it, with its checksum worked out by the server and
+// a version counted up at each publication. A computer reads its class's.
+bool Krok4(QSqlDatabase& baza, QString& blad) {
+    const QString sql = QStringLiteral(R"sql(
+CREATE TABLE mirovalplus.banki (
+  szkola text NOT NULL, klasa text NOT NULL,
+  bank text NOT NULL CHECK (bank <> '' AND bank !~ '[/\\]' AND bank !~ '^\.' AND length(bank) <= 100),
+  archiwum bytea NOT NULL CHECK (octet_length(archiwum) <= 268435456),
+  suma text GENERATED ALWAYS AS (encode(sha256(archiwum), 'hex')) STORED,
+  wersja integer NOT NULL DEFAULT 1,
+  kiedy timestamptz NOT NULL DEFAULT now(),
+  PRIMARY KEY (szkola, klasa, bank),
+  FOREIGN KEY (szkola, klasa) REFERENCES mirovalplus.klasy ON DELETE CASCADE);
+GRANT SELECT ON mirovalplus.banki TO mirovalplus_komputer;
+GRANT SELECT, INSERT, UPDATE, DELETE ON mirovalplus.banki TO mirovalplus_nauczyciel;
+ALTER TABLE mirovalplus.banki ENABLE ROW LEVEL SECURITY;
+CREATE POLICY komputera ON mirovalplus.banki FOR SELECT TO mirovalplus_komputer
+  USING (%K(banki));
+CREATE POLICY nauczyciela ON mirovalplus.banki FOR ALL TO mirovalplus_nauczyciel
+  USING (%N(banki)) WITH CHECK (%N(banki));
+)sql");
+    return Wykonaj(baza, Kto(sql), blad);
+}
+
+const std::function<bool(QSqlDatabase&, QString&)> Kroki[NajnowszaWersja] = {Krok1, Krok2, Krok3,
+                                                                             Krok4};
 
 bool SprawdzKlase(QSqlDatabase& baza, const QString& szkola, const QString& klasa, QString& blad) {
     QSqlQuery q;
@@ -724,96 +750,6 @@ bool ImportujDzieci(QSqlDatabase& baza, const QString& szkola, const QString& kl
     }
     ile = int(wiersze.size());
     return true;
-}
-
-bool PostepyKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa,
-                  QList<PostepDziecka>& postepy, QString& blad) {
-    postepy.clear();
-    // No colon in the text but before a cast: Qt's driver reads ":name" as a
-    // placeholder. A word to work on: one whose box in some puzzle is back at 1 after a
-    // wrong answer (the rule of mirovalplus.pudelka).
-    const QString sql = QStringLiteral(R"sql(
-WITH tydzien AS (
-  SELECT dziecko, count(*) FILTER (WHERE proba = 1) AS zadania,
-         count(*) FILTER (WHERE proba = 1 AND dobrze) AS dobrze
-  FROM mirovalplus.odpowiedzi
-  WHERE szkola = ? AND klasa = ? AND kiedy >= date_trunc('week', localtimestamp)
-  GROUP BY dziecko),
-stan AS (
-  SELECT dziecko, wyraz, zle, dobrze_po, ostatnio FROM mirovalplus.stan_wyrazow
-  WHERE szkola = ? AND klasa = ?),
-ostatnio AS (SELECT dziecko, max(ostatnio) AS kiedy FROM stan GROUP BY dziecko),
-slabe AS (
-  SELECT dziecko, wyraz, sum(zle) AS zle FROM stan WHERE zle > 0 AND dobrze_po = 0
-  GROUP BY dziecko, wyraz),
-lista AS (
-  SELECT dziecko, string_agg(wyraz, chr(31) ORDER BY zle DESC, wyraz) FILTER (WHERE miejsce <= 5) AS wyrazy
-  FROM (SELECT dziecko, wyraz, zle, row_number() OVER (PARTITION BY dziecko ORDER BY zle DESC, wyraz) AS miejsce
-        FROM slabe) m
-  GROUP BY dziecko)
-SELECT d.imie, d.symbol,
-       coalesce(t.zadania, 0), coalesce(t.dobrze, 0), o.kiedy, coalesce(l.wyrazy, '')
-FROM mirovalplus.dzieci d
-LEFT JOIN tydzien t ON t.dziecko = d.imie
-LEFT JOIN ostatnio o ON o.dziecko = d.imie
-LEFT JOIN lista l ON l.dziecko = d.imie
-WHERE d.szkola = ? AND d.klasa = ?
-ORDER BY d.imie
-)sql");
-    Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
-        return false;
-    }
-    {
-        QSqlQuery q;
-        if (!SprawdzKlase(baza, szkola, klasa, blad) ||
-            !Wykonaj(baza, sql, {szkola, klasa, szkola, klasa, szkola, klasa}, blad, &q))
-            return false;
-        while (q.next()) {
-            PostepDziecka p;
-            p.imie = q.value(0).toString();
-            p.symbol = q.value(1).toString();
-            p.zadaniaTydzien = q.value(2).toInt();
-            p.dobrzeTydzien = q.value(3).toInt();
-            p.ostatnio = q.value(4).toDateTime();
-            const QString slowa = q.value(5).toString();
-            if (!slowa.isEmpty())
-                p.doCwiczenia = slowa.split(QChar(31));
-            postepy.append(p);
-        }
-    }
-    t.zatwierdz();
-    return true;
-}
-
-QString PoleCsv(const QString& pole) {
-    QString p = pole;
-    if (!p.isEmpty() && QStringLiteral("=+-@").contains(p.at(0)))
-        p.prepend(QLatin1Char('\''));
-    if (p.contains(QLatin1Char('"')) || p.contains(QLatin1Char(',')) ||
-        p.contains(QLatin1Char('\n')) || p.contains(QLatin1Char('\r')) ||
-        p.startsWith(QLatin1Char('\'')) || p.contains(QLatin1Char(';'))) {
-        p.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        return QLatin1Char('"') + p + QLatin1Char('"');
-    }
-    return p;
-}
-
-void ZapiszPostepyCsv(QIODevice& plik, const QList<PostepDziecka>& postepy) {
-    QTextStream s(&plik);
-    s.setEncoding(QStringConverter::Utf8);
-    s << "imie,symbol,zadania_w_tym_tygodniu,dobrze_za_pierwszym_razem,ostatnio,do_cwiczenia\n";
-    for (const PostepDziecka& p : postepy) {
-        QStringList slowa;
-        for (const QString& w : p.doCwiczenia)
-            slowa << zagadki::WyrazZNazwy(w).tekst;
-        s << PoleCsv(p.imie) << ',' << PoleCsv(p.symbol) << ',' << p.zadaniaTydzien << ','
-          << p.dobrzeTydzien << ','
-          << (p.ostatnio.isValid() ? p.ostatnio.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                   : QString())
-          << ',' << PoleCsv(slowa.join(QStringLiteral(" "))) << '\n';
-    }
 }
 
 } // namespace klasa

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "klasa/postepyklasy.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -21,8 +23,8 @@ namespace klasa {
 // answers with their roles and row-level security; 2 the week's word sets,
 // the boxes worked out on the server and the notice of a new answer; 3 the
 // state of each child's word kept with every answer, which the boxes and the
-// progress read.
-inline constexpr int NajnowszaWersja = 3;
+// progress read; 4 the banks a teacher publishes for her class.
+inline constexpr int NajnowszaWersja = 4;
 // The school of a class when none is named.
 QString DomyslnaSzkola();
 
@@ -63,23 +65,5 @@ bool DodajDziecko(QSqlDatabase& baza, const QString& szkola, const QString& klas
 // "imię" allowed), in one transaction: all or none. ile: how many lines.
 bool ImportujDzieci(QSqlDatabase& baza, const QString& szkola, const QString& klasa,
                     QIODevice& plik, int& ile, QString& blad);
-
-// One child's line of the class's progress.
-struct PostepDziecka {
-    QString imie;
-    QString symbol;
-    int zadaniaTydzien = 0;  // tasks begun this week
-    int dobrzeTydzien = 0;   // of them right the first time
-    QDateTime ostatnio;      // the last answer; invalid when none
-    QStringList doCwiczenia; // words (picture names) last answered wrong, the most missed first
-};
-// Every child of the class, by name; the week begins on Monday.
-bool PostepyKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa,
-                  QList<PostepDziecka>& postepy, QString& blad);
-// The progress as CSV (UTF-8, a header line); a field that a spreadsheet
-// would take for a formula (= + - @ first) gets a leading apostrophe.
-void ZapiszPostepyCsv(QIODevice& plik, const QList<PostepDziecka>& postepy);
-// One CSV field, quoted where needed and neutralised as above.
-QString PoleCsv(const QString& pole);
 
 } // namespace klasa

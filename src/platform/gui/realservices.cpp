@@ -80,6 +80,13 @@ QString QtMessageService::askText(const QString& caption, const QString& label,
     return ok ? answer : QString();
 }
 
+QString QtMessageService::askPassword(const QString& caption, const QString& label) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, label,
+                                                 QLineEdit::Password, QString(), &ok);
+    return ok ? answer : QString();
+}
+
 int QtMessageService::askChoice(const QString& caption, const QString& question,
                                 const QStringList& answers) {
     QMessageBox box(QMessageBox::Question, caption, forDisplay(question), QMessageBox::NoButton,

@@ -18,6 +18,7 @@ public:
     QString askSaveFile(const QString& caption, const QString& filter,
                         const QString& start) override;
     QString askText(const QString& caption, const QString& label, const QString& text) override;
+    QString askPassword(const QString& caption, const QString& label) override;
     int askChoice(const QString& caption, const QString& question,
                   const QStringList& answers) override;
 };

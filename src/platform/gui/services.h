@@ -40,6 +40,11 @@ public:
                                 const QString& start) = 0;
     // A line of text under the label, offered as `text`:
     virtual QString askText(const QString& caption, const QString& label, const QString& text) = 0;
+    // A password under the label, its signs hidden as they are typed; it is
+    // never offered again. By default the text question.
+    virtual QString askPassword(const QString& caption, const QString& label) {
+        return askText(caption, label, {});
+    }
     // One of several answers, each a button: its place in the list.
     virtual int askChoice(const QString& caption, const QString& question,
                           const QStringList& answers) = 0;

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+
+// The teacher's view of the class against a real PostgreSQL 15 of the
+// test's own: the class as it stands, a new answer shown live, another
+// teacher refused, the week's set, the PDF report and the CSV.
+#include "klasa/klient.h"
+#include "klasa/zestaw.h"
+#include "schemat.h"
+#include "serwertestowy.h"
+#include "support.h"
+#include "ui_uzagadki.h"
+#include "upostepyklasy.h"
+#include "uzagadki.h"
+#include "zagadki/rekord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace klasa;
+
+namespace {
+
+const QString Szkola = QStringLiteral("SP 3");
+const QString Klasa = QStringLiteral("3c");
+const QStringList Obrazki{QStringLiteral("do-mek.jpg"), QStringLiteral("ko-tek.jpg"),
+                          QStringLiteral("pi-es.jpg")};
+
+OdpowiedzDoWyslania Odpowiedz(const QString& dziecko, const QString& wyraz, bool dobrze, int proba,
+                              const QDateTime& kiedy) {
+    return {QUuid::createUuid(),
+            {dziecko,
+             QStringLiteral("demo"),
+             zagadki::Zagadka::KtoryWyraz,
+             wyraz,
+             dobrze,
+             proba,
+             10,
+             kiedy,
+             {}}};
+}
+
+QByteArray Czytaj(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPostepyKlasy : public QObject {
+    Q_OBJECT
+
+    SerwerTestowy m_serwer;
+    QTemporaryDir m_tmp;
+    TestPlatform m_tp;
+    QDateTime m_teraz;
+
+    bool Wyslij(const QList<OdpowiedzDoWyslania>& lista) {
+        Polaczenie k;
+        QString blad;
+        if (!k.otworz(m_serwer.serwer(QStringLiteral("sala_c"))) ||
+            !WyslijOdpowiedzi(k.baza(), Klasa, lista, blad)) {
+            qWarning() << k.blad() << blad;
+            return false;
+        }
+        return true;
+    }
+    QString Komorka(const TFPostepyKlasy& okno, int wiersz, int kolumna) {
+        const QTableWidgetItem* i = okno.tabela()->item(wiersz, kolumna);
+        return i ? i->text() : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_serwer.uruchom(), qPrintable(m_serwer.blad()));
+        Polaczenie w;
+        QVERIFY2(w.otworz(m_serwer.serwer()), qPrintable(w.blad()));
+        QString blad;
+        QVERIFY2(Inicjuj(w.baza(), blad), qPrintable(blad));
+        QVERIFY(DodajKlase(w.baza(), Szkola, Klasa, blad));
+        QVERIFY(DodajKlase(w.baza(), Szkola, QStringLiteral("3d"), blad));
+        bool nowy = false;
+        for (const auto& [login, klasa] : {std::pair{"pani_c", "3c"}, std::pair{"pani_d", "3d"}}) {
+            const QString haslo = NoweHaslo();
+            QVERIFY(DodajNauczyciela(w.baza(), QString::fromLatin1(login), haslo, Szkola,
+                                     QString::fromLatin1(klasa), nowy, blad));
+            m_serwer.ustawHaslo(QString::fromLatin1(login), haslo);
+        }
+        const QString haslo = NoweHaslo();
+        QVERIFY(DodajKomputer(w.baza(), QStringLiteral("sala_c"), haslo, Szkola, Klasa, blad));
+        m_serwer.ustawHaslo(QStringLiteral("sala_c"), haslo);
+        for (const auto& [imie, symbol] :
+             {std::pair{"Ola", "🦊"}, std::pair{"@SUMA(A1)", ""}, std::pair{"Kuba", "🐻"}})
+            QVERIFY(DodajDziecko(w.baza(), Szkola, Klasa, QString::fromUtf8(imie),
+                                 QString::fromUtf8(symbol), blad));
+        m_teraz = QDateTime::currentDateTime();
+        const QDateTime poczatekTygodnia(m_teraz.date().addDays(1 - m_teraz.date().dayOfWeek()),
+                                         QTime(0, 0));
+        if (m_teraz < poczatekTygodnia.addSecs(120))
+            QSKIP("the week has just begun: this week's answers would fall into the last");
+        // Ola: two tasks, one right the first time, kotek missed; Kuba: one,
+        // pies missed.
+        QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Ola"), QStringLiteral("ko-tek.jpg"), false, 1,
+                                  m_teraz.addSecs(-60)),
+                        Odpowiedz(QStringLiteral("Ola"), QStringLiteral("ko-tek.jpg"), true, 2,
+                                  m_teraz.addSecs(-50)),
+                        Odpowiedz(QStringLiteral("Ola"), QStringLiteral("do-mek.jpg"), true, 1,
+                                  m_teraz.addSecs(-40)),
+                        Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("pi-es.jpg"), false, 1,
+                                  m_teraz.addSecs(-30))}));
+    }
+
+    // Every child in the table by name, the counts of this week, the words
+    // to work on, and the class's hardest words.
+    void showsTheClass() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa,
+                            QStringLiteral("demo"), Obrazki);
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        QCOMPARE(okno.tabela()->rowCount(), 3);
+        const QList<QStringList> oczekiwane{
+            {QStringLiteral("@SUMA(A1)"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("—"), QString()},
+            {QStringLiteral("🐻 Kuba"),
+             QStringLiteral("1"),
+             QStringLiteral("0"),
+             {},
+             QStringLiteral("pies")},
+            {QStringLiteral("🦊 Ola"),
+             QStringLiteral("2"),
+             QStringLiteral("1"),
+             {},
+             QStringLiteral("kotek")},
+        };
+        for (int w = 0; w < 3; ++w)
+            for (int k = 0; k < 5; ++k)
+                if (k != 3 || w == 0)
+                    QCOMPARE(Komorka(okno, w, k), oczekiwane.at(w).at(k));
+        QCOMPARE(Komorka(okno, 2, 3),
+                 m_teraz.addSecs(-40).toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        QCOMPARE(okno.listaTrudnych()->count(), 2);
+        QVERIFY2(okno.listaTrudnych()->item(0)->text().startsWith(QStringLiteral("kotek")) ||
+                     okno.listaTrudnych()->item(0)->text().startsWith(QStringLiteral("pies")),
+                 qPrintable(okno.listaTrudnych()->item(0)->text()));
+        okno.PokazDziecko(QStringLiteral("Kuba"));
+        QCOMPARE(okno.dziecko(), QStringLiteral("Kuba"));
+    }
+
+    // A new answer shows in its child's line within two seconds, read again
+    // for that child alone.
+    void newAnswerShowsLive() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
+                            {});
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        QSignalSpy odswiezone(&okno, &TFPostepyKlasy::dzieckoOdswiezone);
+        const QString przed = Komorka(okno, 1, 1);
+        QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("do-mek.jpg"), true, 1,
+                                  QDateTime::currentDateTime())}));
+        QTRY_COMPARE_WITH_TIMEOUT(Komorka(okno, 1, 1), QString::number(przed.toInt() + 1), 2000);
+        QCOMPARE(odswiezone.size(), 1);
+        QCOMPARE(odswiezone.first().first().toString(), QStringLiteral("Kuba"));
+        QCOMPARE(Komorka(okno, 2, 1), QStringLiteral("2")); // Ola's line as it was
+    }
+
+    // The server crashes and comes back under an open view: "Odśwież", or
+    // the view's own check of the server (which first says the view is not
+    // live), connects again, and new answers show live again.
+    void liveAgainAfterTheServerRestarted_data() {
+        QTest::addColumn<bool>("przycisk");
+        QTest::newRow("Odśwież") << true;
+        QTest::newRow("the view's own check") << false;
+    }
+    void liveAgainAfterTheServerRestarted() {
+        QFETCH(bool, przycisk);
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
+                            {});
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        okno.PokazDziecko(QStringLiteral("Kuba"));
+        QVERIFY(m_serwer.zatrzymaj(true));
+        QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+        const QString przed = Komorka(okno, 1, 1);
+        if (przycisk) {
+            okno.BOdswiezClick();
+        } else {
+            okno.TStrazTimer();
+            QVERIFY(!okno.polaczone());
+            const QLabel* stan = okno.findChild<QLabel*>(QStringLiteral("LStan"));
+            QVERIFY2(stan->text().contains(QStringLiteral("nie jest teraz na żywo")),
+                     qPrintable(stan->text()));
+            okno.TStrazTimer();
+        }
+        QVERIFY(okno.polaczone());
+        QCOMPARE(okno.dziecko(), QStringLiteral("Kuba"));
+        QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("pi-es.jpg"), true, 1,
+                                  QDateTime::currentDateTime())}));
+        QTRY_COMPARE_WITH_TIMEOUT(Komorka(okno, 1, 1), QString::number(przed.toInt() + 1), 2000);
+    }
+
+    // Another teacher, a wrong password: refused, in Polish.
+    void refusedToAnotherTeacher_data() {
+        QTest::addColumn<QString>("serwer");
+        QTest::addColumn<QString>("powod");
+        QTest::newRow("another teacher's class")
+            << m_serwer.serwer(QStringLiteral("pani_d")) << QStringLiteral("Nie ma klasy „3c”");
+        QTest::newRow("wrong password")
+            << ZLoginem(m_serwer.serwer(QStringLiteral("pani_c")), QStringLiteral("pani_c"),
+                        QStringLiteral("zle-haslo"))
+            << QStringLiteral("nie przyjął hasła (user=pani_c dbname=mirovalplus host=127.0.0.1");
+        QTest::newRow("wrong password: the advice")
+            << ZLoginem(m_serwer.serwer(QStringLiteral("pani_c")), QStringLiteral("pani_c"),
+                        QStringLiteral("zle-haslo"))
+            << QStringLiteral("Sprawdź login i hasło");
+    }
+    void refusedToAnotherTeacher() {
+        QFETCH(QString, serwer);
+        QFETCH(QString, powod);
+        TFPostepyKlasy okno(m_tp.platform(), serwer, Klasa, {}, {});
+        QString blad;
+        QVERIFY(!okno.Otworz(blad));
+        QVERIFY2(blad.contains(powod), qPrintable(blad));
+        QVERIFY(!blad.contains(QStringLiteral("zle-haslo")));
+        QCOMPARE(okno.tabela()->rowCount(), 0);
+    }
+
+    // The week's set typed as words: stored as the bank's picture names,
+    // read by the class's computer; a word not in the bank changes nothing.
+    void weeksSetFromTheView() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa,
+                            QStringLiteral("demo"), Obrazki);
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        m_tp.messages.replies = {QStringLiteral("Kotek, pies")};
+        okno.BZestawClick();
+        QCOMPARE(okno.zestaw(),
+                 (QStringList{QStringLiteral("ko-tek.jpg"), QStringLiteral("pi-es.jpg")}));
+        m_tp.messages.shown.clear();
+        m_tp.messages.replies = {QStringLiteral("kotek, żyrafa")};
+        okno.BZestawClick();
+        QCOMPARE(m_tp.messages.shown.size(), 1);
+        QVERIFY2(m_tp.messages.shown.first().text.contains(QStringLiteral("żyrafa")),
+                 qPrintable(m_tp.messages.shown.first().text));
+        Polaczenie k;
+        QVERIFY(k.otworz(m_serwer.serwer(QStringLiteral("sala_c"))));
+        QStringList zestaw;
+        QVERIFY2(CzytajZestaw(k.baza(), Klasa, QStringLiteral("demo"), zestaw, blad),
+                 qPrintable(blad));
+        QCOMPARE(zestaw, (QStringList{QStringLiteral("ko-tek.jpg"), QStringLiteral("pi-es.jpg")}));
+    }
+
+    // The report: a summary page and a page for each of the three children;
+    // the CSV: a line a child, a formula-like name neutralised.
+    void reportAndCsv() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
+                            {});
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        const QString pdf = m_tmp.filePath(QStringLiteral("klasa.pdf"));
+        QVERIFY(okno.ZapiszRaport(pdf));
+        const QByteArray tresc = Czytaj(pdf);
+        QVERIFY(tresc.startsWith("%PDF"));
+        const QString tekst = QString::fromLatin1(tresc);
+        QCOMPARE(tekst.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 4);
+
+        const QString csv = m_tmp.filePath(QStringLiteral("klasa.csv"));
+        QVERIFY(okno.ZapiszCsvDo(csv));
+        const QByteArray bajty = Czytaj(csv);
+        QVERIFY(bajty.startsWith("\xEF\xBB\xBF"));
+        const QStringList linie =
+            QString::fromUtf8(bajty.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linie.size(), 4);
+        QCOMPARE(linie.at(1), QStringLiteral("\"'@SUMA(A1)\",,0,0,,"));
+        QVERIFY2(linie.at(3).startsWith(QStringLiteral("Ola,🦊,2,1,")), qPrintable(linie.at(3)));
+        QVERIFY2(linie.at(3).endsWith(QStringLiteral(",kotek")), qPrintable(linie.at(3)));
+        QVERIFY(!QFile::exists(m_tmp.filePath(QStringLiteral("zly/klasa.csv"))) &&
+                !okno.ZapiszCsvDo(m_tmp.filePath(QStringLiteral("zly/klasa.csv"))));
+    }
+    // The puzzle window's choice page offers the class's view only where a
+    // class server is configured, in the files or the environment.
+    void buttonOnlyWithAServer_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("srodowisko");
+        QTest::addColumn<bool>("widoczny");
+        QTest::newRow("nothing configured") << QString() << QString() << false;
+        QTest::newRow("a class without a server")
+            << QStringLiteral("[klasa]\nklasa=2b\n") << QString() << false;
+        QTest::newRow("a server in the file")
+            << QStringLiteral("[klasa]\nserwer=host=szkola dbname=mirovalplus\nklasa=2b\n")
+            << QString() << true;
+        QTest::newRow("a server in the environment")
+            << QString() << QStringLiteral("host=szkola") << true;
+    }
+    void buttonOnlyWithAServer() {
+        QFETCH(QString, plik);
+        QFETCH(QString, srodowisko);
+        QFETCH(bool, widoczny);
+        QTemporaryDir xdg;
+        QVERIFY(QDir(xdg.path()).mkpath(QStringLiteral("dom/mirovalplus")) &&
+                QDir(xdg.path()).mkpath(QStringLiteral("system")));
+        if (!plik.isEmpty()) {
+            QFile f(xdg.filePath(QStringLiteral("dom/mirovalplus/mirovalplus.conf")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(plik.toUtf8());
+        }
+        qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("dom")).toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", xdg.filePath(QStringLiteral("system")).toLocal8Bit());
+        if (srodowisko.isEmpty())
+            qunsetenv("MIROVALPLUS_SERWER");
+        else
+            qputenv("MIROVALPLUS_SERWER", srodowisko.toUtf8());
+        TFZagadki okno(m_tp.platform(),
+                       std::make_shared<zagadki::Rekord>(xdg.filePath(QStringLiteral("r.sqlite"))));
+        QCOMPARE(!okno.ui().BPostepyKlasy->isHidden(), widoczny);
+        QCOMPARE(okno.ui().BPostepyKlasy->text(), QStringLiteral("Postępy klasy"));
+        qunsetenv("MIROVALPLUS_SERWER");
+    }
+};
+
+QTEST_MAIN(TestPostepyKlasy)
+#include "test_postepyklasy.moc"
