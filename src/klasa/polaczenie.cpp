@@ -8,6 +8,7 @@
 
 #include <libpq-fe.h>
 
+#include <dlfcn.h>
 #include <memory>
 
 namespace klasa {
@@ -21,17 +22,46 @@ struct Opcja {
 
 // The settings of a connection string as libpq reads them; false when it
 // cannot read the string.
+// libpq's reader of connection strings, taken from the library the first
+// time a string is read: a computer of a family, where no class server is
+// configured, never loads libpq and what it brings (TLS, Kerberos, LDAP) with
+// the puzzles. Qt's PostgreSQL driver loads the same library to connect.
+struct Libpq {
+    decltype(&PQconninfoParse) parse = nullptr;
+    decltype(&PQconninfoFree) free = nullptr;
+    decltype(&PQfreemem) freemem = nullptr;
+
+    static const Libpq& jedna() {
+        static const Libpq l = [] {
+            Libpq w;
+            void* h = ::dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+            if (!h)
+                return w;
+            w.parse = reinterpret_cast<decltype(&PQconninfoParse)>(::dlsym(h, "PQconninfoParse"));
+            w.free = reinterpret_cast<decltype(&PQconninfoFree)>(::dlsym(h, "PQconninfoFree"));
+            w.freemem = reinterpret_cast<decltype(&PQfreemem)>(::dlsym(h, "PQfreemem"));
+            if (!w.parse || !w.free || !w.freemem)
+                w = Libpq();
+            return w;
+        }();
+        return l;
+    }
+};
+
 bool Rozbierz(const QString& serwer, QList<Opcja>& opcje) {
+    const Libpq& pq = Libpq::jedna();
+    if (!pq.parse)
+        return false;
     char* blad = nullptr;
-    PQconninfoOption* rozebrane = PQconninfoParse(serwer.toUtf8().constData(), &blad);
+    PQconninfoOption* rozebrane = pq.parse(serwer.toUtf8().constData(), &blad);
     if (blad)
-        PQfreemem(blad);
+        pq.freemem(blad);
     if (!rozebrane)
         return false;
     for (PQconninfoOption* o = rozebrane; o->keyword; ++o)
         if (o->val && *o->val)
             opcje.append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
-    PQconninfoFree(rozebrane);
+    pq.free(rozebrane);
     return true;
 }
 
