@@ -4,8 +4,10 @@
 
 #include "brzmienia.h"
 #include "klasa/konfiguracja.h"
+#include "klasa/uczen.h"
 #include "nagrania.h"
 #include "okna.h"
+#include "platform/gui/firstpaint.h"
 #include "platform/gui/picturebox.h"
 #include "pliki.h"
 #include "u_pudlo.h"
@@ -56,15 +58,17 @@ const zagadki::WidokZagadki& TFZagadki::widok(Zagadka z) {
 
 TworzenieOknaZagadek TFZagadki::Tworzenie() {
     return [](const Platform& platform, QWidget* rodzic, QString*) -> OknoZagadek* {
-        return new TFZagadki(platform, zagadki::RekordProgramu(), rodzic);
+        return new TFZagadki(platform, zagadki::RekordProgramu(), rodzic, klasa::UczenProgramu());
     };
 }
 
-TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord, QWidget* parent)
+TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord, QWidget* parent,
+                     std::shared_ptr<klasa::Uczen> klasa)
     : QDialog(parent)
     , m_platform(platform)
     , m_ui(std::make_unique<Ui::TFZagadki>())
     , m_rekord(std::move(rekord))
+    , m_klasa(std::move(klasa))
     , m_ziarno(QRandomGenerator::global()->generate64()) {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -75,7 +79,25 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
     };
     m_zegar = [this] { return m_platform.now(); };
     m_runda = std::make_unique<zagadki::Runda>(
-        QStringList(), QString(), *m_rekord, [this] { return m_zegar(); }, m_ziarno);
+        QStringList(), QString(), rekordRundy(), [this] { return m_zegar(); }, m_ziarno);
+    if (m_klasa) {
+        // The line of the class server, at the top of every page.
+        auto* linia = new QLabel(this);
+        linia->setObjectName(QStringLiteral("LKlasa"));
+        linia->setGeometry(10, 2, 980, 26);
+        linia->setAlignment(Qt::AlignCenter);
+        linia->setText(m_klasa->stan());
+        connect(m_klasa.get(), &klasa::Uczen::stanZmieniony, linia, &QLabel::setText);
+        connect(m_klasa.get(), &klasa::Uczen::dzieciZmienione, this, [this] {
+            if (m_ui->SStrony->currentWidget() == m_ui->StronaDzieci)
+                pokazDzieci();
+        });
+        // The children are added by the teacher, on the server.
+        m_ui->EImie->hide();
+        m_ui->BDodajDziecko->hide();
+        // The network is never waited for before the window is on the screen.
+        AfterFirstPaint::arrange(this, [k = m_klasa] { k->polacz(); });
+    }
 
     auto& u = *m_ui;
     m_wiersz = std::make_unique<WierszSylab>(*u.StronaZadania, WierszSylab::Kontrolki::Z(u),
@@ -225,7 +247,8 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
     // child would have nothing to look at. Each picture is tried when its
     // word first comes up, not all of a large bank at the opening.
     m_runda = std::make_unique<zagadki::Runda>(
-        m_bank.plikiObrazkow(), m_bank.klucz(), *m_rekord, [this] { return m_zegar(); }, m_ziarno,
+        m_bank.plikiObrazkow(), m_bank.klucz(), rekordRundy(), [this] { return m_zegar(); },
+        m_ziarno,
         [bank = m_bank](const QString& n) {
             return zagadki::ObrazekSieOtwiera(bank.sciezkaObrazka(n));
         });
@@ -296,18 +319,34 @@ void TFZagadki::notatka(const QString& tekst) {
     m_ui->LNotatka->show();
 }
 
+zagadki::RekordRundy& TFZagadki::rekordRundy() const {
+    if (m_klasa)
+        return *m_klasa;
+    return *m_rekord;
+}
+
 void TFZagadki::pokazDzieci() {
     zatrzymajKolejke();
-    QPushButton* wybrany =
-        zagadki::UlozDzieci(m_ui->WDzieci, m_rekord->dzieci(), m_rekord->ostatnieDziecko(),
-                            [this](const QString& imie) { WybierzDziecko(imie); });
+    QStringList imiona;
+    QHash<QString, QString> symbole;
+    if (m_klasa) {
+        for (const klasa::Dziecko& d : m_klasa->dzieci()) {
+            imiona.append(d.imie);
+            symbole.insert(d.imie, d.symbol);
+        }
+    } else {
+        imiona = m_rekord->dzieci();
+    }
+    QPushButton* wybrany = zagadki::UlozDzieci(
+        m_ui->WDzieci, imiona, m_rekord->ostatnieDziecko(),
+        [this](const QString& imie) { WybierzDziecko(imie); }, symbole);
     m_ui->SStrony->setCurrentWidget(m_ui->StronaDzieci);
     // The child who played last is chosen already: Enter or a click goes on.
     if (wybrany) {
         wybrany->setChecked(true);
         wybrany->setDefault(true);
         wybrany->setFocus();
-    } else {
+    } else if (!m_klasa) {
         m_ui->EImie->setFocus();
     }
 }
@@ -352,6 +391,9 @@ void TFZagadki::BDodajDzieckoClick() {
 void TFZagadki::WybierzDziecko(const QString& imie) {
     m_dziecko = imie;
     m_rekord->ustawOstatnieDziecko(imie);
+    // Her boxes as the server worked them out come while she chooses.
+    if (m_klasa)
+        m_klasa->czytajPudelka(imie, m_bank.klucz());
     pokazWybor();
 }
 

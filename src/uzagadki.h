@@ -36,6 +36,9 @@ class WierszSylab;
 namespace zagadki {
 class Rekord;
 }
+namespace klasa {
+class Uczen;
+}
 
 // The puzzle window: the child's name chosen from big buttons, three
 // puzzles chosen with three big picture buttons, a round of tasks and its
@@ -68,9 +71,11 @@ public:
                                   bool wlasciwy);
 
     // The window keeps every answer in the record it is given, which the
-    // program makes.
-    TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
-              QWidget* parent = nullptr);
+    // program makes. On a computer of a class (`klasa` given) the names come
+    // from the class server, the answers go on to it and the boxes come from
+    // it; the server is reached only after the window's first paint.
+    TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord, QWidget* parent = nullptr,
+              std::shared_ptr<klasa::Uczen> klasa = nullptr);
     ~TFZagadki() override;
     // Makes the window directly, on the program's record, for a program
     // that has it built in.
@@ -143,6 +148,7 @@ public:
     qint16 liczbaSylab() const;
     int liczbaWyrazow() const;
     zagadki::Rekord& rekord() { return *m_rekord; }
+    klasa::Uczen* uczen() const { return m_klasa.get(); }
 
 signals:
     // "Postępy" has been held long enough: the parent's view opens.
@@ -205,6 +211,9 @@ private:
     Platform m_platform;
     std::unique_ptr<Ui::TFZagadki> m_ui;
     std::shared_ptr<zagadki::Rekord> m_rekord;
+    std::shared_ptr<klasa::Uczen> m_klasa;
+    // What the round keeps the answers in: the class's, else the record.
+    zagadki::RekordRundy& rekordRundy() const;
     BankWyrazow m_bank;
     std::function<qint64()> m_zegar;
     quint64 m_ziarno;

@@ -5,6 +5,7 @@
 #include "zagadki/widokzagadki.h"
 
 #include <QGridLayout>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -62,7 +63,8 @@ protected:
 private:
     void skroc() {
         // The button's frame and a little air on either side.
-        const int miejsce = std::max(0, width() - 24);
+        const int symbol = icon().isNull() ? 0 : iconSize().width() + 8;
+        const int miejsce = std::max(0, width() - 24 - symbol);
         setText(fontMetrics().elidedText(m_imie, Qt::ElideRight, miejsce));
     }
     QString m_imie;
@@ -81,8 +83,20 @@ QImage ObrazGwiazdy(int bok) {
     return obraz;
 }
 
+QImage ObrazSymbolu(const QString& symbol, int bok) {
+    QImage obraz(bok, bok, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    f.setPixelSize(bok * 4 / 5);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, bok, bok), Qt::AlignCenter, symbol);
+    return obraz;
+}
+
 QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString& ostatnie,
-                        const std::function<void(const QString&)>& wybrano) {
+                        const std::function<void(const QString&)>& wybrano,
+                        const QHash<QString, QString>& symbole) {
     qDeleteAll(pole->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly));
     delete pole->layout();
     auto* siatka = new QGridLayout(pole);
@@ -102,6 +116,10 @@ QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString&
         b->setCursor(Qt::PointingHandCursor);
         b->setCheckable(true);
         b->setAutoDefault(true);
+        if (const QString symbol = symbole.value(imie); !symbol.isEmpty()) {
+            b->setIcon(QIcon(QPixmap::fromImage(ObrazSymbolu(symbol, 60))));
+            b->setIconSize(QSize(60, 60));
+        }
         QObject::connect(b, &QPushButton::clicked, pole, [wybrano, imie] { wybrano(imie); });
         siatka->addWidget(b, n / 3, n % 3);
         if (imie == ostatnie || (!wybrany && n == dzieci.size() - 1 && ostatnie.isEmpty()))

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -25,9 +26,16 @@ struct ObrazkiIkony;
 // for its button shortened with "…"; the field grows with the rows, for a
 // scroll area to hold a class's worth of names. A click calls
 // `wybrano` with the name. The button of the child who played last (of the
-// last child when none did) comes back, null when there is no child.
+// last child when none did) comes back, null when there is no child. A
+// child with a picture symbol (an emoji, by name in `symbole`) has it drawn
+// before her name, for a child who cannot read it yet.
 QPushButton* UlozDzieci(QWidget* pole, const QStringList& dzieci, const QString& ostatnie,
-                        const std::function<void(const QString&)>& wybrano);
+                        const std::function<void(const QString&)>& wybrano,
+                        const QHash<QString, QString>& symbole = {});
+
+// A picture symbol drawn in colour (the Noto Color Emoji font) on a clear
+// square of the side.
+QImage ObrazSymbolu(const QString& symbol, int bok);
 
 // A gold star on a clear square of the side, as a right answer sends it off.
 QImage ObrazGwiazdy(int bok);

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 MirovalPlus developers
+
+// A pupil's computer in a class, against a real PostgreSQL 15 of the test's
+// own: the names with their symbols from the server and from the local copy
+// while it is away, answers given while it is away arriving once, a wrong
+// password said in Polish, the boxes from the server, and the puzzle window
+// as before when nothing is configured.
+#include "klasa/klient.h"
+#include "klasa/polaczenie.h"
+#include "klasa/uczen.h"
+#include "schemat.h"
+#include "serwertestowy.h"
+#include "support.h"
+#include "ui_uzagadki.h"
+#include "uzagadki.h"
+#include "zagadki/rekord.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace klasa;
+
+namespace {
+
+const QString Szkola = QStringLiteral("SP 1");
+const QString Klasa = QStringLiteral("2c");
+
+zagadki::Odpowiedz Odp(const QString& dziecko, int i) {
+    zagadki::Odpowiedz o;
+    o.dziecko = dziecko;
+    o.bank = QStringLiteral("demo");
+    o.zagadka = zagadki::Zagadka::KtoryObrazek;
+    o.wyraz = QStringLiteral("wy-raz%1.jpg").arg(i % 4);
+    o.wybrane = o.wyraz;
+    o.dobrze = true;
+    o.proba = 1;
+    o.czasMs = 900 + i;
+    o.kiedy = QDateTime(QDate(2026, 12, 30), QTime(10, 0)).addSecs(i);
+    return o;
+}
+
+} // namespace
+
+class TestUczen : public QObject {
+    Q_OBJECT
+
+    SerwerTestowy m_serwer;
+    QTemporaryDir m_dane;
+    QString m_komputer; // the connection string of the class's computer
+
+    QVariant Wartosc(const QString& sql, const QVariantList& wartosci = {}) {
+        Polaczenie p;
+        if (!p.otworz(m_serwer.serwer()))
+            return {};
+        QSqlQuery q(p.baza());
+        q.prepare(sql);
+        for (const QVariant& w : wartosci)
+            q.addBindValue(w);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+    int NaSerwerze(const QString& dziecko) {
+        return Wartosc(
+                   QStringLiteral("SELECT count(*) FROM mirovalplus.odpowiedzi WHERE dziecko = ?"),
+                   {dziecko})
+            .toInt();
+    }
+    // A record and a copy of the names of one "computer", in a folder of its own.
+    std::shared_ptr<zagadki::Rekord> Rekord(const QString& nazwa) {
+        return std::make_shared<zagadki::Rekord>(m_dane.filePath(nazwa + "/postepy.sqlite"));
+    }
+    Uczen::Ustawienia Ustawienia(const QString& nazwa, const QString& serwer = {}) {
+        Uczen::Ustawienia u;
+        u.konfiguracja.serwer = serwer.isEmpty() ? m_komputer : serwer;
+        u.konfiguracja.klasa = Klasa;
+        u.kopiaDzieci = m_dane.filePath(nazwa + "/dzieci-klasy.json");
+        u.pierwszaPauzaMs = 50;
+        u.najdluzszaPauzaMs = 200;
+        return u;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(m_serwer.uruchom(), qPrintable(m_serwer.blad()));
+        Polaczenie w;
+        QVERIFY2(w.otworz(m_serwer.serwer()), qPrintable(w.blad()));
+        QString blad;
+        QVERIFY2(Inicjuj(w.baza(), blad), qPrintable(blad));
+        QVERIFY2(DodajKlase(w.baza(), Szkola, Klasa, blad), qPrintable(blad));
+        const QString haslo = NoweHaslo();
+        QVERIFY2(DodajKomputer(w.baza(), "sala1", haslo, Szkola, Klasa, blad), qPrintable(blad));
+        m_serwer.ustawHaslo("sala1", haslo);
+        m_komputer = m_serwer.serwer("sala1");
+        for (const auto& [imie, symbol] :
+             {std::pair{"Ala", "🐱"}, std::pair{"Bartek", "🐶"}, std::pair{"Celina", ""}})
+            QVERIFY2(DodajDziecko(w.baza(), Szkola, Klasa, QString::fromUtf8(imie),
+                                  QString::fromUtf8(symbol), blad),
+                     qPrintable(blad));
+    }
+
+    // The names come from the server with their symbols, and are kept in
+    // the copy; with the server away, a new start shows the copy.
+    void namesFromTheServerThenFromTheCopy() {
+        const QList<std::pair<QString, QString>> oczekiwane = {
+            {"Ala", "🐱"}, {"Bartek", "🐶"}, {"Celina", ""}};
+        auto wypisz = [](const QList<Dziecko>& d) {
+            QList<std::pair<QString, QString>> l;
+            for (const Dziecko& x : d)
+                l.append({x.imie, x.symbol});
+            return l;
+        };
+        {
+            Uczen u(Rekord("kopia"), Ustawienia("kopia"));
+            QVERIFY(u.dzieci().isEmpty());
+            u.polacz();
+            QTRY_VERIFY_WITH_TIMEOUT(u.dzieciZSerwera(), 10'000);
+            QCOMPARE(wypisz(u.dzieci()), oczekiwane);
+        }
+        QVERIFY(m_serwer.zatrzymaj(true));
+        {
+            Uczen u(Rekord("kopia"), Ustawienia("kopia"));
+            QCOMPARE(wypisz(u.dzieci()), oczekiwane);
+            u.polacz();
+            QTRY_VERIFY_WITH_TIMEOUT(u.stan().contains("niedostępny"), 20'000);
+            QVERIFY(!u.dzieciZSerwera());
+            QCOMPARE(wypisz(u.dzieci()), oczekiwane);
+            // The copy of another class is not this one's.
+            Uczen::Ustawienia inna = Ustawienia("kopia");
+            inna.konfiguracja.klasa = "3d";
+            QVERIFY(Uczen(Rekord("kopia"), inna).dzieci().isEmpty());
+        }
+        QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+    }
+
+    // Answers given while the server is away wait in the record and arrive
+    // once it is back, each once, also when another start sends again.
+    void answersGivenWhileAwayArriveOnce() {
+        auto rekord = Rekord("przerwa");
+        QVERIFY(m_serwer.zatrzymaj(true));
+        {
+            Uczen u(rekord, Ustawienia("przerwa"));
+            u.polacz();
+            for (int i = 0; i < 12; ++i)
+                u.dodaj(Odp("Bartek", i));
+            QTRY_VERIFY_WITH_TIMEOUT(u.stan().contains("czekają na wysłanie"), 20'000);
+            QCOMPARE(rekord->doWyslania(100).size(), 12);
+            QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+            QTRY_VERIFY_WITH_TIMEOUT(u.stan().contains("już na serwerze"), 20'000);
+            QCOMPARE(NaSerwerze("Bartek"), 12);
+            QVERIFY(rekord->doWyslania(100).isEmpty());
+            // The names could not be read at the start: they are read now.
+            QTRY_VERIFY_WITH_TIMEOUT(u.dzieciZSerwera(), 10'000);
+        }
+        // The ids marked as sent are not sent again: stopped in the middle of
+        // a round, the server still has each answer once.
+        {
+            Uczen u(rekord, Ustawienia("przerwa"));
+            u.polacz();
+            for (int i = 12; i < 40; ++i) {
+                u.dodaj(Odp("Bartek", i));
+                if (i == 20)
+                    m_serwer.zatrzymajWTle();
+                QTest::qWait(10);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!m_serwer.dziala(), 20'000);
+            QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+            QTRY_VERIFY_WITH_TIMEOUT(rekord->doWyslania(100).isEmpty(), 30'000);
+        }
+        QCOMPARE(NaSerwerze("Bartek"), 40);
+    }
+
+    // A wrong password: the line says so in Polish, without the password,
+    // and the answers stay in the record.
+    void wrongPasswordKeepsTheAnswers() {
+        Polaczenie w;
+        QVERIFY(w.otworz(m_serwer.serwer()));
+        QString blad;
+        QVERIFY2(DodajKomputer(w.baza(), "sala2", NoweHaslo(), Szkola, Klasa, blad),
+                 qPrintable(blad));
+        const QString zle = "ZleHaslo777";
+        m_serwer.ustawHaslo("sala2", zle);
+        auto rekord = Rekord("haslo");
+        Uczen u(rekord, Ustawienia("haslo", m_serwer.serwer("sala2")));
+        u.polacz();
+        for (int i = 0; i < 5; ++i)
+            u.dodaj(Odp("Celina", i));
+        QTRY_VERIFY_WITH_TIMEOUT(u.stan().contains("nie przyjął hasła"), 20'000);
+        QVERIFY2(u.stan().startsWith("Odpowiedzi czekają na wysłanie"), qPrintable(u.stan()));
+        QVERIFY(!u.stan().contains(zle));
+        QCOMPARE(rekord->doWyslania(100).size(), 5);
+        QCOMPARE(NaSerwerze("Celina"), 0);
+    }
+
+    // The boxes a round draws by are the server's, worked out from what the
+    // child answered at another computer; the local ones before they come.
+    void boxesFromTheServer() {
+        {
+            Uczen tam(Rekord("tam"), Ustawienia("tam"));
+            tam.polacz();
+            for (int i = 0; i < 16; ++i)
+                tam.dodaj(Odp("Ala", i));
+            QTRY_VERIFY_WITH_TIMEOUT(tam.stan().contains("już na serwerze"), 20'000);
+        }
+        QHash<QString, int> serwer;
+        {
+            Polaczenie p;
+            QVERIFY(p.otworz(m_komputer));
+            QString blad;
+            QVERIFY2(CzytajPudelka(p.baza(), Klasa, "Ala", "demo", zagadki::Zagadka::KtoryObrazek,
+                                   serwer, blad),
+                     qPrintable(blad));
+        }
+        QVERIFY(!serwer.isEmpty());
+        Uczen tu(Rekord("tu"), Ustawienia("tu"));
+        QVERIFY(tu.pudelka("Ala", "demo", zagadki::Zagadka::KtoryObrazek).isEmpty());
+        tu.polacz();
+        QSignalSpy przyszly(&tu, &Uczen::pudelkaPrzyszly);
+        tu.czytajPudelka("Ala", "demo");
+        QVERIFY(przyszly.wait(10'000));
+        QCOMPARE(tu.pudelka("Ala", "demo", zagadki::Zagadka::KtoryObrazek), serwer);
+    }
+
+    // The window of a class: no connection before its first paint, then the
+    // class's names with their symbols and no "Dodaj dziecko".
+    void namePageOfTheClass() {
+        TestPlatform platforma;
+        auto rekord = Rekord("okno");
+        auto uczen = std::make_shared<Uczen>(rekord, Ustawienia("okno"));
+        TFZagadki z(platforma.platform(), rekord, nullptr, uczen);
+        z.Otworz(BankWyrazow());
+        QVERIFY(!uczen->polaczony());
+        z.show();
+        QTRY_VERIFY_WITH_TIMEOUT(uczen->polaczony(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(z.findChild<QPushButton*>("BDziecko3"), 10'000);
+        for (const auto& [n, imie, symbol] :
+             {std::tuple{1, "Ala", true}, std::tuple{2, "Bartek", true},
+              std::tuple{3, "Celina", false}}) {
+            auto* b = z.findChild<QPushButton*>(QStringLiteral("BDziecko%1").arg(n));
+            QVERIFY(b);
+            QCOMPARE(b->accessibleName(), QString::fromUtf8(imie));
+            QCOMPARE(!b->icon().isNull(), symbol);
+        }
+        QVERIFY(!z.findChild<QPushButton*>("BDziecko4"));
+        QVERIFY(z.ui().EImie->isHidden());
+        QVERIFY(z.ui().BDodajDziecko->isHidden());
+        QVERIFY(z.findChild<QLabel*>("LKlasa"));
+    }
+
+    // Nothing configured: no class at all, and the window as at home.
+    void nothingConfiguredIsHomeUse() {
+        QTemporaryDir pusty;
+        qputenv("XDG_CONFIG_HOME", pusty.path().toUtf8());
+        qputenv("XDG_CONFIG_DIRS", pusty.filePath("brak").toUtf8());
+        qunsetenv("MIROVALPLUS_SERWER");
+        QVERIFY(!UczenProgramu());
+
+        TestPlatform platforma;
+        auto rekord = Rekord("dom");
+        rekord->dodajDziecko("Zosia");
+        TFZagadki z(platforma.platform(), rekord);
+        z.Otworz(BankWyrazow());
+        z.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&z));
+        QVERIFY(!z.uczen());
+        QVERIFY(!z.findChild<QLabel*>("LKlasa"));
+        QVERIFY(!z.ui().EImie->isHidden());
+        QVERIFY(!z.ui().BDodajDziecko->isHidden());
+        auto* b = z.findChild<QPushButton*>("BDziecko1");
+        QVERIFY(b);
+        QCOMPARE(b->accessibleName(), QString("Zosia"));
+        QVERIFY(b->icon().isNull());
+    }
+};
+
+QTEST_MAIN(TestUczen)
+#include "test_uczen.moc"
