@@ -3,6 +3,7 @@
 #include "klasa/klient.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -15,33 +16,6 @@
 namespace klasa {
 
 namespace {
-
-QString Opis(const QSqlDatabase& baza, const QSqlError& blad) {
-    return OpisBledu(blad, baza.connectOptions());
-}
-
-// A transaction that rolls back unless committed.
-class Transakcja {
-public:
-    explicit Transakcja(QSqlDatabase& baza)
-        : m_baza(baza)
-        , m_jest(baza.transaction()) {}
-    ~Transakcja() {
-        if (m_jest)
-            m_baza.rollback();
-    }
-    bool jest() const { return m_jest; }
-    bool zatwierdz() {
-        if (!m_jest)
-            return false;
-        m_jest = false;
-        return m_baza.commit();
-    }
-
-private:
-    QSqlDatabase& m_baza;
-    bool m_jest;
-};
 
 // An empty text as a value, not NULL: Qt binds a null QString as NULL.
 QString NieNull(const QString& s) {

@@ -3,6 +3,7 @@
 #include "klasa/postepyklasy.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 #include "zagadki/wybor.h"
 
 #include <QSqlDatabase>
@@ -14,23 +15,6 @@
 namespace klasa {
 
 namespace {
-
-// Runs the statement with its values bound; on a failure blad tells it.
-bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& wartosci, QString& blad,
-             QSqlQuery& q) {
-    q = QSqlQuery(baza);
-    if (!q.prepare(sql)) {
-        blad = OpisBledu(q.lastError(), baza.connectOptions());
-        return false;
-    }
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        blad = OpisBledu(q.lastError(), baza.connectOptions());
-        return false;
-    }
-    return true;
-}
 
 QString BrakKlasy(const QString& klasa) {
     return QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "

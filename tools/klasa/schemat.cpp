@@ -3,6 +3,7 @@
 #include "schemat.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 #include "zagadki/wybor.h"
 
 #include <QIODevice>
@@ -21,30 +22,8 @@ namespace klasa {
 
 namespace {
 
-// A transaction that rolls back unless committed.
-class Transakcja {
-public:
-    explicit Transakcja(QSqlDatabase& baza)
-        : m_baza(baza)
-        , m_jest(baza.transaction()) {}
-    ~Transakcja() {
-        if (m_jest)
-            m_baza.rollback();
-    }
-    bool jest() const { return m_jest; }
-    bool zatwierdz() {
-        m_jest = false;
-        return m_baza.commit();
-    }
-
-private:
-    QSqlDatabase& m_baza;
-    bool m_jest;
-};
-
-QString Opis(QSqlDatabase& baza, const QSqlError& e) {
-    return OpisBledu(e, baza.connectOptions());
-}
+// Statements with values bound go through the shared Wykonaj.
+using klasa::Wykonaj;
 
 // A statement with no values in it (the schema's own text).
 bool Wykonaj(QSqlDatabase& baza, const QString& sql, QString& blad) {
@@ -53,25 +32,6 @@ bool Wykonaj(QSqlDatabase& baza, const QString& sql, QString& blad) {
         blad = Opis(baza, q.lastError());
         return false;
     }
-    return true;
-}
-
-// A statement with its values bound.
-bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& wartosci, QString& blad,
-             QSqlQuery* wynik = nullptr) {
-    QSqlQuery q(baza);
-    if (!q.prepare(sql)) {
-        blad = Opis(baza, q.lastError());
-        return false;
-    }
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        blad = Opis(baza, q.lastError());
-        return false;
-    }
-    if (wynik)
-        *wynik = std::move(q);
     return true;
 }
 
@@ -428,7 +388,7 @@ bool SprawdzKlase(QSqlDatabase& baza, const QString& szkola, const QString& klas
     QSqlQuery q;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT 1 FROM mirovalplus.klasy WHERE szkola = ? AND klasa = ?"),
-                 {szkola, klasa}, blad, &q))
+                 {szkola, klasa}, blad, q))
         return false;
     if (!q.next()) {
         blad = QStringLiteral(
@@ -491,14 +451,14 @@ int WersjaSchematu(QSqlDatabase& baza, QString& blad) {
     QSqlQuery q;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT to_regclass('mirovalplus.wersja_schematu') IS NOT NULL"),
-                 {}, blad, &q) ||
+                 {}, blad, q) ||
         !q.next())
         return -1;
     if (!q.value(0).toBool())
         return 0;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT coalesce(max(wersja), 0) FROM mirovalplus.wersja_schematu"),
-                 {}, blad, &q) ||
+                 {}, blad, q) ||
         !q.next())
         return -1;
     return q.value(0).toInt();
@@ -568,7 +528,7 @@ bool SzkolaKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa
     if (!Wykonaj(
             baza,
             QStringLiteral("SELECT szkola FROM mirovalplus.klasy WHERE klasa = ? ORDER BY szkola"),
-            {klasa}, blad, &q))
+            {klasa}, blad, q))
         return false;
     QStringList szkoly;
     while (q.next())
@@ -639,7 +599,7 @@ bool DodajKonto(QSqlDatabase& baza, const QString& login, const QString& haslo, 
                  {login,
                   haslo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(haslo),
                   QString::fromLatin1(grupa)},
-                 blad, &q) ||
+                 blad, q) ||
         !q.next())
         return false;
     nowy = q.value(0).toBool();
@@ -666,7 +626,7 @@ bool DodajNauczyciela(QSqlDatabase& baza, const QString& login, const QString& h
     {
         QSqlQuery q;
         if (!Wykonaj(baza, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {login},
-                     blad, &q))
+                     blad, q))
             return false;
         jest = q.next();
     }
