@@ -16,12 +16,6 @@ namespace klasa {
 
 namespace {
 
-QString BrakKlasy(const QString& klasa) {
-    return QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "
-                          "dodaje mirovalplus-klasa add-class.")
-        .arg(klasa);
-}
-
 // The progress of the class's children, of one child when dziecko is not
 // empty. No colon in the text but before a cast: Qt's driver reads ":name"
 // as a placeholder. A word to work on: one whose box in some puzzle is back
@@ -111,20 +105,7 @@ bool SzkolaKlasyUzytkownika(QSqlDatabase& baza, const QString& szkola, const QSt
                   szkola.isNull() ? QStringLiteral("") : szkola},
                  blad, q))
         return false;
-    QStringList szkoly;
-    while (q.next())
-        szkoly << q.value(0).toString();
-    if (szkoly.isEmpty()) {
-        blad = BrakKlasy(klasa);
-        return false;
-    }
-    if (szkoly.size() > 1) {
-        blad = QStringLiteral("Klasa „%1” jest w kilku szkołach (%2); podaj szkołę: --szkola.")
-                   .arg(klasa, szkoly.join(QStringLiteral(", ")));
-        return false;
-    }
-    wynik = szkoly.first();
-    return true;
+    return JednaSzkola(q, klasa, wynik, blad);
 }
 
 bool PostepyKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa,

@@ -5,6 +5,8 @@
 #include "klasa/polaczenie.h"
 
 #include <QSqlError>
+#include <QStringList>
+#include <QVariant>
 
 namespace klasa {
 
@@ -25,6 +27,29 @@ bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& wartosc
         blad = Opis(baza, q.lastError());
         return false;
     }
+    return true;
+}
+
+QString BrakKlasy(const QString& klasa) {
+    return QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "
+                          "dodaje mirovalplus-klasa add-class.")
+        .arg(klasa);
+}
+
+bool JednaSzkola(QSqlQuery& q, const QString& klasa, QString& wynik, QString& blad) {
+    QStringList szkoly;
+    while (q.next())
+        szkoly << q.value(0).toString();
+    if (szkoly.isEmpty()) {
+        blad = BrakKlasy(klasa);
+        return false;
+    }
+    if (szkoly.size() > 1) {
+        blad = QStringLiteral("Klasa „%1” jest w kilku szkołach (%2); podaj szkołę: --szkola.")
+                   .arg(klasa, szkoly.join(QStringLiteral(", ")));
+        return false;
+    }
+    wynik = szkoly.first();
     return true;
 }
 

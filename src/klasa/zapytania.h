@@ -3,11 +3,10 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
-
-class QSqlError;
 
 // What the class server's units share to run their statements: a failure
 // told in Polish as OpisBledu tells it, a statement with its values bound,
@@ -30,6 +29,14 @@ inline bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& 
     return Wykonaj(baza, sql, wartosci, blad, q);
 }
 
+// The note for a class the user does not have (or that is not there).
+QString BrakKlasy(const QString& klasa);
+
+// The school of the class from the rows of q, a school in each: none is a
+// class the user does not have, more than one asks for --szkola. False with
+// blad in Polish then.
+bool JednaSzkola(QSqlQuery& q, const QString& klasa, QString& wynik, QString& blad);
+
 class Transakcja {
 public:
     explicit Transakcja(QSqlDatabase& baza)
@@ -49,6 +56,19 @@ public:
             return false;
         m_jest = false;
         return m_baza.commit();
+    }
+    // The same, with blad telling in Polish why the transaction could not
+    // begin or be committed.
+    bool jest(QString& blad) const {
+        if (!m_jest)
+            blad = Opis(m_baza, m_baza.lastError());
+        return m_jest;
+    }
+    bool zatwierdz(QString& blad) {
+        if (zatwierdz())
+            return true;
+        blad = Opis(m_baza, m_baza.lastError());
+        return false;
     }
 
 private:

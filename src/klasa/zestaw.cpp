@@ -56,10 +56,8 @@ bool ZapiszZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
         return false;
     }
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     QString szkola;
     QSqlQuery q;
     if (!SzkolaNauczyciela(baza, klasa, szkola, blad) ||
@@ -81,10 +79,8 @@ bool ZapiszZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
             return false;
     }
     q = QSqlQuery();
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -128,10 +124,8 @@ bool OpublikujBank(QSqlDatabase& baza, const QString& klasa, const QString& bank
     }
     const QByteArray dane = plik.readAll();
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     QString szkola;
     QSqlQuery q;
     if (!SzkolaNauczyciela(baza, klasa, szkola, blad) ||
@@ -146,10 +140,8 @@ bool OpublikujBank(QSqlDatabase& baza, const QString& klasa, const QString& bank
         return false;
     wersja = q.value(0).toInt();
     q = QSqlQuery();
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 

@@ -468,10 +468,8 @@ bool Inicjuj(QSqlDatabase& baza, QString& blad, int doWersji) {
     doWersji = std::clamp(doWersji, 1, NajnowszaWersja);
     for (int krok = 1; krok <= doWersji; ++krok) {
         Transakcja t(baza);
-        if (!t.jest()) {
-            blad = Opis(baza, baza.lastError());
+        if (!t.jest(blad))
             return false;
-        }
         // Two owners stepping the schema at once take turns.
         if (!Wykonaj(baza, QStringLiteral("SET LOCAL client_min_messages = warning"), blad) ||
             !Wykonaj(baza, QStringLiteral("SELECT pg_advisory_xact_lock(2026122901)"), blad) ||
@@ -499,10 +497,8 @@ bool Inicjuj(QSqlDatabase& baza, QString& blad, int doWersji) {
                      QStringLiteral("INSERT INTO mirovalplus.wersja_schematu (wersja) VALUES (?)"),
                      {krok}, blad))
             return false;
-        if (!t.zatwierdz()) {
-            blad = Opis(baza, baza.lastError());
+        if (!t.zatwierdz(blad))
             return false;
-        }
     }
     return true;
 }
@@ -530,23 +526,7 @@ bool SzkolaKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa
             QStringLiteral("SELECT szkola FROM mirovalplus.klasy WHERE klasa = ? ORDER BY szkola"),
             {klasa}, blad, q))
         return false;
-    QStringList szkoly;
-    while (q.next())
-        szkoly << q.value(0).toString();
-    if (szkoly.isEmpty()) {
-        blad =
-            QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "
-                           "dodaje mirovalplus-klasa add-class.")
-                .arg(klasa);
-        return false;
-    }
-    if (szkoly.size() > 1) {
-        blad = QStringLiteral("Klasa „%1” jest w kilku szkołach (%2); podaj szkołę: --szkola.")
-                   .arg(klasa, szkoly.join(QStringLiteral(", ")));
-        return false;
-    }
-    wynik = szkoly.first();
-    return true;
+    return JednaSzkola(q, klasa, wynik, blad);
 }
 
 bool PoprawnyLogin(const QString& login) {
@@ -589,10 +569,8 @@ bool DodajKonto(QSqlDatabase& baza, const QString& login, const QString& haslo, 
         return false;
     }
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     QSqlQuery q;
     if (!SprawdzKlase(baza, szkola, klasa, blad) ||
         !Wykonaj(baza, QStringLiteral("SELECT mirovalplus.utworz_konto(?, ?, ?)"),
@@ -609,10 +587,8 @@ bool DodajKonto(QSqlDatabase& baza, const QString& login, const QString& haslo, 
                      .arg(QLatin1String(tabela)),
                  {szkola, klasa, login}, blad))
         return false;
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -697,17 +673,13 @@ bool ImportujDzieci(QSqlDatabase& baza, const QString& szkola, const QString& kl
         wiersze.append({imie, pola.value(1).trimmed()});
     }
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     for (const Wiersz& w : wiersze)
         if (!DodajDziecko(baza, szkola, klasa, w.imie, w.symbol, blad))
             return false;
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     ile = int(wiersze.size());
     return true;
 }
