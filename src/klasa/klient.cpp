@@ -22,10 +22,6 @@ QString NieNull(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-QString BladPolaczenia(QSqlDatabase& baza) {
-    return Opis(baza, baza.lastError());
-}
-
 bool WstawOdpowiedzi(QSqlDatabase& baza, const QString& nazwaSzkoly, const QString& klasa,
                      const QList<OdpowiedzDoWyslania>& odpowiedzi, QString& blad) {
     QString sql =
@@ -70,10 +66,8 @@ bool WstawOdpowiedzi(QSqlDatabase& baza, const QString& nazwaSzkoly, const QStri
 bool CzytajDzieci(QSqlDatabase& baza, const QString& klasa, QList<Dziecko>& dzieci, QString& blad) {
     dzieci.clear();
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = BladPolaczenia(baza);
+    if (!t.jest(blad))
         return false;
-    }
     {
         // The query ends (and Qt's driver frees its prepared statement)
         // inside the transaction.
@@ -88,10 +82,8 @@ bool CzytajDzieci(QSqlDatabase& baza, const QString& klasa, QList<Dziecko>& dzie
         while (q.next())
             dzieci.append({q.value(0).toString(), q.value(1).toString()});
     }
-    if (!t.zatwierdz()) {
-        blad = BladPolaczenia(baza);
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -100,10 +92,8 @@ bool WyslijOdpowiedzi(QSqlDatabase& baza, const QString& klasa,
     if (odpowiedzi.isEmpty())
         return true;
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = BladPolaczenia(baza);
+    if (!t.jest(blad))
         return false;
-    }
     {
         // The school comes from the server's list of this computer's classes:
         // a computer not given the class is told so, and no answer is taken
@@ -137,10 +127,8 @@ bool WyslijOdpowiedzi(QSqlDatabase& baza, const QString& klasa,
             if (!WstawOdpowiedzi(baza, nazwaSzkoly, klasa, odpowiedzi.mid(od, NaRaz), blad))
                 return false;
     }
-    if (!t.zatwierdz()) {
-        blad = BladPolaczenia(baza);
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -149,10 +137,8 @@ bool CzytajPudelka(QSqlDatabase& baza, const QString& klasa, const QString& dzie
                    QString& blad) {
     pudelka.clear();
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = BladPolaczenia(baza);
+    if (!t.jest(blad))
         return false;
-    }
     {
         QSqlQuery q(baza);
         q.prepare(QStringLiteral("SELECT wyraz, pudelko FROM mirovalplus.pudelka(?, ?, ?, ?)"));
@@ -167,10 +153,8 @@ bool CzytajPudelka(QSqlDatabase& baza, const QString& klasa, const QString& dzie
         while (q.next())
             pudelka.insert(q.value(0).toString(), q.value(1).toInt());
     }
-    if (!t.zatwierdz()) {
-        blad = BladPolaczenia(baza);
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
