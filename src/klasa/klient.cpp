@@ -3,6 +3,7 @@
 #include "klasa/klient.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -16,40 +17,9 @@ namespace klasa {
 
 namespace {
 
-QString Opis(const QSqlDatabase& baza, const QSqlError& blad) {
-    return OpisBledu(blad, baza.connectOptions());
-}
-
-// A transaction that rolls back unless committed.
-class Transakcja {
-public:
-    explicit Transakcja(QSqlDatabase& baza)
-        : m_baza(baza)
-        , m_jest(baza.transaction()) {}
-    ~Transakcja() {
-        if (m_jest)
-            m_baza.rollback();
-    }
-    bool jest() const { return m_jest; }
-    bool zatwierdz() {
-        if (!m_jest)
-            return false;
-        m_jest = false;
-        return m_baza.commit();
-    }
-
-private:
-    QSqlDatabase& m_baza;
-    bool m_jest;
-};
-
 // An empty text as a value, not NULL: Qt binds a null QString as NULL.
 QString NieNull(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
-}
-
-QString BladPolaczenia(QSqlDatabase& baza) {
-    return Opis(baza, baza.lastError());
 }
 
 bool WstawOdpowiedzi(QSqlDatabase& baza, const QString& nazwaSzkoly, const QString& klasa,
@@ -96,10 +66,8 @@ bool WstawOdpowiedzi(QSqlDatabase& baza, const QString& nazwaSzkoly, const QStri
 bool CzytajDzieci(QSqlDatabase& baza, const QString& klasa, QList<Dziecko>& dzieci, QString& blad) {
     dzieci.clear();
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = BladPolaczenia(baza);
+    if (!t.jest(blad))
         return false;
-    }
     {
         // The query ends (and Qt's driver frees its prepared statement)
         // inside the transaction.
@@ -114,10 +82,8 @@ bool CzytajDzieci(QSqlDatabase& baza, const QString& klasa, QList<Dziecko>& dzie
         while (q.next())
             dzieci.append({q.value(0).toString(), q.value(1).toString()});
     }
-    if (!t.zatwierdz()) {
-        blad = BladPolaczenia(baza);
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -126,10 +92,8 @@ bool WyslijOdpowiedzi(QSqlDatabase& baza, const QString& klasa,
     if (odpowiedzi.isEmpty())
         return true;
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = BladPolaczenia(baza);
+    if (!t.jest(blad))
         return false;
-    }
     {
         // The school comes from the server's list of this computer's classes:
         // a computer not given the class is told so, and no answer is taken
@@ -163,10 +127,8 @@ bool WyslijOdpowiedzi(QSqlDatabase& baza, const QString& klasa,
             if (!WstawOdpowiedzi(baza, nazwaSzkoly, klasa, odpowiedzi.mid(od, NaRaz), blad))
                 return false;
     }
-    if (!t.zatwierdz()) {
-        blad = BladPolaczenia(baza);
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -175,10 +137,8 @@ bool CzytajPudelka(QSqlDatabase& baza, const QString& klasa, const QString& dzie
                    QString& blad) {
     pudelka.clear();
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = BladPolaczenia(baza);
+    if (!t.jest(blad))
         return false;
-    }
     {
         QSqlQuery q(baza);
         q.prepare(QStringLiteral("SELECT wyraz, pudelko FROM mirovalplus.pudelka(?, ?, ?, ?)"));
@@ -193,10 +153,8 @@ bool CzytajPudelka(QSqlDatabase& baza, const QString& klasa, const QString& dzie
         while (q.next())
             pudelka.insert(q.value(0).toString(), q.value(1).toInt());
     }
-    if (!t.zatwierdz()) {
-        blad = BladPolaczenia(baza);
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 

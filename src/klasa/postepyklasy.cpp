@@ -3,6 +3,7 @@
 #include "klasa/postepyklasy.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 #include "zagadki/wybor.h"
 
 #include <QSqlDatabase>
@@ -14,29 +15,6 @@
 namespace klasa {
 
 namespace {
-
-// Runs the statement with its values bound; on a failure blad tells it.
-bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& wartosci, QString& blad,
-             QSqlQuery& q) {
-    q = QSqlQuery(baza);
-    if (!q.prepare(sql)) {
-        blad = OpisBledu(q.lastError(), baza.connectOptions());
-        return false;
-    }
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        blad = OpisBledu(q.lastError(), baza.connectOptions());
-        return false;
-    }
-    return true;
-}
-
-QString BrakKlasy(const QString& klasa) {
-    return QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "
-                          "dodaje mirovalplus-klasa add-class.")
-        .arg(klasa);
-}
 
 // The progress of the class's children, of one child when dziecko is not
 // empty. No colon in the text but before a cast: Qt's driver reads ":name"
@@ -127,20 +105,7 @@ bool SzkolaKlasyUzytkownika(QSqlDatabase& baza, const QString& szkola, const QSt
                   szkola.isNull() ? QStringLiteral("") : szkola},
                  blad, q))
         return false;
-    QStringList szkoly;
-    while (q.next())
-        szkoly << q.value(0).toString();
-    if (szkoly.isEmpty()) {
-        blad = BrakKlasy(klasa);
-        return false;
-    }
-    if (szkoly.size() > 1) {
-        blad = QStringLiteral("Klasa „%1” jest w kilku szkołach (%2); podaj szkołę: --szkola.")
-                   .arg(klasa, szkoly.join(QStringLiteral(", ")));
-        return false;
-    }
-    wynik = szkoly.first();
-    return true;
+    return JednaSzkola(q, klasa, wynik, blad);
 }
 
 bool PostepyKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa,

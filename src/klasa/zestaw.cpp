@@ -3,6 +3,7 @@
 #include "klasa/zestaw.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,47 +20,6 @@
 namespace klasa {
 
 namespace {
-
-QString Opis(QSqlDatabase& baza, const QSqlError& e) {
-    return OpisBledu(e, baza.connectOptions());
-}
-
-bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& wartosci, QString& blad,
-             QSqlQuery& q) {
-    q = QSqlQuery(baza);
-    if (!q.prepare(sql)) {
-        blad = Opis(baza, q.lastError());
-        return false;
-    }
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        blad = Opis(baza, q.lastError());
-        return false;
-    }
-    return true;
-}
-
-// A transaction that rolls back unless committed.
-class Transakcja {
-public:
-    explicit Transakcja(QSqlDatabase& baza)
-        : m_baza(baza)
-        , m_jest(baza.transaction()) {}
-    ~Transakcja() {
-        if (m_jest)
-            m_baza.rollback();
-    }
-    bool jest() const { return m_jest; }
-    bool zatwierdz() {
-        m_jest = false;
-        return m_baza.commit();
-    }
-
-private:
-    QSqlDatabase& m_baza;
-    bool m_jest;
-};
 
 // The school of a class the teacher teaches (her classes are the ones she
 // can see).
@@ -96,10 +56,8 @@ bool ZapiszZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
         return false;
     }
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     QString szkola;
     QSqlQuery q;
     if (!SzkolaNauczyciela(baza, klasa, szkola, blad) ||
@@ -121,10 +79,8 @@ bool ZapiszZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
             return false;
     }
     q = QSqlQuery();
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -168,10 +124,8 @@ bool OpublikujBank(QSqlDatabase& baza, const QString& klasa, const QString& bank
     }
     const QByteArray dane = plik.readAll();
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     QString szkola;
     QSqlQuery q;
     if (!SzkolaNauczyciela(baza, klasa, szkola, blad) ||
@@ -186,10 +140,8 @@ bool OpublikujBank(QSqlDatabase& baza, const QString& klasa, const QString& bank
         return false;
     wersja = q.value(0).toInt();
     q = QSqlQuery();
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 // teacher refused, the week's set, the PDF report and the CSV.
 #include "klasa/klient.h"
 #include "klasa/zestaw.h"
+#include "klasatestowa.h"
 #include "schemat.h"
 #include "serwertestowy.h"
 #include "support.h"
@@ -47,11 +48,6 @@ OdpowiedzDoWyslania Odpowiedz(const QString& dziecko, const QString& wyraz, bool
              {}}};
 }
 
-QByteArray Czytaj(const QString& plik) {
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestPostepyKlasy : public QObject {
@@ -79,23 +75,17 @@ class TestPostepyKlasy : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(m_serwer.uruchom(), qPrintable(m_serwer.blad()));
         Polaczenie w;
-        QVERIFY2(w.otworz(m_serwer.serwer()), qPrintable(w.blad()));
         QString blad;
-        QVERIFY2(Inicjuj(w.baza(), blad), qPrintable(blad));
+        QVERIFY2(ZalozSerwer(m_serwer, w, blad), qPrintable(blad));
         QVERIFY(DodajKlase(w.baza(), Szkola, Klasa, blad));
         QVERIFY(DodajKlase(w.baza(), Szkola, QStringLiteral("3d"), blad));
-        bool nowy = false;
-        for (const auto& [login, klasa] : {std::pair{"pani_c", "3c"}, std::pair{"pani_d", "3d"}}) {
-            const QString haslo = NoweHaslo();
-            QVERIFY(DodajNauczyciela(w.baza(), QString::fromLatin1(login), haslo, Szkola,
-                                     QString::fromLatin1(klasa), nowy, blad));
-            m_serwer.ustawHaslo(QString::fromLatin1(login), haslo);
-        }
-        const QString haslo = NoweHaslo();
-        QVERIFY(DodajKomputer(w.baza(), QStringLiteral("sala_c"), haslo, Szkola, Klasa, blad));
-        m_serwer.ustawHaslo(QStringLiteral("sala_c"), haslo);
+        for (const auto& [login, klasa] : {std::pair{"pani_c", "3c"}, std::pair{"pani_d", "3d"}})
+            QVERIFY2(DodajNauczycielaTestowego(m_serwer, w, Szkola, QString::fromLatin1(login),
+                                               QString::fromLatin1(klasa), blad),
+                     qPrintable(blad));
+        QVERIFY2(DodajKomputerTestowy(m_serwer, w, Szkola, QStringLiteral("sala_c"), Klasa, blad),
+                 qPrintable(blad));
         for (const auto& [imie, symbol] :
              {std::pair{"Ola", "🦊"}, std::pair{"@SUMA(A1)", ""}, std::pair{"Kuba", "🐻"}})
             QVERIFY(DodajDziecko(w.baza(), Szkola, Klasa, QString::fromUtf8(imie),

@@ -12,6 +12,7 @@
 #include "klasa/polaczenie.h"
 #include "klasa/postepyklasy.h"
 #include "klasa/zestaw.h"
+#include "klasatestowa.h"
 #include "posrednik.h"
 #include "schemat.h"
 #include "serwertestowy.h"
@@ -68,11 +69,6 @@ QString ZipBanku(const QTemporaryDir& tmp, const QString& nazwa, QRgb kolor) {
     return bank::ZapiszBankDoPliku(katalog, zip).udalo ? zip : QString();
 }
 
-QByteArray Czytaj(const QString& plik) {
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool Rozpakuj(const QString& zip, const QString& katalog, QString& blad) {
     const bank::WynikArchiwum w = bank::OtworzBankZPliku(zip, katalog);
     blad = w.blad;
@@ -109,27 +105,20 @@ class TestSerwerKlasy : public QObject {
     // A computer of the class, its password in the password file.
     void Komputer(Polaczenie& wlasciciel, const QString& login, const QString& klasa) {
         QString blad;
-        const QString haslo = NoweHaslo();
-        QVERIFY2(DodajKomputer(wlasciciel.baza(), login, haslo, Szkola, klasa, blad),
+        QVERIFY2(DodajKomputerTestowy(m_serwer, wlasciciel, Szkola, login, klasa, blad),
                  qPrintable(blad));
-        m_serwer.ustawHaslo(login, haslo);
     }
     void Nauczyciel(Polaczenie& wlasciciel, const QString& login, const QString& klasa) {
         QString blad;
-        bool nowy = false;
-        const QString haslo = NoweHaslo();
-        QVERIFY2(DodajNauczyciela(wlasciciel.baza(), login, haslo, Szkola, klasa, nowy, blad),
+        QVERIFY2(DodajNauczycielaTestowego(m_serwer, wlasciciel, Szkola, login, klasa, blad),
                  qPrintable(blad));
-        m_serwer.ustawHaslo(login, haslo);
     }
 
 private slots:
     void initTestCase() {
-        QVERIFY2(m_serwer.uruchom(), qPrintable(m_serwer.blad()));
         Polaczenie w;
-        QVERIFY2(w.otworz(m_serwer.serwer()), qPrintable(w.blad()));
         QString blad;
-        QVERIFY2(Inicjuj(w.baza(), blad), qPrintable(blad));
+        QVERIFY2(ZalozSerwer(m_serwer, w, blad), qPrintable(blad));
         for (const char* k : {"1a", "1b"})
             QVERIFY2(DodajKlase(w.baza(), Szkola, QString::fromLatin1(k), blad), qPrintable(blad));
         Komputer(w, QStringLiteral("sala_a"), QStringLiteral("1a"));

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -112,37 +113,54 @@ bool Polacz(const Wywolanie& w, klasa::Polaczenie& p) {
 // A command line not understood ends with 2, as the bank editor's does.
 constexpr int ZleUzycie = 2;
 
-bool Argumenty(const Wywolanie& w, int ile, const char* uzycie) {
-    if (w.argumenty.size() == ile)
-        return true;
-    Porazka(QStringLiteral("Użycie: mirovalplus-klasa %1").arg(QString::fromUtf8(uzycie)));
-    return false;
-}
+// What a command takes: its usage line, how many arguments, and which of
+// them names the class whose school it needs (none: -1).
+struct Uzycie {
+    const char* tekst;
+    qsizetype najmniej;
+    qsizetype najwiecej; // -1: no limit
+    int klasaSzkoly = -1;
+};
 
-// The school of the class: --szkola, or the only school with such a class.
-bool Szkola(klasa::Polaczenie& p, const Wywolanie& w, const QString& nazwaKlasy, QString& szkola) {
+// A command's connection to the server, the school of its class when it
+// asked for one, and the Polish line of its last failure.
+struct Sesja {
+    klasa::Polaczenie p;
+    QString szkola;
     QString blad;
-    if (!klasa::SzkolaKlasy(p.baza(), w.szkola, nazwaKlasy, szkola, blad)) {
-        Porazka(blad);
-        return false;
+};
+
+// What every command does first: checks the number of its arguments (a wrong
+// one is told with the usage line and ends with 2), runs its own check of
+// them when it has one (false ends with 1), connects to the server and finds
+// the school of the class it names (--szkola, or the only school with such a
+// class). Empty when the command may go on, else the exit code.
+std::optional<int> Zacznij(const Wywolanie& w, const Uzycie& u, Sesja& s,
+                           const std::function<bool()>& sprawdz = {}) {
+    const qsizetype ile = w.argumenty.size();
+    if (ile < u.najmniej || (u.najwiecej >= 0 && ile > u.najwiecej)) {
+        Porazka(QStringLiteral("Użycie: mirovalplus-klasa %1").arg(QString::fromUtf8(u.tekst)));
+        return ZleUzycie;
     }
-    return true;
+    if (sprawdz && !sprawdz())
+        return 1;
+    if (!Polacz(w, s.p))
+        return 1;
+    if (u.klasaSzkoly >= 0 &&
+        !klasa::SzkolaKlasy(s.p.baza(), w.szkola, w.argumenty.at(u.klasaSzkoly), s.szkola, s.blad))
+        return Porazka(s.blad);
+    return std::nullopt;
 }
 
 int Init(Wywolanie w) {
-    if (w.argumenty.size() > 1) {
-        Porazka(QStringLiteral("Użycie: mirovalplus-klasa init [OPIS]"));
-        return ZleUzycie;
-    }
-    if (!w.argumenty.isEmpty())
+    if (w.argumenty.size() == 1)
         w.serwer = w.argumenty.first();
-    klasa::Polaczenie p;
-    if (!Polacz(w, p))
-        return 1;
-    QString blad;
-    const int przed = klasa::WersjaSchematu(p.baza(), blad);
-    if (przed < 0 || !klasa::Inicjuj(p.baza(), blad))
-        return Porazka(blad);
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"init [OPIS]", 0, 1}, s))
+        return *koniec;
+    const int przed = klasa::WersjaSchematu(s.p.baza(), s.blad);
+    if (przed < 0 || !klasa::Inicjuj(s.p.baza(), s.blad))
+        return Porazka(s.blad);
     if (przed == klasa::NajnowszaWersja)
         Wyjscie() << QStringLiteral("Schemat jest już w najnowszej wersji (%1).").arg(przed)
                   << Qt::endl;
@@ -158,33 +176,27 @@ int Init(Wywolanie w) {
 }
 
 int AddClass(const Wywolanie& w) {
-    if (!Argumenty(w, 1, "add-class KLASA [--szkola NAZWA]"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    if (!Polacz(w, p))
-        return 1;
-    QString blad;
-    const QString szkola = w.szkola.isEmpty() ? klasa::DomyslnaSzkola() : w.szkola;
-    if (!klasa::DodajKlase(p.baza(), szkola, w.argumenty.at(0), blad))
-        return Porazka(blad);
-    Wyjscie()
-        << QStringLiteral("Klasa „%1” jest w szkole „%2”.").arg(w.argumenty.at(0).trimmed(), szkola)
-        << Qt::endl;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"add-class KLASA [--szkola NAZWA]", 1, 1}, s))
+        return *koniec;
+    s.szkola = w.szkola.isEmpty() ? klasa::DomyslnaSzkola() : w.szkola;
+    if (!klasa::DodajKlase(s.p.baza(), s.szkola, w.argumenty.at(0), s.blad))
+        return Porazka(s.blad);
+    Wyjscie() << QStringLiteral("Klasa „%1” jest w szkole „%2”.")
+                     .arg(w.argumenty.at(0).trimmed(), s.szkola)
+              << Qt::endl;
     return 0;
 }
 
 int AddTeacher(const Wywolanie& w) {
-    if (!Argumenty(w, 2, "add-teacher LOGIN KLASA"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    QString szkola, blad;
-    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(1), szkola))
-        return 1;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"add-teacher LOGIN KLASA", 2, 2, 1}, s))
+        return *koniec;
     const QString haslo = klasa::NoweHaslo();
     bool nowy = false;
-    if (!klasa::DodajNauczyciela(p.baza(), w.argumenty.at(0), haslo, szkola, w.argumenty.at(1),
-                                 nowy, blad))
-        return Porazka(blad);
+    if (!klasa::DodajNauczyciela(s.p.baza(), w.argumenty.at(0), haslo, s.szkola, w.argumenty.at(1),
+                                 nowy, s.blad))
+        return Porazka(s.blad);
     if (nowy)
         Wyjscie() << QStringLiteral("Nauczyciel „%1” uczy klasę „%2”. Jego hasło (przekaż je "
                                     "nauczycielowi; nie jest nigdzie zapisane): %3")
@@ -199,26 +211,24 @@ int AddTeacher(const Wywolanie& w) {
 }
 
 int AddComputer(const Wywolanie& w) {
-    if (!Argumenty(w, 2, "add-computer LOGIN KLASA [--host NAZWA]"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    QString szkola, blad;
-    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(1), szkola))
-        return 1;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"add-computer LOGIN KLASA [--host NAZWA]", 2, 2, 1}, s))
+        return *koniec;
     const QString haslo = klasa::NoweHaslo();
-    if (!klasa::DodajKomputer(p.baza(), w.argumenty.at(0), haslo, szkola, w.argumenty.at(1), blad))
-        return Porazka(blad);
+    if (!klasa::DodajKomputer(s.p.baza(), w.argumenty.at(0), haslo, s.szkola, w.argumenty.at(1),
+                              s.blad))
+        return Porazka(s.blad);
     // The host the computer will name: --host, else the one this command
     // reached; a socket folder says nothing of it, so any host.
     QString host = w.host;
     if (host.isEmpty()) {
-        host = klasa::UstawienieSerwera(p.serwer(), QStringLiteral("host"));
+        host = klasa::UstawienieSerwera(s.p.serwer(), QStringLiteral("host"));
         if (host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.contains(QLatin1Char(',')))
             host = QStringLiteral("*");
     }
-    QSqlQuery q(p.baza());
+    QSqlQuery q(s.p.baza());
     if (!q.exec(QStringLiteral("SELECT current_setting('port'), current_database()")) || !q.next())
-        return Porazka(p.opisz(q.lastError()));
+        return Porazka(s.p.opisz(q.lastError()));
     Bledy() << QStringLiteral("Komputer „%1” jest w klasie „%2”. Zapisz poniższy wiersz w pliku "
                               "~/.pgpass tego komputera (uprawnienia 0600):")
                    .arg(w.argumenty.at(0), w.argumenty.at(1))
@@ -230,15 +240,12 @@ int AddComputer(const Wywolanie& w) {
 }
 
 int AddChild(const Wywolanie& w) {
-    if (!Argumenty(w, 2, "add-child KLASA IMIĘ [--symbol EMOJI]"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    QString szkola, blad;
-    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
-        return 1;
-    if (!klasa::DodajDziecko(p.baza(), szkola, w.argumenty.at(0), w.argumenty.at(1), w.symbol,
-                             blad))
-        return Porazka(blad);
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"add-child KLASA IMIĘ [--symbol EMOJI]", 2, 2, 0}, s))
+        return *koniec;
+    if (!klasa::DodajDziecko(s.p.baza(), s.szkola, w.argumenty.at(0), w.argumenty.at(1), w.symbol,
+                             s.blad))
+        return Porazka(s.blad);
     Wyjscie() << QStringLiteral("Dziecko „%1” jest w klasie „%2”.")
                      .arg(w.argumenty.at(1).trimmed(), w.argumenty.at(0))
               << Qt::endl;
@@ -246,33 +253,32 @@ int AddChild(const Wywolanie& w) {
 }
 
 int ImportChildren(const Wywolanie& w) {
-    if (!Argumenty(w, 2, "import-children KLASA PLIK.csv"))
-        return ZleUzycie;
-    QFile plik(w.argumenty.at(1));
-    if (!plik.open(QIODevice::ReadOnly))
-        return Porazka(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(w.argumenty.at(1)));
-    klasa::Polaczenie p;
-    QString szkola, blad;
-    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
-        return 1;
+    QFile plik;
+    const auto otworz = [&] {
+        plik.setFileName(w.argumenty.at(1));
+        if (plik.open(QIODevice::ReadOnly))
+            return true;
+        Porazka(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(w.argumenty.at(1)));
+        return false;
+    };
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"import-children KLASA PLIK.csv", 2, 2, 0}, s, otworz))
+        return *koniec;
     int ile = 0;
-    if (!klasa::ImportujDzieci(p.baza(), szkola, w.argumenty.at(0), plik, ile, blad))
-        return Porazka(blad);
+    if (!klasa::ImportujDzieci(s.p.baza(), s.szkola, w.argumenty.at(0), plik, ile, s.blad))
+        return Porazka(s.blad);
     Wyjscie() << QStringLiteral("Dodano do klasy „%1” dzieci: %2.").arg(w.argumenty.at(0)).arg(ile)
               << Qt::endl;
     return 0;
 }
 
 int Progress(const Wywolanie& w) {
-    if (!Argumenty(w, 1, "progress KLASA [--csv]"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    QString szkola, blad;
-    if (!Polacz(w, p) || !Szkola(p, w, w.argumenty.at(0), szkola))
-        return 1;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"progress KLASA [--csv]", 1, 1, 0}, s))
+        return *koniec;
     QList<klasa::PostepDziecka> postepy;
-    if (!klasa::PostepyKlasy(p.baza(), szkola, w.argumenty.at(0), postepy, blad))
-        return Porazka(blad);
+    if (!klasa::PostepyKlasy(s.p.baza(), s.szkola, w.argumenty.at(0), postepy, s.blad))
+        return Porazka(s.blad);
     if (w.csv) {
         QFile wyjscie;
         if (!wyjscie.open(stdout, QIODevice::WriteOnly))
@@ -307,8 +313,8 @@ int Progress(const Wywolanie& w) {
     if (postepy.isEmpty())
         Wyjscie() << QStringLiteral("Klasa nie ma jeszcze dzieci.") << Qt::endl;
     QList<klasa::TrudnyWyraz> trudne;
-    if (!klasa::NajtrudniejszeWyrazy(p.baza(), szkola, w.argumenty.at(0), 10, trudne, blad))
-        return Porazka(blad);
+    if (!klasa::NajtrudniejszeWyrazy(s.p.baza(), s.szkola, w.argumenty.at(0), 10, trudne, s.blad))
+        return Porazka(s.blad);
     if (!trudne.isEmpty()) {
         QStringList slowa;
         for (const klasa::TrudnyWyraz& t : trudne)
@@ -324,17 +330,12 @@ int Progress(const Wywolanie& w) {
 }
 
 int WeekSet(const Wywolanie& w) {
-    if (w.argumenty.size() < 2) {
-        Porazka(QStringLiteral("Użycie: mirovalplus-klasa week-set KLASA BANK [WYRAZ...]"));
-        return ZleUzycie;
-    }
-    klasa::Polaczenie p;
-    if (!Polacz(w, p))
-        return 1;
-    QString blad;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"week-set KLASA BANK [WYRAZ...]", 2, -1}, s))
+        return *koniec;
     const QStringList wyrazy = w.argumenty.mid(2);
-    if (!klasa::ZapiszZestaw(p.baza(), w.argumenty.at(0), w.argumenty.at(1), wyrazy, blad))
-        return Porazka(blad);
+    if (!klasa::ZapiszZestaw(s.p.baza(), w.argumenty.at(0), w.argumenty.at(1), wyrazy, s.blad))
+        return Porazka(s.blad);
     if (wyrazy.isEmpty())
         Wyjscie() << QStringLiteral("Klasa „%1” nie ma zestawu na ten tydzień z banku „%2”.")
                          .arg(w.argumenty.at(0), w.argumenty.at(1))
@@ -348,15 +349,12 @@ int WeekSet(const Wywolanie& w) {
 }
 
 int Week(const Wywolanie& w) {
-    if (!Argumenty(w, 2, "week KLASA BANK"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    if (!Polacz(w, p))
-        return 1;
-    QString blad;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"week KLASA BANK", 2, 2}, s))
+        return *koniec;
     QStringList wyrazy;
-    if (!klasa::CzytajZestaw(p.baza(), w.argumenty.at(0), w.argumenty.at(1), wyrazy, blad))
-        return Porazka(blad);
+    if (!klasa::CzytajZestaw(s.p.baza(), w.argumenty.at(0), w.argumenty.at(1), wyrazy, s.blad))
+        return Porazka(s.blad);
     for (const QString& wyraz : wyrazy)
         Wyjscie() << wyraz << Qt::endl;
     if (wyrazy.isEmpty())
@@ -365,17 +363,15 @@ int Week(const Wywolanie& w) {
 }
 
 int PublishBank(const Wywolanie& w) {
-    if (!Argumenty(w, 2, "publish-bank KLASA PLIK.zip [--bank NAZWA]"))
-        return ZleUzycie;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"publish-bank KLASA PLIK.zip [--bank NAZWA]", 2, 2}, s))
+        return *koniec;
     const QString bank =
         w.bank.isEmpty() ? QFileInfo(w.argumenty.at(1)).completeBaseName() : w.bank;
-    klasa::Polaczenie p;
-    if (!Polacz(w, p))
-        return 1;
-    QString blad;
     int wersja = 0;
-    if (!klasa::OpublikujBank(p.baza(), w.argumenty.at(0), bank, w.argumenty.at(1), wersja, blad))
-        return Porazka(blad);
+    if (!klasa::OpublikujBank(s.p.baza(), w.argumenty.at(0), bank, w.argumenty.at(1), wersja,
+                              s.blad))
+        return Porazka(s.blad);
     Wyjscie() << QStringLiteral("Bank „%1” jest opublikowany dla klasy „%2” (wersja %3).")
                      .arg(bank, w.argumenty.at(0))
                      .arg(wersja)
@@ -384,21 +380,18 @@ int PublishBank(const Wywolanie& w) {
 }
 
 int FetchBank(const Wywolanie& w) {
-    if (!Argumenty(w, 3, "fetch-bank KLASA BANK FOLDER"))
-        return ZleUzycie;
-    klasa::Polaczenie p;
-    if (!Polacz(w, p))
-        return 1;
-    QString blad;
+    Sesja s;
+    if (const auto koniec = Zacznij(w, {"fetch-bank KLASA BANK FOLDER", 3, 3}, s))
+        return *koniec;
     klasa::BankWPamieci wynik;
     const auto rozpakuj = [](const QString& zip, const QString& katalog, QString& powod) {
         const bank::WynikArchiwum r = bank::OtworzBankZPliku(zip, katalog);
         powod = r.blad;
         return r.udalo;
     };
-    if (!klasa::PobierzBank(p.baza(), w.argumenty.at(0), w.argumenty.at(1), w.argumenty.at(2),
-                            rozpakuj, wynik, blad))
-        return Porazka(blad);
+    if (!klasa::PobierzBank(s.p.baza(), w.argumenty.at(0), w.argumenty.at(1), w.argumenty.at(2),
+                            rozpakuj, wynik, s.blad))
+        return Porazka(s.blad);
     Wyjscie() << (wynik.nowy ? QStringLiteral("Pobrano nową wersję banku do „%1”.")
                              : QStringLiteral("Kopia banku w „%1” jest aktualna."))
                      .arg(QDir::toNativeSeparators(wynik.katalog))

@@ -3,6 +3,7 @@
 #include "schemat.h"
 
 #include "klasa/polaczenie.h"
+#include "klasa/zapytania.h"
 #include "zagadki/wybor.h"
 
 #include <QIODevice>
@@ -21,30 +22,8 @@ namespace klasa {
 
 namespace {
 
-// A transaction that rolls back unless committed.
-class Transakcja {
-public:
-    explicit Transakcja(QSqlDatabase& baza)
-        : m_baza(baza)
-        , m_jest(baza.transaction()) {}
-    ~Transakcja() {
-        if (m_jest)
-            m_baza.rollback();
-    }
-    bool jest() const { return m_jest; }
-    bool zatwierdz() {
-        m_jest = false;
-        return m_baza.commit();
-    }
-
-private:
-    QSqlDatabase& m_baza;
-    bool m_jest;
-};
-
-QString Opis(QSqlDatabase& baza, const QSqlError& e) {
-    return OpisBledu(e, baza.connectOptions());
-}
+// Statements with values bound go through the shared Wykonaj.
+using klasa::Wykonaj;
 
 // A statement with no values in it (the schema's own text).
 bool Wykonaj(QSqlDatabase& baza, const QString& sql, QString& blad) {
@@ -53,25 +32,6 @@ bool Wykonaj(QSqlDatabase& baza, const QString& sql, QString& blad) {
         blad = Opis(baza, q.lastError());
         return false;
     }
-    return true;
-}
-
-// A statement with its values bound.
-bool Wykonaj(QSqlDatabase& baza, const QString& sql, const QVariantList& wartosci, QString& blad,
-             QSqlQuery* wynik = nullptr) {
-    QSqlQuery q(baza);
-    if (!q.prepare(sql)) {
-        blad = Opis(baza, q.lastError());
-        return false;
-    }
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        blad = Opis(baza, q.lastError());
-        return false;
-    }
-    if (wynik)
-        *wynik = std::move(q);
     return true;
 }
 
@@ -428,7 +388,7 @@ bool SprawdzKlase(QSqlDatabase& baza, const QString& szkola, const QString& klas
     QSqlQuery q;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT 1 FROM mirovalplus.klasy WHERE szkola = ? AND klasa = ?"),
-                 {szkola, klasa}, blad, &q))
+                 {szkola, klasa}, blad, q))
         return false;
     if (!q.next()) {
         blad = QStringLiteral(
@@ -491,14 +451,14 @@ int WersjaSchematu(QSqlDatabase& baza, QString& blad) {
     QSqlQuery q;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT to_regclass('mirovalplus.wersja_schematu') IS NOT NULL"),
-                 {}, blad, &q) ||
+                 {}, blad, q) ||
         !q.next())
         return -1;
     if (!q.value(0).toBool())
         return 0;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT coalesce(max(wersja), 0) FROM mirovalplus.wersja_schematu"),
-                 {}, blad, &q) ||
+                 {}, blad, q) ||
         !q.next())
         return -1;
     return q.value(0).toInt();
@@ -508,10 +468,8 @@ bool Inicjuj(QSqlDatabase& baza, QString& blad, int doWersji) {
     doWersji = std::clamp(doWersji, 1, NajnowszaWersja);
     for (int krok = 1; krok <= doWersji; ++krok) {
         Transakcja t(baza);
-        if (!t.jest()) {
-            blad = Opis(baza, baza.lastError());
+        if (!t.jest(blad))
             return false;
-        }
         // Two owners stepping the schema at once take turns.
         if (!Wykonaj(baza, QStringLiteral("SET LOCAL client_min_messages = warning"), blad) ||
             !Wykonaj(baza, QStringLiteral("SELECT pg_advisory_xact_lock(2026122901)"), blad) ||
@@ -539,10 +497,8 @@ bool Inicjuj(QSqlDatabase& baza, QString& blad, int doWersji) {
                      QStringLiteral("INSERT INTO mirovalplus.wersja_schematu (wersja) VALUES (?)"),
                      {krok}, blad))
             return false;
-        if (!t.zatwierdz()) {
-            blad = Opis(baza, baza.lastError());
+        if (!t.zatwierdz(blad))
             return false;
-        }
     }
     return true;
 }
@@ -568,25 +524,9 @@ bool SzkolaKlasy(QSqlDatabase& baza, const QString& szkola, const QString& klasa
     if (!Wykonaj(
             baza,
             QStringLiteral("SELECT szkola FROM mirovalplus.klasy WHERE klasa = ? ORDER BY szkola"),
-            {klasa}, blad, &q))
+            {klasa}, blad, q))
         return false;
-    QStringList szkoly;
-    while (q.next())
-        szkoly << q.value(0).toString();
-    if (szkoly.isEmpty()) {
-        blad =
-            QStringLiteral("Nie ma klasy „%1” albo nie jest to klasa tego użytkownika; nową klasę "
-                           "dodaje mirovalplus-klasa add-class.")
-                .arg(klasa);
-        return false;
-    }
-    if (szkoly.size() > 1) {
-        blad = QStringLiteral("Klasa „%1” jest w kilku szkołach (%2); podaj szkołę: --szkola.")
-                   .arg(klasa, szkoly.join(QStringLiteral(", ")));
-        return false;
-    }
-    wynik = szkoly.first();
-    return true;
+    return JednaSzkola(q, klasa, wynik, blad);
 }
 
 bool PoprawnyLogin(const QString& login) {
@@ -629,17 +569,15 @@ bool DodajKonto(QSqlDatabase& baza, const QString& login, const QString& haslo, 
         return false;
     }
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     QSqlQuery q;
     if (!SprawdzKlase(baza, szkola, klasa, blad) ||
         !Wykonaj(baza, QStringLiteral("SELECT mirovalplus.utworz_konto(?, ?, ?)"),
                  {login,
                   haslo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(haslo),
                   QString::fromLatin1(grupa)},
-                 blad, &q) ||
+                 blad, q) ||
         !q.next())
         return false;
     nowy = q.value(0).toBool();
@@ -649,10 +587,8 @@ bool DodajKonto(QSqlDatabase& baza, const QString& login, const QString& haslo, 
                      .arg(QLatin1String(tabela)),
                  {szkola, klasa, login}, blad))
         return false;
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     return true;
 }
 
@@ -666,7 +602,7 @@ bool DodajNauczyciela(QSqlDatabase& baza, const QString& login, const QString& h
     {
         QSqlQuery q;
         if (!Wykonaj(baza, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {login},
-                     blad, &q))
+                     blad, q))
             return false;
         jest = q.next();
     }
@@ -737,17 +673,13 @@ bool ImportujDzieci(QSqlDatabase& baza, const QString& szkola, const QString& kl
         wiersze.append({imie, pola.value(1).trimmed()});
     }
     Transakcja t(baza);
-    if (!t.jest()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.jest(blad))
         return false;
-    }
     for (const Wiersz& w : wiersze)
         if (!DodajDziecko(baza, szkola, klasa, w.imie, w.symbol, blad))
             return false;
-    if (!t.zatwierdz()) {
-        blad = Opis(baza, baza.lastError());
+    if (!t.zatwierdz(blad))
         return false;
-    }
     ile = int(wiersze.size());
     return true;
 }
