@@ -11,7 +11,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 // Starts the server and lays the schema; w is the owner's connection. False
 // with blad telling why.
@@ -54,4 +56,29 @@ inline bool DodajNauczycielaTestowego(SerwerTestowy& serwer, klasa::Polaczenie& 
 inline QByteArray Czytaj(const QString& plik) {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A value of a one-value query, run as the owner on a fresh connection (the
+// server may have been restarted under an older one); null when it fails.
+inline QVariant WartoscZSerwera(SerwerTestowy& serwer, const QString& sql,
+                                const QVariantList& wartosci = {}) {
+    klasa::Polaczenie p;
+    if (!p.otworz(serwer.serwer()))
+        return {};
+    QSqlQuery q(p.baza());
+    q.prepare(sql);
+    for (const QVariant& w : wartosci)
+        q.addBindValue(w);
+    if (!q.exec() || !q.next())
+        return {};
+    return q.value(0);
+}
+
+// How many answers of the child the server holds.
+inline int OdpowiedziNaSerwerze(SerwerTestowy& serwer, const QString& dziecko) {
+    return WartoscZSerwera(
+               serwer,
+               QStringLiteral("SELECT count(*) FROM mirovalplus.odpowiedzi WHERE dziecko = ?"),
+               {dziecko})
+        .toInt();
 }

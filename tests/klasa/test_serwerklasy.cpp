@@ -82,25 +82,11 @@ class TestSerwerKlasy : public QObject {
 
     SerwerTestowy m_serwer;
 
-    // A value of a one-value query, run as the owner on a fresh connection
-    // (the server may have been restarted under an older one).
     QVariant Wartosc(const QString& sql, const QVariantList& wartosci = {}) {
-        Polaczenie p;
-        if (!p.otworz(m_serwer.serwer()))
-            return {};
-        QSqlQuery q(p.baza());
-        q.prepare(sql);
-        for (const QVariant& w : wartosci)
-            q.addBindValue(w);
-        if (!q.exec() || !q.next())
-            return {};
-        return q.value(0);
+        return WartoscZSerwera(m_serwer, sql, wartosci);
     }
     int OdpowiedziDziecka(const QString& dziecko) {
-        return Wartosc(
-                   QStringLiteral("SELECT count(*) FROM mirovalplus.odpowiedzi WHERE dziecko = ?"),
-                   {dziecko})
-            .toInt();
+        return OdpowiedziNaSerwerze(m_serwer, dziecko);
     }
     // A computer of the class, its password in the password file.
     void Komputer(Polaczenie& wlasciciel, const QString& login, const QString& klasa) {

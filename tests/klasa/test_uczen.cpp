@@ -9,6 +9,7 @@
 #include "klasa/klient.h"
 #include "klasa/polaczenie.h"
 #include "klasa/uczen.h"
+#include "klasatestowa.h"
 #include "schemat.h"
 #include "serwertestowy.h"
 #include "support.h"
@@ -53,23 +54,9 @@ class TestUczen : public QObject {
     QString m_komputer; // the connection string of the class's computer
 
     QVariant Wartosc(const QString& sql, const QVariantList& wartosci = {}) {
-        Polaczenie p;
-        if (!p.otworz(m_serwer.serwer()))
-            return {};
-        QSqlQuery q(p.baza());
-        q.prepare(sql);
-        for (const QVariant& w : wartosci)
-            q.addBindValue(w);
-        if (!q.exec() || !q.next())
-            return {};
-        return q.value(0);
+        return WartoscZSerwera(m_serwer, sql, wartosci);
     }
-    int NaSerwerze(const QString& dziecko) {
-        return Wartosc(
-                   QStringLiteral("SELECT count(*) FROM mirovalplus.odpowiedzi WHERE dziecko = ?"),
-                   {dziecko})
-            .toInt();
-    }
+    int NaSerwerze(const QString& dziecko) { return OdpowiedziNaSerwerze(m_serwer, dziecko); }
     // A record and a copy of the names of one "computer", in a folder of its own.
     std::shared_ptr<zagadki::Rekord> Rekord(const QString& nazwa) {
         return std::make_shared<zagadki::Rekord>(m_dane.filePath(nazwa + "/postepy.sqlite"));
