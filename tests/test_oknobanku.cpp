@@ -813,7 +813,7 @@ void TestOknoBanku::programNeedsAWord() {
     okno.OtworzBank(k);
     okno.show();
     // Greyed before any click, with the reason where the parent reads.
-    const char* przyciski[] = {"BUruchom", "BMenu", "BPoKolei"};
+    const char* przyciski[] = {"BUruchom", "BMenu", "BPoKolei", "BZapiszDoPliku"};
     for (const char* przycisk : przyciski) {
         QVERIFY2(!Element<QPushButton>(okno, przycisk)->isEnabled(), przycisk);
         QVERIFY2(Element<QPushButton>(okno, przycisk)

@@ -162,6 +162,7 @@ private slots:
     void bankInAFolderAndLeftoversAreUnpacked();
     void importNeverMixesIntoAFullFolder();
     void exportToAFullDiskLeavesNothing();
+    void exportOfABankWithoutWordsIsRefused();
     void guidedPassAsksEachRecordingOnce_data();
     void guidedPassAsksEachRecordingOnce();
     void guidedPassTakesTheScopeAsked_data();
@@ -381,13 +382,14 @@ void TestWymiana::bankRoundTripsThroughZipByteForByte() {
     QTemporaryDir tmp;
     const QString katalog = tmp.filePath(QStringLiteral("Wyrazy Zosi"));
     QVERIFY(UtworzBank(katalog));
-    // Polish letters in names, bytes that differ in every file.
-    const QStringList pliki{"Zasoby/żół-wik.jpg", "Zasoby/Zo-sia.jpg", "Zasoby/żółwik.wav",
+    // Polish letters in names, a picture ending in ".JPG", bytes that differ
+    // in every file.
+    const QStringList pliki{"Zasoby/żół-wik.jpg", "Zasoby/Zo-sia.JPG", "Zasoby/żółwik.wav",
                             "Sylaby/żół.wav",     "Sylaby/wik.wav",    "Sylabizacja/żół-wik.wav",
                             "Sylaby/zo.wav"};
     int n = 0;
     for (const QString& p : pliki)
-        Zapisz(katalog + u'/' + p, p.endsWith(QLatin1String(".jpg"))
+        Zapisz(katalog + u'/' + p, p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
                                        ? Jpeg(20 + n++)
                                        : ZapiszWav(Probki(300 + n++, 7)));
     // A link in the bank must not carry a file from elsewhere into the letter.
@@ -617,6 +619,21 @@ void TestWymiana::exportToAFullDiskLeavesNothing() {
 // A pass over the parent's and the synthesiser's recordings: "kot" the
 // synthesiser said whole, "ko-za" is half the parent's, "pies" and "ko-tek"
 // are missing.
+void TestWymiana::exportOfABankWithoutWordsIsRefused() {
+    // A file that every import would refuse is never written: a bank with
+    // recordings but no picture yet.
+    QTemporaryDir tmp;
+    const QString bank = tmp.filePath(QStringLiteral("bank"));
+    QVERIFY(UtworzBank(bank));
+    Zapisz(bank + QStringLiteral("/Sylaby/ko.wav"), ZapiszWav(Probki(500, 3000)));
+    const QString zip = tmp.filePath(QStringLiteral("bank.zip"));
+    const Wynik eksport = Narzedzie({QStringLiteral("export"), bank, zip});
+    QCOMPARE(eksport.kod, 1);
+    QVERIFY2(eksport.bledy.contains(QStringLiteral("nie ma jeszcze żadnego wyrazu")),
+             qPrintable(eksport.bledy));
+    QVERIFY(!QFileInfo::exists(zip));
+}
+
 void TestWymiana::guidedPassTakesTheScopeAsked_data() {
     QTest::addColumn<QStringList>("wybrane");
     QTest::addColumn<bool>("brakujace");

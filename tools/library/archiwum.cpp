@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cstdio>
@@ -146,6 +147,15 @@ WynikArchiwum ZapiszBankDoPliku(const QString& katalog, const QString& plikZip) 
                 pliki << sciezka;
         }
     }
+
+    // A bank without a picture would be refused by every import: nothing to send.
+    if (std::none_of(pliki.cbegin(), pliki.cend(), [](const QString& p) {
+            return p.startsWith(Zasoby + u'/') &&
+                   p.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+        }))
+        return Odmowa(QStringLiteral("W banku %1 nie ma jeszcze żadnego wyrazu (obrazka .jpg w "
+                                     "folderze Zasoby): nie ma czego zapisać.")
+                          .arg(QDir::toNativeSeparators(katalog)));
 
     // Whose voice each recording is travels with the recordings.
     if (const QFileInfo glosy(dir.filePath(PlikGlosow));
@@ -429,7 +439,8 @@ WynikArchiwum OtworzBankZPliku(const QString& plikZip, const QString& katalog) {
                                          "nazwie.")
                               .arg(nazwaPliku, r.nazwaWArchiwum) +
                           wBanku);
-        const bool obrazek = folder == Zasoby && plik.endsWith(QLatin1String(".jpg"));
+        const bool obrazek =
+            folder == Zasoby && plik.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
         if (obrazek) {
             if (const QString powod = PowodOdrzucenia(plik); !powod.isEmpty())
                 return odmowa(QStringLiteral("W pliku %1 jest obrazek „%2”, którego nazwę program "

@@ -229,8 +229,8 @@ void TFBank::OtworzBank(const QString& katalog) {
     m_ui->BUzupelnij->setEnabled(!m_tylkoOdczyt);
     m_ui->GBNowy->setEnabled(!m_tylkoOdczyt);
     m_ui->BUsunZMenu->setEnabled(bank::JestWMenu(m_katalog));
-    // A bank only for viewing can still be sent on, never recorded into.
-    m_ui->BZapiszDoPliku->setEnabled(true);
+    // A bank only for viewing can still be sent on, never recorded into
+    // (once it has a word: see PrzyciskiWyrazow).
     m_uwaga.clear();
     if (m_tylkoOdczyt)
         m_uwaga = QStringLiteral(" Ten bank jest tylko do odczytu (brak uprawnień do zapisu w jego "
@@ -376,7 +376,9 @@ void TFBank::PrzyciskiWyrazow() {
         {m_ui->BMenu, QStringLiteral("Dodaje do menu programów pozycję, która uruchamia "
                                      "MirovalPlus z wyrazami tego banku")},
         {m_ui->BPoKolei, QStringLiteral("Edytor prosi o każdy wyraz, każdą sylabę i wyraz w "
-                                        "sylabach, jedno po drugim")}};
+                                        "sylabach, jedno po drugim")},
+        {m_ui->BZapiszDoPliku, QStringLiteral("Zapisuje cały bank w jednym pliku .zip, który "
+                                              "można wysłać albo przenieść na inny komputer")}};
     for (const auto& [przycisk, opis] : przyciski) {
         const bool mozna =
             otwarty && saWyrazy &&

@@ -53,6 +53,7 @@ UNagrywaniePoKolei::UNagrywaniePoKolei(QWidget* rodzic, const QString& katalog,
                                        const StanBanku& stan, Zmiany* zmiany)
     : QDialog(rodzic)
     , m_katalog(katalog)
+    , m_obrazki(BankWyrazow::Wczytaj(QDir(katalog).filePath(Zasoby)))
     , m_bank(stan)
     , m_zmiany(zmiany) {
     setObjectName(QStringLiteral("UNagrywaniePoKolei"));
@@ -216,8 +217,8 @@ void UNagrywaniePoKolei::Pokaz() {
     }
     const Pytanie& p = m_plan[m_biezace];
     m_licznik->setText(QStringLiteral("%1 z %2").arg(m_biezace + 1).arg(m_plan.size()));
-    const QImage obraz =
-        WczytajObrazek(QDir(m_katalog).filePath(Zasoby + u'/' + p.rdzen + QStringLiteral(".jpg")));
+    const QImage obraz = WczytajObrazek(
+        m_obrazki.sciezkaObrazka(m_obrazki.plikObrazka(p.rdzen + QStringLiteral(".jpg"))));
     if (obraz.isNull())
         m_obrazek->clear();
     else

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #pragma once
 
+#include "bankwyrazow.h"
+
 #include "nagrywanie.h"
 #include "pokolei.h"
 
@@ -55,6 +57,7 @@ private:
     void Przyciski();
 
     QString m_katalog;
+    BankWyrazow m_obrazki; // its pictures by their real names, for the word asked
     StanBanku m_bank;
     Zmiany* m_zmiany;
     QList<Pytanie> m_plan;
