@@ -815,6 +815,7 @@ void TestZagadki::damagedFileCheckedAndCarried_data() {
     QTest::newRow("a byte of an index flipped, a journal left behind") << "wal";
     QTest::newRow("a byte of an index flipped, last checked long ago") << "dawno";
     QTest::newRow("cut by one byte, checked today") << "uciety";
+    QTest::newRow("the names' index broken, checked today, found by a reading") << "indeks";
 }
 
 void TestZagadki::damagedFileCheckedAndCarried() {
@@ -845,7 +846,10 @@ void TestZagadki::damagedFileCheckedAndCarried() {
         QSqlQuery q(b);
         QVERIFY(q.exec("PRAGMA page_size") && q.next());
         strona = q.value(0).toLongLong();
-        QVERIFY(q.exec("SELECT rootpage FROM sqlite_master WHERE name = 'odpowiedzi_dni'") &&
+        QVERIFY(q.exec(jak == "indeks"
+                           ? "SELECT rootpage FROM sqlite_master WHERE name = "
+                             "'sqlite_autoindex_dzieci_1'"
+                           : "SELECT rootpage FROM sqlite_master WHERE name = 'odpowiedzi_dni'") &&
                 q.next());
         korzen = q.value(0).toLongLong();
         q.finish();
@@ -856,6 +860,10 @@ void TestZagadki::damagedFileCheckedAndCarried() {
     QVERIFY(korzen > 1 && korzen * strona <= zepsute.size());
     if (jak == "uciety") {
         zepsute.chop(1);
+    } else if (jak == "indeks") {
+        // The page's header itself: every reading of the names fails.
+        for (qint64 bajt = (korzen - 1) * strona; bajt < (korzen - 1) * strona + 16; ++bajt)
+            zepsute[bajt] = char(zepsute[bajt] ^ 0xff);
     } else {
         // A byte of a key in the index's first page: the file opens, and
         // only the whole check finds the index no longer matches the rows.
@@ -874,6 +882,14 @@ void TestZagadki::damagedFileCheckedAndCarried() {
     {
         Rekord r(plik);
         QVERIFY(r.zapisuje());
+        if (jak == "indeks") {
+            // Nothing at the opening says so; the first reading finds it, and
+            // the whole check then runs at once instead of the next day.
+            bool ok = true;
+            r.dzieci(&ok);
+            QVERIFY(!ok);
+            QTRY_VERIFY_WITH_TIMEOUT(r.powodNiezapisywania().contains("uszkodzony"), 30000);
+        }
         // Answered while the check may still run: kept, and after the carried ones.
         QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
         QVERIFY(r.zaczekaj(30000));

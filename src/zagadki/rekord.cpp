@@ -420,6 +420,8 @@ struct Rekord::Watek {
     QString uwaga;     // the note for the parent, empty when all is well
     int pokolenie = 0; // grows each time a new file takes the old one's place
     bool koniec = false;
+    // A reading found the file damaged: the whole check runs at once.
+    bool sprawdzKoniecznie = false;
     std::thread watek;
 
     // --- The caller's thread: its own connection for reading ---
@@ -945,6 +947,7 @@ void Rekord::Watek::praca() {
     for (;;) {
         Stan s;
         bool konczy = false;
+        bool sprawdz = false;
         {
             std::unique_lock l(mutex);
             const bool czeka = stan == Stan::CzekaNaMiejsce ||
@@ -954,13 +957,19 @@ void Rekord::Watek::praca() {
             else
                 budzenie.wait(l, [&] {
                     return koniec || (!kolejka.empty() && stan == Stan::Plik) ||
-                           stan == Stan::CzekaNaMiejsce;
+                           stan == Stan::CzekaNaMiejsce || sprawdzKoniecznie;
                 });
             s = stan;
             konczy = koniec;
+            sprawdz = sprawdzKoniecznie && s == Stan::Plik && !konczy;
+            sprawdzKoniecznie = false;
             // At the end what waits is written as long as the file takes it.
             if (konczy && (kolejka.empty() || s == Stan::Pamiec || ostatniaProba))
                 break;
+        }
+        if (sprawdz) {
+            sprawdzCalosc(true);
+            continue;
         }
         if (s == Stan::CzekaNaMiejsce) {
             otwarcie = otworz();
@@ -1148,14 +1157,23 @@ namespace {
 struct Odczyt {
     QSqlDatabase baza;
     const std::deque<Zapis>& kolejka;
+    Rekord::Watek& watek; // its mutex is held for the whole reading
     bool ok = true;
 
     bool jestPlik() const { return baza.isValid(); }
-    // Runs a query on the file; a failure marks the reading as failed.
+    // Runs a query on the file; a failure marks the reading as failed, and a
+    // file found damaged (SQLite's CORRUPT or NOTADB) is checked whole on the
+    // record's thread at once, to be set aside with what can still be read,
+    // instead of failing every reading until the next day's check.
     bool wykonaj(QSqlQuery& q) {
         if (q.exec())
             return true;
         ok = false;
+        const int kod = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if (kod == 11 || kod == 26) {
+            watek.sprawdzKoniecznie = true;
+            watek.budzenie.notify_all();
+        }
         return false;
     }
     // Where the child's waiting writes begin to count: after the last
@@ -1188,7 +1206,7 @@ QString Rekord::bladOdczytu() const {
 
 QStringList Rekord::dzieci(bool* ok) const {
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     QStringList wynik;
     QSet<QString> sa;
     const auto dodajImie = [&](const QString& imie) {
@@ -1227,7 +1245,7 @@ bool Rekord::dodajDziecko(const QString& imie) {
 
 QString Rekord::ostatnieDziecko(bool* ok) const {
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     QString wynik;
     for (auto it = r.kolejka.rbegin(); it != r.kolejka.rend(); ++it)
         if (it->rodzaj == Zapis::Rodzaj::Ostatnie) {
@@ -1256,7 +1274,7 @@ void Rekord::ustawOstatnieDziecko(const QString& imie) {
 
 QString Rekord::ustawienie(const QString& klucz, bool* ok) const {
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     for (auto it = r.kolejka.rbegin(); it != r.kolejka.rend(); ++it)
         if (it->rodzaj == Zapis::Rodzaj::Ustawienie && it->klucz == klucz) {
             Ustaw(ok, true);
@@ -1406,7 +1424,7 @@ int Rekord::pudelko(const QString& dziecko, const QString& bank, Zagadka z, cons
 QHash<QString, int> Rekord::pudelka(const QString& dziecko, const QString& bank, Zagadka z,
                                     bool* ok) const {
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     QHash<QString, int> wynik = Pudelka(r, ImieDziecka(dziecko), bank, z);
     Ustaw(ok, r.ok);
     return wynik;
@@ -1425,7 +1443,7 @@ QList<Dzien> Rekord::dni(const QString& kto, const QString& bank, int dni, QDate
     const QDate od = dzis.addDays(-(dni - 1));
     QMap<QDate, Dzien> zDanych;
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     bool plikLiczy = true;
     const qsizetype odZapisu = r.od(dziecko, plikLiczy);
     if (r.jestPlik() && plikLiczy) {
@@ -1472,7 +1490,7 @@ QList<Dzien> Rekord::dni(const QString& kto, const QString& bank, int dni, QDate
 QList<WynikWyrazu> Rekord::wynikiWyrazow(const QString& kto, const QString& bank, bool* ok) const {
     const QString dziecko = ImieDziecka(kto);
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     QList<WynikWyrazu> wynik;
     bool plikLiczy = true;
     const qsizetype od = r.od(dziecko, plikLiczy);
@@ -1568,7 +1586,7 @@ bool Rekord::wyczysc(const QString& kto) {
 QList<Odpowiedz> Rekord::odpowiedzi(const QString& kto, const QString& bank, bool* ok) const {
     const QString dziecko = ImieDziecka(kto);
     std::lock_guard l(m_watek->mutex);
-    Odczyt r{baza(), m_watek->kolejka};
+    Odczyt r{baza(), m_watek->kolejka, *m_watek};
     QList<Odpowiedz> wynik;
     bool plikLiczy = true;
     const qsizetype od = dziecko.isEmpty() ? 0 : r.od(dziecko, plikLiczy);
