@@ -126,6 +126,16 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
 
     TKolejka.setObjectName(QStringLiteral("TKolejka"));
     TPostepy.setObjectName(QStringLiteral("TPostepy"));
+    TDzieci.setObjectName(QStringLiteral("TDzieci"));
+    TDzieci.onTimer.attach(QStringLiteral("TDzieciTimer"), [this](QObject*) {
+        TDzieci.setEnabled(false);
+        if (m_ui->SStrony->currentWidget() == m_ui->StronaDzieci) {
+            if (m_ui->LNotatka->text() == m_rekord->bladOdczytu())
+                m_ui->LNotatka->hide();
+            notatkaRekordu();
+            pokazDzieci();
+        }
+    });
     TKolejka.onTimer.attach(QStringLiteral("TKolejkaTimer"), [this](QObject*) { TKolejkaTimer(); });
     TPostepy.onTimer.attach(QStringLiteral("TPostepyTimer"), [this](QObject*) { TPostepyTimer(); });
 
@@ -206,8 +216,10 @@ TFZagadki::~TFZagadki() = default;
 
 Timer& TFZagadki::timer(const char* name) {
     // The window's timers by the names tests and the soak know them by.
-    const std::pair<const char*, Timer*> timery[] = {
-        {"TimerSylaby", &m_wiersz->timer()}, {"TKolejka", &TKolejka}, {"TPostepy", &TPostepy}};
+    const std::pair<const char*, Timer*> timery[] = {{"TimerSylaby", &m_wiersz->timer()},
+                                                     {"TKolejka", &TKolejka},
+                                                     {"TPostepy", &TPostepy},
+                                                     {"TDzieci", &TDzieci}};
     for (const auto& [nazwa, t] : timery)
         if (qstrcmp(nazwa, name) == 0)
             return *t;
@@ -335,7 +347,14 @@ void TFZagadki::pokazDzieci() {
             symbole.insert(d.imie, d.symbol);
         }
     } else {
-        imiona = m_rekord->dzieci();
+        bool ok = true;
+        imiona = m_rekord->dzieci(&ok);
+        // A name page without the names would look like a record without
+        // children: the reason is said, and they are read again shortly.
+        if (!ok) {
+            notatka(m_rekord->bladOdczytu());
+            TDzieci.setEnabled(true);
+        }
     }
     QPushButton* wybrany = zagadki::UlozDzieci(
         m_ui->WDzieci, imiona, m_rekord->ostatnieDziecko(),

@@ -228,6 +228,9 @@ private:
     std::unique_ptr<TMediaPlayerSki> m_odtwarzacz;
     Timer TKolejka{1000, this};
     Timer TPostepy{PrzytrzymanieMs, this};
+    // While the record cannot be read (a damaged file being checked and set
+    // aside), the names are read again until they can be.
+    Timer TDzieci{500, this};
     KolejkaKrokow m_kolejka{TKolejka};
     QTemporaryDir m_brzmienia;
 
