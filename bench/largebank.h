@@ -151,16 +151,30 @@ inline QList<QStringList> generatedWords(int count, std::mt19937& random) {
     return words;
 }
 
-inline bool makeLargeBank(const QString& folder, int count) {
-    const QString done = folder + QStringLiteral("/.complete-%1").arg(count);
-    if (QFile::exists(done))
+// Whether the folder holds a whole generated bank of `count` words already
+// (its marker); when not, says so and makes the folders of a bank and the
+// extra ones in it. False when a folder cannot be made.
+inline bool bankMade(const QString& folder, int count, bool& made, const QStringList& extra = {}) {
+    made = QFile::exists(folder + QStringLiteral("/.complete-%1").arg(count));
+    if (made)
         return true;
     std::printf("Making a bank of %d pictures in %s (once)...\n", count, qPrintable(folder));
     std::fflush(stdout);
-    QDir dir(folder);
-    for (const char* sub : {"Zasoby", "Sylaby", "Sylabizacja"})
-        if (!dir.mkpath(QString::fromLatin1(sub)))
+    const QDir dir(folder);
+    for (const QString& sub : QStringList{"Zasoby", "Sylaby", "Sylabizacja"} + extra)
+        if (!dir.mkpath(sub))
             return false;
+    return true;
+}
+
+inline bool makeLargeBank(const QString& folder, int count) {
+    const QString done = folder + QStringLiteral("/.complete-%1").arg(count);
+    bool made = false;
+    if (!bankMade(folder, count, made))
+        return false;
+    if (made)
+        return true;
+    QDir dir(folder);
     std::mt19937 random(20261216);
     std::uniform_real_distribution<double> pitch(150, 400);
     QSet<QString> syllables;

@@ -143,14 +143,12 @@ bool sameFile(const QString& target, const QString& link) {
 // list) depends on the names, not on what the files hold.
 bool makeHugeBank(const QString& folder, int count) {
     const QString done = folder + QStringLiteral("/.complete-%1").arg(count);
-    if (QFile::exists(done))
+    bool made = false;
+    if (!bankMade(folder, count, made, {QStringLiteral("wzory")}))
+        return false;
+    if (made)
         return true;
-    std::printf("Making a bank of %d pictures in %s (once)...\n", count, qPrintable(folder));
-    std::fflush(stdout);
     QDir dir(folder);
-    for (const char* sub : {"Zasoby", "Sylaby", "Sylabizacja", "wzory"})
-        if (!dir.mkpath(QString::fromLatin1(sub)))
-            return false;
     std::mt19937 random(20261231);
     constexpr int Patterns = 8;
     QStringList pictures;
