@@ -57,6 +57,13 @@ QString BankWyrazow::klucz() const {
     return sciezka;
 }
 
+QString BankWyrazow::nazwaZKlucza(const QString& klucz) {
+    const QString sciezka = QDir::cleanPath(klucz);
+    const qsizetype ukosnik = sciezka.lastIndexOf(QLatin1Char('/'));
+    // The root folder has no name of its own: it is called by its path.
+    return ukosnik < 0 || ukosnik + 1 == sciezka.size() ? sciezka : sciezka.mid(ukosnik + 1);
+}
+
 QString BankWyrazow::plikObrazka(const QString& nazwa) const {
     const QLatin1String jpg(".jpg");
     if (!nazwa.endsWith(jpg, Qt::CaseInsensitive))

@@ -33,6 +33,13 @@ public:
     // The bank's key in the record: the canonical path of its folder, a
     // picture folder named "Zasoby" standing for the folder that holds it.
     QString klucz() const;
+    // The bank's name among a class's computers: the last part of its key
+    // ("zwierzeta" for /srv/banki/zwierzeta). A computer may keep the same
+    // bank anywhere (a shared folder mounted elsewhere, the teacher's
+    // published bank in each user's cache, whose folder bears the published
+    // name), so the class server knows a bank by its name, not its path.
+    QString nazwa() const { return nazwaZKlucza(klucz()); }
+    static QString nazwaZKlucza(const QString& klucz);
 
     // The pictures' file names as on disk, in Polish alphabetical order.
     const QStringList& plikiObrazkow() const { return m_pliki; }

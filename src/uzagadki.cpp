@@ -88,6 +88,7 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
         linia->setAlignment(Qt::AlignCenter);
         linia->setText(m_klasa->stan());
         connect(m_klasa.get(), &klasa::Uczen::stanZmieniony, linia, &QLabel::setText);
+        connect(m_klasa.get(), &klasa::Uczen::tydzienZmieniony, this, &TFZagadki::zmienionyTydzien);
         connect(m_klasa.get(), &klasa::Uczen::dzieciZmienione, this, [this] {
             if (m_ui->SStrony->currentWidget() == m_ui->StronaDzieci)
                 pokazDzieci();
@@ -180,7 +181,7 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
     // The teacher's view of the class, where a class server is configured.
     u.BPostepyKlasy->setVisible(klasa::CzytajKonfiguracje().jestSerwer());
     u.BPostepyKlasy->onClick.attach(QStringLiteral("BPostepyKlasyClick"), [this](QObject*) {
-        PokazPostepyKlasy(this, m_platform, m_bank.klucz(), m_bank.plikiObrazkow());
+        PokazPostepyKlasy(this, m_platform, m_bank.nazwa(), m_bank.plikiObrazkow());
     });
 
     for (int i = 1; i <= 4; ++i)
@@ -254,7 +255,16 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
     zatrzymajKolejke();
     ukryjZadanie();
     m_rdzen.clear();
-    m_bank = bank;
+    m_bankProgramu = bank;
+    wezBank();
+    // Results that cannot be kept are said once, and the puzzles still run.
+    notatkaRekordu();
+    pokazDzieci();
+}
+
+void TFZagadki::wezBank() {
+    m_tydzienCzeka = false;
+    m_bank = m_klasa && !m_klasa->bankKlasy().pusty() ? m_klasa->bankKlasy() : m_bankProgramu;
     // A word whose picture does not open is neither asked nor offered: the
     // child would have nothing to look at. Each picture is tried when its
     // word first comes up, not all of a large bank at the opening.
@@ -264,11 +274,26 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
         [bank = m_bank](const QString& n) {
             return zagadki::ObrazekSieOtwiera(bank.sciezkaObrazka(n));
         });
+    if (m_klasa)
+        m_runda->ustawZestaw(m_klasa->zestaw(m_bank));
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
-    // Results that cannot be kept are said once, and the puzzles still run.
-    notatkaRekordu();
-    pokazDzieci();
+}
+
+void TFZagadki::zmienionyTydzien() {
+    // A round goes on with its words; the new week comes at its end.
+    QWidget* strona = m_ui->SStrony->currentWidget();
+    if (strona != m_ui->StronaDzieci && strona != m_ui->StronaWyboru) {
+        m_tydzienCzeka = true;
+        return;
+    }
+    const bool innyBank =
+        !(m_bank == (m_klasa->bankKlasy().pusty() ? m_bankProgramu : m_klasa->bankKlasy()));
+    wezBank();
+    if (innyBank && !m_dziecko.isEmpty())
+        m_klasa->czytajPudelka(m_dziecko, m_bank.klucz());
+    if (strona == m_ui->StronaWyboru)
+        pokazWybor();
 }
 
 QString TFZagadki::rdzenZadania() const {
@@ -338,6 +363,8 @@ zagadki::RekordRundy& TFZagadki::rekordRundy() const {
 }
 
 void TFZagadki::pokazDzieci() {
+    if (m_tydzienCzeka)
+        wezBank();
     zatrzymajKolejke();
     QStringList imiona;
     QHash<QString, QString> symbole;
@@ -423,6 +450,11 @@ bool TFZagadki::mozna(Zagadka zagadka) const {
 }
 
 void TFZagadki::pokazWybor() {
+    if (m_tydzienCzeka) {
+        wezBank();
+        if (!m_dziecko.isEmpty())
+            m_klasa->czytajPudelka(m_dziecko, m_bank.klucz());
+    }
     zatrzymajKolejke();
     ukryjZadanie();
     auto& u = *m_ui;

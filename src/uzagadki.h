@@ -163,6 +163,9 @@ protected:
 private:
     void pokazDzieci();
     void pokazWybor();
+    // Takes the bank and the week's words the puzzles play now.
+    void wezBank();
+    void zmienionyTydzien();
     void nastepneZadanie();
     void pokazKoniec();
     void ukryjZadanie();
@@ -214,7 +217,12 @@ private:
     std::shared_ptr<klasa::Uczen> m_klasa;
     // What the round keeps the answers in: the class's, else the record.
     zagadki::RekordRundy& rekordRundy() const;
+    // The bank the program opened the puzzles on, and the one they play: on
+    // a computer of a class, the bank the teacher published for the week
+    // when this computer has its checked copy.
+    BankWyrazow m_bankProgramu;
     BankWyrazow m_bank;
+    bool m_tydzienCzeka = false; // the class's week changed during a round
     std::function<qint64()> m_zegar;
     quint64 m_ziarno;
     std::unique_ptr<zagadki::Runda> m_runda;

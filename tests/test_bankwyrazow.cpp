@@ -286,6 +286,13 @@ void TestBankWyrazow::key() {
              QFileInfo(path("inne")).canonicalFilePath());
     // The same bank read twice is the same value.
     QCOMPARE(BankWyrazow::Wczytaj(path("bank/Zasoby")), BankWyrazow::Wczytaj(path("bank/Zasoby/")));
+    // Its name among a class's computers is its folder's, wherever it is kept.
+    QCOMPARE(BankWyrazow::Wczytaj(path("skrot/Zasoby")).nazwa(), QString("bank"));
+    QCOMPARE(BankWyrazow::Wczytaj(path("inne")).nazwa(), QString("inne"));
+    QCOMPARE(BankWyrazow::nazwaZKlucza("/srv/banki/zwierzęta"), QString("zwierzęta"));
+    QCOMPARE(BankWyrazow::nazwaZKlucza("demo"), QString("demo"));
+    QCOMPARE(BankWyrazow::nazwaZKlucza("/"), QString("/"));
+    QCOMPARE(BankWyrazow().nazwa(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestBankWyrazow)

@@ -52,6 +52,8 @@ private slots:
     void chosenChoiceKept();
     void realFileNamesAndTheirBoxes();
     void nothingWithoutEnoughWords();
+    void weeksWordsAsked_data();
+    void weeksWordsAsked();
     void stepsRunInTurnAfterTheirPauses();
 };
 
@@ -340,6 +342,66 @@ void TestRunda::nothingWithoutEnoughWords() {
         QVERIFY(!r.Dalej());
     }
     QVERIFY(rekord.odpowiedzi.isEmpty());
+}
+
+void TestRunda::weeksWordsAsked_data() {
+    QTest::addColumn<int>("zagadka");
+    QTest::addColumn<QStringList>("zestaw");
+    QTest::addColumn<QStringList>("pytane");
+    const QStringList wszystkie = {"ko-tek.jpg", "ry-ba.jpg", "ma-ma.jpg",
+                                   "dom.jpg",    "pies.jpg",  "lo-dy.jpg"};
+    const QStringList doUlozenia = {"ko-tek.jpg", "ry-ba.jpg", "lo-dy.jpg"};
+    QTest::newRow("picture: the set")
+        << int(Zagadka::KtoryObrazek) << QStringList{"dom.jpg", "ry-ba.jpg"}
+        << QStringList{"dom.jpg", "ry-ba.jpg"};
+    QTest::newRow("word: the set")
+        << int(Zagadka::KtoryWyraz) << QStringList{"ma-ma.jpg"} << QStringList{"ma-ma.jpg"};
+    QTest::newRow("tiles: the words of the set that can be laid")
+        << int(Zagadka::UlozWyraz) << QStringList{"dom.jpg", "lo-dy.jpg", "ma-ma.jpg"}
+        << QStringList{"lo-dy.jpg"};
+    QTest::newRow("tiles: none of the set can be laid, the whole bank")
+        << int(Zagadka::UlozWyraz) << QStringList{"dom.jpg", "ma-ma.jpg"} << doUlozenia;
+    QTest::newRow("a set of another bank: the whole bank")
+        << int(Zagadka::KtoryObrazek) << QStringList{"zeb-ra.jpg"} << wszystkie;
+    QTest::newRow("no set") << int(Zagadka::KtoryObrazek) << QStringList{} << wszystkie;
+}
+
+void TestRunda::weeksWordsAsked() {
+    // The week's words are asked, and only they; the choices beside them
+    // come from the whole bank.
+    QFETCH(int, zagadka);
+    QFETCH(QStringList, zestaw);
+    QFETCH(QStringList, pytane);
+    const QStringList bank = {"ko-tek.jpg", "ry-ba.jpg", "ma-ma.jpg",
+                              "dom.jpg",    "pies.jpg",  "lo-dy.jpg"};
+    ListaOdpowiedzi rekord;
+    Runda r(
+        bank, "/b", rekord, [] { return qint64(0); }, 11);
+    r.ustawZestaw(zestaw);
+    QSet<QString> zapytane, pokazane;
+    QVERIFY(r.Start("Ola", Zagadka(zagadka), 60));
+    for (int i = 0; i < 60; ++i) {
+        const Zadanie z = r.zadanie();
+        zapytane.insert(z.nazwa);
+        for (const QString& w : z.wybory)
+            pokazane.insert(w);
+        if (z.wybory.isEmpty()) {
+            for (int s = 0; s < z.wyraz.sylaby.size(); ++s)
+                for (int k = 0; k < z.kafelki.size(); ++k)
+                    if (r.wlasciwyKlocek(k)) {
+                        r.PolozKlocek(k);
+                        break;
+                    }
+        } else {
+            r.Wybierz(int(z.wybory.indexOf(z.nazwa)));
+        }
+        QVERIFY(r.rozwiazane());
+        if (i < 59)
+            QVERIFY(r.Dalej());
+    }
+    QCOMPARE(QSet<QString>(pytane.begin(), pytane.end()), zapytane);
+    if (Zagadka(zagadka) != Zagadka::UlozWyraz)
+        QVERIFY2(pokazane.size() >= 4, "the other choices come from the whole bank");
 }
 
 void TestRunda::stepsRunInTurnAfterTheirPauses() {

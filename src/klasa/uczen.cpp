@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "klasa/uczen.h"
 
+#include "bankwyrazow.h"
 #include "klasa/polaczenie.h"
 #include "zagadki/rekord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWeakPointer>
@@ -29,6 +32,77 @@ QString DomyslnaKopiaDzieci() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/mirovalplus/dzieci-klasy.json");
 }
+
+QString DomyslnaKopiaTygodnia() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/mirovalplus/tydzien-klasy.json");
+}
+
+QString DomyslnaPamiecBankow() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/mirovalplus/banki");
+}
+
+QString DomyslnyProgramKlasy() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& kandydat : {folder + QStringLiteral("/mirovalplus-klasa"),
+                                    folder + QStringLiteral("/../tools/mirovalplus-klasa")}) {
+        const QFileInfo info(kandydat);
+        if (info.isFile() && info.isExecutable())
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
+QByteArray ZapisTygodnia(const QString& klasa, const TydzienKlasy& tydzien) {
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("klasa"), klasa},
+                           {QStringLiteral("bank"), tydzien.bank},
+                           {QStringLiteral("wyrazy"), QJsonArray::fromStringList(tydzien.wyrazy)},
+                           {QStringLiteral("opublikowany"), tydzien.opublikowany}})
+        .toJson();
+}
+
+TydzienKlasy OdczytTygodnia(const QByteArray& dane, const QString& klasa) {
+    const QJsonObject o = QJsonDocument::fromJson(dane).object();
+    if (o.value(QStringLiteral("klasa")).toString() != klasa)
+        return {};
+    TydzienKlasy t;
+    t.bank = o.value(QStringLiteral("bank")).toString();
+    for (const QJsonValue& v : o.value(QStringLiteral("wyrazy")).toArray())
+        if (const QString w = v.toString(); !w.isEmpty())
+            t.wyrazy.append(w);
+    t.opublikowany = o.value(QStringLiteral("opublikowany")).toString();
+    return t;
+}
+
+namespace {
+
+// Written whole or not at all, so that a copy is never half of what it was.
+void ZapiszKopie(const QString& sciezka, const QByteArray& dane) {
+    if (sciezka.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QSaveFile plik(sciezka);
+    if (plik.open(QIODevice::WriteOnly)) {
+        plik.write(dane);
+        plik.commit();
+    }
+}
+
+QByteArray CzytajKopie(const QString& sciezka) {
+    QFile kopia(sciezka);
+    return kopia.open(QIODevice::ReadOnly) ? kopia.read(1 << 20) : QByteArray();
+}
+
+// The checksum note a fetched bank leaves beside its folder in the cache,
+// written only once the bank is in place.
+QString SumaWPamieci(const QString& pamiec, const QString& bank) {
+    QFile s(QDir(pamiec).filePath(QLatin1Char('.') + bank + QStringLiteral(".suma")));
+    return s.open(QIODevice::ReadOnly) ? QString::fromLatin1(s.read(200).trimmed()) : QString();
+}
+
+} // namespace
 
 QByteArray ZapisDzieci(const QString& klasa, const QList<Dziecko>& dzieci) {
     QJsonArray lista;
@@ -75,7 +149,7 @@ public:
         emit dzieciPrzyszly(dzieci);
     }
 
-    void czytajPudelka(const QString& dziecko, const QString& bank) {
+    void czytajPudelka(const QString& dziecko, const QString& bank, const QString& klucz) {
         QHash<int, QHash<QString, int>> wynik;
         QString blad;
         if (!otworz(blad)) {
@@ -91,7 +165,27 @@ public:
             }
             wynik.insert(int(z), p);
         }
-        emit pudelkaPrzyszly(dziecko, bank, wynik);
+        emit pudelkaPrzyszly(dziecko, klucz, wynik);
+    }
+
+    // The week, and the published bank into the cache when the copy there
+    // is not the one published last.
+    void czytajTydzien(const QString& pamiec, const QString& program) {
+        TydzienKlasy t;
+        QString blad;
+        if (!otworz(blad) || !CzytajTydzienKlasy(m_polaczenie.baza(), m_k.klasa, t, blad)) {
+            m_polaczenie.zamknij();
+            emit porazka(blad);
+            return;
+        }
+        bool nowy = false;
+        QString bladBanku;
+        if (PoprawnaNazwaBanku(t.opublikowany)) {
+            const QString przed = SumaWPamieci(pamiec, t.opublikowany);
+            if (pobierz(t.opublikowany, pamiec, program, bladBanku))
+                nowy = SumaWPamieci(pamiec, t.opublikowany) != przed;
+        }
+        emit tydzienPrzyszedl(t, nowy, bladBanku);
     }
 
     void zakoncz() { m_polaczenie.zamknij(); }
@@ -101,8 +195,38 @@ signals:
     void pudelkaPrzyszly(const QString& dziecko, const QString& bank,
                          const QHash<int, QHash<QString, int>>& pudelka);
     void porazka(const QString& powod);
+    void tydzienPrzyszedl(const klasa::TydzienKlasy& tydzien, bool nowyBank,
+                          const QString& bladBanku);
 
 private:
+    // The bank's file is unpacked and checked by the class command, the one
+    // that carries the bank editor's checks, in a process of its own: a
+    // hostile file never reaches this program's memory. It reaches the
+    // server by the same connection string, passed in its environment.
+    bool pobierz(const QString& bank, const QString& pamiec, const QString& program,
+                 QString& blad) {
+        if (program.isEmpty()) {
+            blad = QStringLiteral("nie znaleziono programu mirovalplus-klasa");
+            return false;
+        }
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("MIROVALPLUS_SERWER"), m_k.serwer);
+        p.setProcessEnvironment(srodowisko);
+        p.start(program, {QStringLiteral("fetch-bank"), m_k.klasa, bank, pamiec});
+        if (!p.waitForFinished(10 * 60'000)) {
+            p.kill();
+            p.waitForFinished();
+            blad = QStringLiteral("pobieranie banku „%1” nie skończyło się").arg(bank);
+            return false;
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            blad = QString::fromUtf8(p.readAllStandardError()).trimmed();
+            return false;
+        }
+        return true;
+    }
+
     bool otworz(QString& blad) {
         if (m_polaczenie.otwarte())
             return true;
@@ -121,9 +245,13 @@ Uczen::Uczen(std::shared_ptr<zagadki::Rekord> rekord, const Ustawienia& ustawien
     , m_rekord(std::move(rekord))
     , m_u(ustawienia)
     , m_skrzynka(*m_rekord) {
-    QFile kopia(m_u.kopiaDzieci);
-    if (kopia.open(QIODevice::ReadOnly))
-        m_dzieci = OdczytDzieci(kopia.read(1 << 20), klasa());
+    m_dzieci = OdczytDzieci(CzytajKopie(m_u.kopiaDzieci), klasa());
+    // The week and its bank as this computer last had them, until the
+    // server says otherwise.
+    m_tydzien = OdczytTygodnia(CzytajKopie(m_u.kopiaTygodnia), klasa());
+    wczytajBankKlasy();
+    m_tydzienTimer.setInterval(m_u.tydzienCoMs);
+    connect(&m_tydzienTimer, &QTimer::timeout, this, &Uczen::czytajTydzien);
 }
 
 Uczen::~Uczen() {
@@ -158,6 +286,7 @@ void Uczen::polacz() {
     });
 
     qRegisterMetaType<QList<klasa::Dziecko>>();
+    qRegisterMetaType<klasa::TydzienKlasy>();
     qRegisterMetaType<QHash<int, QHash<QString, int>>>();
     m_praca = new UczenPraca(m_u.konfiguracja);
     m_watek.setObjectName(QStringLiteral("dzieci klasy"));
@@ -166,10 +295,57 @@ void Uczen::polacz() {
     connect(m_praca, &UczenPraca::dzieciPrzyszly, this, &Uczen::przyszlyDzieci);
     connect(m_praca, &UczenPraca::pudelkaPrzyszly, this, &Uczen::przyszlyPudelka);
     connect(m_praca, &UczenPraca::porazka, this, &Uczen::przyszedlBlad);
+    connect(m_praca, &UczenPraca::tydzienPrzyszedl, this, &Uczen::przyszedlTydzien);
     m_watek.start();
     QMetaObject::invokeMethod(m_praca, &UczenPraca::czytajDzieci, Qt::QueuedConnection);
+    czytajTydzien();
+    m_tydzienTimer.start();
     // Answers left from before (given while the server was away) go first.
     m_nadawca->przypomnij();
+}
+
+void Uczen::czytajTydzien() {
+    if (m_praca)
+        QMetaObject::invokeMethod(
+            m_praca, [p = m_praca, pamiec = m_u.pamiecBankow, program = m_u.programKlasy] {
+                p->czytajTydzien(pamiec, program);
+            });
+}
+
+QStringList Uczen::zestaw(const BankWyrazow& bank) const {
+    QStringList wynik;
+    if (m_tydzien.bank.isEmpty() || m_tydzien.bank != bank.nazwa())
+        return wynik;
+    // The set names the pictures as the teacher's bank has them; this
+    // computer's copy may write their ending otherwise.
+    for (const QString& w : m_tydzien.wyrazy)
+        if (const QString plik = bank.plikObrazka(w); !plik.isEmpty())
+            wynik.append(plik);
+    return wynik;
+}
+
+void Uczen::wczytajBankKlasy() {
+    m_bankKlasy = {};
+    const QString& nazwa = m_tydzien.opublikowany;
+    // Only a copy that came whole: its checksum note is written last.
+    if (!PoprawnaNazwaBanku(nazwa) || SumaWPamieci(m_u.pamiecBankow, nazwa).isEmpty())
+        return;
+    const QDir folder(QDir(m_u.pamiecBankow).filePath(nazwa));
+    const QString zasoby = folder.filePath(QStringLiteral("Zasoby"));
+    m_bankKlasy = BankWyrazow::Wczytaj(QFileInfo(zasoby).isDir() ? zasoby : folder.path());
+    if (m_bankKlasy.pusty())
+        m_bankKlasy = {};
+}
+
+void Uczen::przyszedlTydzien(const TydzienKlasy& tydzien, bool nowyBank, const QString& bladBanku) {
+    if (!bladBanku.isEmpty())
+        qWarning("Bank klasy: %s", qUtf8Printable(bladBanku));
+    if (tydzien == m_tydzien && !nowyBank)
+        return;
+    m_tydzien = tydzien;
+    ZapiszKopie(m_u.kopiaTygodnia, ZapisTygodnia(klasa(), m_tydzien));
+    wczytajBankKlasy();
+    emit tydzienZmieniony();
 }
 
 void Uczen::czytajPudelka(const QString& dziecko, const QString& bank) {
@@ -177,9 +353,12 @@ void Uczen::czytajPudelka(const QString& dziecko, const QString& bank) {
         m_pudelka.clear();
     m_dziecko = dziecko;
     m_bank = bank;
+    // The server knows the bank by its name; the answer comes back under
+    // this computer's key, which the round asks by.
     if (m_praca)
-        QMetaObject::invokeMethod(
-            m_praca, [p = m_praca, dziecko, bank] { p->czytajPudelka(dziecko, bank); });
+        QMetaObject::invokeMethod(m_praca, [p = m_praca, dziecko, bank] {
+            p->czytajPudelka(dziecko, BankWyrazow::nazwaZKlucza(bank), bank);
+        });
 }
 
 void Uczen::dodaj(const zagadki::Odpowiedz& o) {
@@ -198,15 +377,7 @@ QHash<QString, int> Uczen::pudelka(const QString& dziecko, const QString& bank,
 void Uczen::przyszlyDzieci(const QList<Dziecko>& dzieci) {
     m_zSerwera = true;
     m_dzieci = dzieci;
-    // Written whole or not at all, so that a copy is never half a class.
-    if (!m_u.kopiaDzieci.isEmpty()) {
-        QDir().mkpath(QFileInfo(m_u.kopiaDzieci).absolutePath());
-        QSaveFile plik(m_u.kopiaDzieci);
-        if (plik.open(QIODevice::WriteOnly)) {
-            plik.write(ZapisDzieci(klasa(), dzieci));
-            plik.commit();
-        }
-    }
+    ZapiszKopie(m_u.kopiaDzieci, ZapisDzieci(klasa(), dzieci));
     emit dzieciZmienione();
 }
 

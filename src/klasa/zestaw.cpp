@@ -99,6 +99,32 @@ bool CzytajZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
     return true;
 }
 
+bool CzytajTydzienKlasy(QSqlDatabase& baza, const QString& klasa, TydzienKlasy& tydzien,
+                        QString& blad) {
+    tydzien = {};
+    QSqlQuery q;
+    if (!Wykonaj(baza,
+                 QStringLiteral("SELECT bank FROM mirovalplus.zestawy WHERE klasa = ? "
+                                "GROUP BY bank ORDER BY max(kiedy) DESC, bank LIMIT 1"),
+                 {klasa}, blad, q))
+        return false;
+    if (q.next())
+        tydzien.bank = q.value(0).toString();
+    if (!tydzien.bank.isEmpty() && !CzytajZestaw(baza, klasa, tydzien.bank, tydzien.wyrazy, blad))
+        return false;
+    // A set on a bank that is not published is played from the computer's
+    // own bank (a shared folder) of that name.
+    if (!Wykonaj(
+            baza,
+            QStringLiteral("SELECT bank FROM mirovalplus.banki WHERE klasa = ? AND "
+                           "(coalesce(?, '') = '' OR bank = ?) ORDER BY kiedy DESC, bank LIMIT 1"),
+            {klasa, tydzien.bank, tydzien.bank}, blad, q))
+        return false;
+    if (q.next())
+        tydzien.opublikowany = q.value(0).toString();
+    return true;
+}
+
 bool PoprawnaNazwaBanku(const QString& bank) {
     return !bank.trimmed().isEmpty() && bank == bank.trimmed() && bank.size() <= 100 &&
            !bank.startsWith(QLatin1Char('.')) && !bank.contains(QLatin1Char('/')) &&

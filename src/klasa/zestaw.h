@@ -24,6 +24,19 @@ bool ZapiszZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
 bool CzytajZestaw(QSqlDatabase& baza, const QString& klasa, const QString& bank,
                   QStringList& wyrazy, QString& blad);
 
+// What a pupil's computer plays this week: the bank the teacher chose a set
+// on last and that set, and the published bank to take from the server.
+struct TydzienKlasy {
+    QString bank;         // the name of the bank of the newest set; empty: none chosen
+    QStringList wyrazy;   // its words (picture names), sorted
+    QString opublikowany; // the published bank to play: the set's bank when it is
+                          // published, the last published one when no set was
+                          // chosen, empty when the bank is the computer's own
+    bool operator==(const TydzienKlasy&) const = default;
+};
+bool CzytajTydzienKlasy(QSqlDatabase& baza, const QString& klasa, TydzienKlasy& tydzien,
+                        QString& blad);
+
 // The most a published bank's file may hold: a bank of a class's words is a
 // few megabytes; the bound keeps one row from filling a computer's memory.
 inline constexpr qint64 MaxRozmiarOpublikowanegoBanku = 256LL * 1024 * 1024;

@@ -57,6 +57,8 @@ public:
 
     const QList<Wyraz>& wyrazy() const { return m_wybor.wyrazy(); }
     bool mozna(Zagadka z) const { return m_wybor.mozna(z); }
+    // The week's words (see Wybor::ustawZestaw), for the rounds started after.
+    void ustawZestaw(const QStringList& nazwy) { m_wybor.ustawZestaw(nazwy); }
     QString czegoBrakuje(Zagadka z) const { return m_wybor.czegoBrakuje(z); }
 
     // A new round of the puzzle for the child, with its first task; false

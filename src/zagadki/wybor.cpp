@@ -102,13 +102,17 @@ QString Wybor::czegoBrakuje(Zagadka z) const {
 }
 
 QList<Wyraz> Wybor::pytane(Zagadka z) const {
-    if (z != Zagadka::UlozWyraz)
-        return m_wyrazy;
-    QList<Wyraz> wynik;
-    for (const Wyraz& w : m_wyrazy)
-        if (MoznaRozsypac(w.sylaby))
-            wynik.append(w);
-    return wynik;
+    QList<Wyraz> wszystkie, zZestawu;
+    for (const Wyraz& w : m_wyrazy) {
+        if (z == Zagadka::UlozWyraz && !MoznaRozsypac(w.sylaby))
+            continue;
+        wszystkie.append(w);
+        if (m_zestaw.contains(w.nazwa))
+            zZestawu.append(w);
+    }
+    // A set none of whose words this bank has (or none the puzzle can ask)
+    // leaves the child the whole bank rather than nothing to do.
+    return zZestawu.isEmpty() ? wszystkie : zZestawu;
 }
 
 QString Wybor::nastepny(Zagadka z, const QHash<QString, int>& pudelka,

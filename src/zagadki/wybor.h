@@ -81,8 +81,17 @@ public:
     bool mozna(Zagadka z) const { return czegoBrakuje(z).isEmpty(); }
 
     // The words a puzzle may ask: every word, except for "Ułóż wyraz" words of
-    // one syllable and words whose tiles read the same in any order ("ma-ma").
+    // one syllable and words whose tiles read the same in any order ("ma-ma");
+    // of them only the week's words when a set is given and the puzzle may
+    // ask any of its words.
     QList<Wyraz> pytane(Zagadka z) const;
+
+    // The week's words (picture names as the bank has them): the tasks ask
+    // only these, the choices beside them come from the whole bank. Empty:
+    // every word.
+    void ustawZestaw(const QStringList& nazwy) {
+        m_zestaw = QSet<QString>(nazwy.begin(), nazwy.end());
+    }
 
     // The next task's word (its picture name), drawn with the box weights from
     // the words the puzzle may ask. pudelka: picture name -> box for this child
@@ -124,6 +133,7 @@ private:
     QRandomGenerator m_los;
     Sprawdzenie m_sprawdzenie;
     QHash<QString, bool> m_otwiera; // the answers so far
+    QSet<QString> m_zestaw;
 };
 
 // Whether the word at the second level stands beside the other: the same

@@ -6,6 +6,7 @@
 // it, answers sent once through crashes, partitions and many computers, a
 // wrong password, hostile names, TLS, the live notice and the boxes.
 #include "archiwum.h"
+#include "bankitestowe.h"
 #include "klasa/klient.h"
 #include "klasa/nadawca.h"
 #include "klasa/nasluch.h"
@@ -58,17 +59,6 @@ Wynik Polecenie(const QStringList& argumenty) {
 }
 
 // A bank of one picture, as the bank editor exports it.
-QString ZipBanku(const QTemporaryDir& tmp, const QString& nazwa, QRgb kolor) {
-    const QString katalog = tmp.filePath(nazwa);
-    QDir().mkpath(katalog + QStringLiteral("/Zasoby"));
-    QImage obraz(8, 8, QImage::Format_RGB32);
-    obraz.fill(kolor);
-    if (!obraz.save(katalog + QStringLiteral("/Zasoby/kot.jpg"), "JPG"))
-        return {};
-    const QString zip = tmp.filePath(nazwa + QStringLiteral(".zip"));
-    return bank::ZapiszBankDoPliku(katalog, zip).udalo ? zip : QString();
-}
-
 bool Rozpakuj(const QString& zip, const QString& katalog, QString& blad) {
     const bank::WynikArchiwum w = bank::OtworzBankZPliku(zip, katalog);
     blad = w.blad;
@@ -150,7 +140,7 @@ private slots:
             "'kot.jpg', true, 1, 10, '2026-12-01 10:00')")));
 
         QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
-        QCOMPARE(WersjaSchematu(p.baza(), blad), 4);
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 5);
         QVERIFY(q.exec(QStringLiteral("SELECT count(*), (SELECT count(*) FROM mirovalplus.zestawy) "
                                       "FROM mirovalplus.odpowiedzi")) &&
                 q.next());
@@ -169,10 +159,10 @@ private slots:
         QList<int> wersje;
         while (q.next())
             wersje << q.value(0).toInt();
-        QCOMPARE(wersje, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(wersje, (QList<int>{1, 2, 3, 4, 5}));
         // Run again, nothing to do.
         QVERIFY2(Inicjuj(p.baza(), blad), qPrintable(blad));
-        QCOMPARE(WersjaSchematu(p.baza(), blad), 4);
+        QCOMPARE(WersjaSchematu(p.baza(), blad), 5);
     }
 
     // What each role may do, as the server answers it: "odmowa" refused
@@ -832,6 +822,49 @@ private slots:
         QVERIFY2(pobierz.kod == 0, qPrintable(pobierz.bledy));
         QCOMPARE(Czytaj(kot), Czytaj(tmp.filePath(QStringLiteral("drugi/Zasoby/kot.jpg"))));
         QVERIFY(Czytaj(kot) != kotPierwszy);
+    }
+
+    // The class's week as a computer reads it: the bank the teacher chose a
+    // set on last, and the published bank to play (the set's when it is
+    // published, the last published when no set is chosen).
+    void weekOfTheClass() {
+        QTemporaryDir tmp;
+        const QString zip = ZipBanku(tmp, QStringLiteral("tydzien"), qRgb(0, 150, 0));
+        QVERIFY(!zip.isEmpty());
+        Polaczenie pani, komputer, inny;
+        QVERIFY(pani.otworz(m_serwer.serwer(QStringLiteral("pani_a"))));
+        QVERIFY(komputer.otworz(m_serwer.serwer(QStringLiteral("sala_a"))));
+        QVERIFY(inny.otworz(m_serwer.serwer(QStringLiteral("sala_b"))));
+        const QString klasa = QStringLiteral("1a");
+        QString blad;
+        const auto tydzien = [&](Polaczenie& p) {
+            TydzienKlasy t;
+            if (!CzytajTydzienKlasy(p.baza(), klasa, t, blad))
+                t.bank = QStringLiteral("błąd: ") + blad;
+            return t;
+        };
+        const auto napis = [](const TydzienKlasy& t) {
+            return t.bank + u'|' + t.wyrazy.join(u',') + u'|' + t.opublikowany;
+        };
+        // No set: the bank published last.
+        QVERIFY(ZapiszZestaw(pani.baza(), klasa, QStringLiteral("demo"), {}, blad));
+        int wersja = 0;
+        QVERIFY2(
+            OpublikujBank(pani.baza(), klasa, QStringLiteral("Na ten tydzień"), zip, wersja, blad),
+            qPrintable(blad));
+        QCOMPARE(napis(tydzien(komputer)), QStringLiteral("||Na ten tydzień"));
+        // A set on a published bank: that bank, with its words.
+        QVERIFY(ZapiszZestaw(pani.baza(), klasa, QStringLiteral("Wyrazy smieci"),
+                             {QStringLiteral("kot.jpg")}, blad));
+        QCOMPARE(napis(tydzien(komputer)), QStringLiteral("Wyrazy smieci|kot.jpg|Wyrazy smieci"));
+        // A newer set on a bank that is not published: the computer's own bank.
+        QVERIFY(ZapiszZestaw(pani.baza(), klasa, QStringLiteral("demo"),
+                             {QStringLiteral("ry-ba.jpg"), QStringLiteral("dom.jpg")}, blad));
+        QCOMPARE(napis(tydzien(komputer)), QStringLiteral("demo|dom.jpg,ry-ba.jpg|"));
+        // Another class's computer sees none of it.
+        QCOMPARE(napis(tydzien(inny)), QStringLiteral("||"));
+        QVERIFY(ZapiszZestaw(pani.baza(), klasa, QStringLiteral("demo"), {}, blad));
+        QVERIFY(ZapiszZestaw(pani.baza(), klasa, QStringLiteral("Wyrazy smieci"), {}, blad));
     }
 
     // The teacher's view reads her class and nothing of another teacher's:

@@ -381,8 +381,18 @@ CREATE POLICY nauczyciela ON mirovalplus.banki FOR ALL TO mirovalplus_nauczyciel
     return Wykonaj(baza, Kto(sql), blad);
 }
 
+// Version 5: when each word of a week's set was chosen, so that a
+// computer takes the bank the teacher chose a set on last as the class's
+// bank of the week.
+bool Krok5(QSqlDatabase& baza, QString& blad) {
+    return Wykonaj(baza,
+                   QStringLiteral("ALTER TABLE mirovalplus.zestawy "
+                                  "ADD COLUMN kiedy timestamptz NOT NULL DEFAULT now()"),
+                   blad);
+}
+
 const std::function<bool(QSqlDatabase&, QString&)> Kroki[NajnowszaWersja] = {Krok1, Krok2, Krok3,
-                                                                             Krok4};
+                                                                             Krok4, Krok5};
 
 bool SprawdzKlase(QSqlDatabase& baza, const QString& szkola, const QString& klasa, QString& blad) {
     QSqlQuery q;

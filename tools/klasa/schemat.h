@@ -24,7 +24,7 @@ namespace klasa {
 // the boxes worked out on the server and the notice of a new answer; 3 the
 // state of each child's word kept with every answer, which the boxes and the
 // progress read; 4 the banks a teacher publishes for her class.
-inline constexpr int NajnowszaWersja = 4;
+inline constexpr int NajnowszaWersja = 5;
 // The school of a class when none is named.
 QString DomyslnaSzkola();
 
