@@ -6,6 +6,7 @@
 // while it is away, answers given while it is away arriving once, a wrong
 // password said in Polish, the boxes from the server, and the puzzle window
 // as before when nothing is configured.
+#include "bankitestowe.h"
 #include "klasa/klient.h"
 #include "klasa/polaczenie.h"
 #include "klasa/uczen.h"
@@ -66,6 +67,9 @@ class TestUczen : public QObject {
         u.konfiguracja.serwer = serwer.isEmpty() ? m_komputer : serwer;
         u.konfiguracja.klasa = Klasa;
         u.kopiaDzieci = m_dane.filePath(nazwa + "/dzieci-klasy.json");
+        u.kopiaTygodnia = m_dane.filePath(nazwa + "/tydzien-klasy.json");
+        u.pamiecBankow = m_dane.filePath(nazwa + "/banki");
+        u.programKlasy = QStringLiteral(MIROVAL_KLASA_TOOL);
         u.pierwszaPauzaMs = 50;
         u.najdluzszaPauzaMs = 200;
         return u;
@@ -236,6 +240,80 @@ private slots:
         QVERIFY(z.ui().EImie->isHidden());
         QVERIFY(z.ui().BDodajDziecko->isHidden());
         QVERIFY(z.findChild<QLabel*>("LKlasa"));
+    }
+
+    // The teacher publishes a bank and chooses the week's words on it: a
+    // computer takes the bank into its cache, the window plays it, only the
+    // week's words are asked, the answers reach the server under the bank's
+    // name, and a bank published again is taken on the name page. A new
+    // start has the week and the bank with the server away.
+    void weekOfTheClass() {
+        Polaczenie w;
+        QVERIFY(w.otworz(m_serwer.serwer()));
+        QString blad;
+        QVERIFY2(DodajNauczycielaTestowego(m_serwer, w, Szkola, "pani", Klasa, blad),
+                 qPrintable(blad));
+        Polaczenie pani;
+        QVERIFY2(pani.otworz(m_serwer.serwer("pani")), qPrintable(pani.blad()));
+        QTemporaryDir tmp;
+        const QStringList slowa = {"ko-tek.jpg", "pi-es.jpg", "ry-ba.jpg", "do-mek.jpg",
+                                   "sło-ń.jpg"};
+        const QString zip = ZipBanku(tmp, "zwierzeta", qRgb(0, 120, 0), slowa);
+        QVERIFY(!zip.isEmpty());
+        int wersja = 0;
+        QVERIFY2(OpublikujBank(pani.baza(), Klasa, "Zwierzęta", zip, wersja, blad),
+                 qPrintable(blad));
+        QVERIFY2(ZapiszZestaw(pani.baza(), Klasa, "Zwierzęta", {"ry-ba.jpg", "DO-mek.jpg"}, blad),
+                 qPrintable(blad));
+
+        TestPlatform platforma;
+        auto rekord = Rekord("tydzien");
+        auto uczen = std::make_shared<Uczen>(rekord, Ustawienia("tydzien"));
+        QVERIFY(uczen->bankKlasy().pusty());
+        TFZagadki z(platforma.platform(), rekord, nullptr, uczen);
+        z.Otworz(BankWyrazow());
+        z.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!uczen->bankKlasy().pusty(), 30'000);
+        QCOMPARE(uczen->bankKlasy().nazwa(), QString("Zwierzęta"));
+        QCOMPARE(uczen->zestaw(uczen->bankKlasy()), QStringList{"ry-ba.jpg"});
+        // The window on the name page took the bank.
+        QTRY_COMPARE(z.bank().nazwa(), QString("Zwierzęta"));
+        QCOMPARE(z.bank().plikiObrazkow().size(), slowa.size());
+
+        // Published again with one more word, which the set now holds: the
+        // choice page takes it at once.
+        z.WybierzDziecko("Ala");
+        const QString drugi =
+            ZipBanku(tmp, "zwierzeta2", qRgb(0, 0, 120), slowa + QStringList{"ża-ba.jpg"});
+        QVERIFY(!drugi.isEmpty());
+        QVERIFY2(OpublikujBank(pani.baza(), Klasa, "Zwierzęta", drugi, wersja, blad),
+                 qPrintable(blad));
+        QVERIFY2(ZapiszZestaw(pani.baza(), Klasa, "Zwierzęta", {"ry-ba.jpg", "ża-ba.jpg"}, blad),
+                 qPrintable(blad));
+        QSignalSpy zmieniony(uczen.get(), &Uczen::tydzienZmieniony);
+        uczen->czytajTydzien();
+        QVERIFY(zmieniony.wait(30'000));
+        QTRY_VERIFY(z.bank().plikiObrazkow().contains("ża-ba.jpg"));
+
+        z.Rozpocznij(zagadki::Zagadka::KtoryObrazek);
+        QSet<QString> pytane;
+        for (int i = 0; i < 8; ++i) {
+            pytane.insert(z.rdzenZadania());
+            z.ObrazekClick(int(z.wybory().indexOf(z.rdzenZadania())) + 1);
+            for (int t = 0; t < 20 && z.timer("TKolejka").enabled(); ++t)
+                z.TKolejkaTimer();
+        }
+        QCOMPARE(pytane, (QSet<QString>{"ry-ba", "ża-ba"}));
+        QTRY_VERIFY_WITH_TIMEOUT(uczen->stan().contains("już na serwerze"), 20'000);
+        QCOMPARE(Wartosc("SELECT string_agg(DISTINCT bank, ',') FROM mirovalplus.odpowiedzi "
+                         "WHERE dziecko = 'Ala' AND wyraz IN ('ry-ba.jpg', 'ża-ba.jpg')")
+                     .toString(),
+                 QString("Zwierzęta"));
+
+        // A new start, with no server reached: the copy of the week and the bank.
+        Uczen znow(Rekord("tydzien"), Ustawienia("tydzien"));
+        QCOMPARE(znow.bankKlasy().nazwa(), QString("Zwierzęta"));
+        QCOMPARE(znow.zestaw(znow.bankKlasy()), (QStringList{"ry-ba.jpg", "ża-ba.jpg"}));
     }
 
     // Nothing configured: no class at all, and the window as at home.
