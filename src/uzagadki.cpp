@@ -86,8 +86,15 @@ TFZagadki::TFZagadki(Platform platform, std::shared_ptr<zagadki::Rekord> rekord,
         linia->setObjectName(QStringLiteral("LKlasa"));
         linia->setGeometry(10, 2, 980, 26);
         linia->setAlignment(Qt::AlignCenter);
-        linia->setText(m_klasa->stan());
-        connect(m_klasa.get(), &klasa::Uczen::stanZmieniony, linia, &QLabel::setText);
+        // One line that never runs off the window: the meaning comes first,
+        // the reason after it; the whole line is in its tooltip.
+        const auto ustawLinie = [linia](const QString& stan) {
+            linia->setText(
+                linia->fontMetrics().elidedText(stan, Qt::ElideRight, linia->width() - 8));
+            linia->setToolTip(stan);
+        };
+        ustawLinie(m_klasa->stan());
+        connect(m_klasa.get(), &klasa::Uczen::stanZmieniony, linia, ustawLinie);
         connect(m_klasa.get(), &klasa::Uczen::tydzienZmieniony, this, &TFZagadki::zmienionyTydzien);
         connect(m_klasa.get(), &klasa::Uczen::dzieciZmienione, this, [this] {
             if (m_ui->SStrony->currentWidget() == m_ui->StronaDzieci)

@@ -393,8 +393,8 @@ void Uczen::przyszedlBlad(const QString& powod) {
     // The names and boxes have their copy and the local record: the line
     // says so only while nothing else was said of the answers.
     if (m_stan.isEmpty())
-        ustawStan(QStringLiteral("Serwer klasy jest teraz niedostępny (%1). Odpowiedzi zostają "
-                                 "na tym komputerze.")
+        ustawStan(QStringLiteral("Serwer klasy jest teraz niedostępny, odpowiedzi zostają na tym "
+                                 "komputerze. %1")
                       .arg(powod));
 }
 

@@ -316,6 +316,30 @@ private slots:
         QCOMPARE(znow.zestaw(znow.bankKlasy()), (QStringList{"ry-ba.jpg", "ża-ba.jpg"}));
     }
 
+    // The line of a server that cannot be reached says so first and fits
+    // the window; the whole of it, with the reason, is its tooltip.
+    void lineOfAServerAwayFits() {
+        TestPlatform platforma;
+        auto rekord = Rekord("daleko");
+        auto uczen = std::make_shared<Uczen>(
+            rekord, Ustawienia("daleko", "host=" + m_dane.filePath("brak") +
+                                             " port=1 dbname=mirovalplus "
+                                             "user=sala1 connect_timeout=2"));
+        TFZagadki z(platforma.platform(), rekord, nullptr, uczen);
+        z.Otworz(BankWyrazow());
+        z.show();
+        auto* linia = z.findChild<QLabel*>("LKlasa");
+        QVERIFY(linia);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            linia->toolTip().startsWith("Serwer klasy jest teraz niedostępny, "
+                                        "odpowiedzi zostają na tym komputerze."),
+            20'000);
+        QVERIFY2(linia->toolTip().contains("user=sala1"), qPrintable(linia->toolTip()));
+        QVERIFY(linia->text().startsWith("Serwer klasy jest teraz niedostępny"));
+        QVERIFY(linia->text().endsWith(QChar(0x2026)));
+        QVERIFY(linia->fontMetrics().horizontalAdvance(linia->text()) <= linia->width());
+    }
+
     // Nothing configured: no class at all, and the window as at home.
     void nothingConfiguredIsHomeUse() {
         QTemporaryDir pusty;
