@@ -30,6 +30,7 @@
 #include <QPainterPath>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -94,10 +95,12 @@ struct Run {
 };
 
 Run runChild(const QString& program, const QStringList& arguments, const QString& folder,
-             const QString& display, bool silent) {
+             const QString& display, bool silent, const QProcessEnvironment& extra = {}) {
     QProcess p;
     p.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : extra.keys())
+        env.insert(key, extra.value(key));
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -218,6 +221,39 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A computer of a class: its configuration names a class server that
+    // cannot be reached (the program reaches it only after the first
+    // paint), and its cache holds the teacher's published bank (the demo
+    // bank) with a week's set on it, which the puzzle window plays.
+    const QTemporaryDir classHome;
+    QProcessEnvironment classEnv;
+    {
+        const QString h = classHome.path();
+        const QString banks = h + QStringLiteral("/cache/mirovalplus/banki");
+        QDir().mkpath(h + QStringLiteral("/config/mirovalplus"));
+        QDir().mkpath(h + QStringLiteral("/data/mirovalplus"));
+        QDir().mkpath(banks);
+        const auto write = [](const QString& file, const QByteArray& text) {
+            QFile f(file);
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        if (!write(h + QStringLiteral("/config/mirovalplus/mirovalplus.conf"),
+                   "[klasa]\nserwer=host=" + QFile::encodeName(h) +
+                       "/brak port=1 dbname=mirovalplus user=sala1\nklasa=2b\n") ||
+            !write(h + QStringLiteral("/data/mirovalplus/tydzien-klasy.json"),
+                   R"({"klasa": "2b", "bank": "demo", "opublikowany": "demo",)"
+                   R"( "wyrazy": ["ry-ba.jpg", "ba-nan.jpg"]})") ||
+            !write(banks + QStringLiteral("/.demo.suma"), QByteArray(64, 'a')) ||
+            !QFile::link(demo, banks + QStringLiteral("/demo"))) {
+            std::fprintf(stderr, "run_benchmarks: cannot make the class computer's home\n");
+            return 1;
+        }
+        classEnv.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/config"));
+        classEnv.insert(QStringLiteral("XDG_CONFIG_DIRS"), h + QStringLiteral("/none"));
+        classEnv.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/data"));
+        classEnv.insert(QStringLiteral("XDG_CACHE_HOME"), h + QStringLiteral("/cache"));
+    }
+
     struct Subject {
         const char* label;
         QString program;
@@ -225,6 +261,7 @@ int main(int argc, char** argv) {
         QStringList arguments;
         QList<double> ms;
         QList<double> peakMiB;
+        QProcessEnvironment env = {};
     };
     const QByteArray demoLabel =
         QStringLiteral("MirovalPlus, demo bank (%1 pictures)").arg(pictureCount(demo)).toUtf8();
@@ -233,7 +270,7 @@ int main(int argc, char** argv) {
     const QByteArray hugeLabel =
         QStringLiteral("MirovalPlus, %1 pictures").arg(pictureCount(huge)).toUtf8();
     // The main window's subjects first, the demo bank's at 1.
-    constexpr int Demo = 1, Large = 2, Huge = 3, Puzzles = 4;
+    constexpr int Demo = 1, Large = 2, Huge = 3, Puzzles = 4, ClassPuzzles = 5;
     Subject subjects[] = {{"bare Qt program, a line of text", bare, demo, {}, {}, {}},
                           {demoLabel.constData(), firstWord, demo, {}, {}, {}},
                           {largeLabel.constData(), firstWord, large, {}, {}, {}},
@@ -243,7 +280,14 @@ int main(int argc, char** argv) {
                            demo,
                            {QStringLiteral("--zagadki")},
                            {},
-                           {}}};
+                           {}},
+                          {"puzzle window of a class's computer, published bank cached",
+                           firstWord,
+                           demo,
+                           {QStringLiteral("--zagadki")},
+                           {},
+                           {},
+                           classEnv}};
     const int SubjectCount = int(std::size(subjects));
 
     // Round 0 warms the caches and is not counted; each later round starts
@@ -251,7 +295,8 @@ int main(int argc, char** argv) {
     for (int round = 0; round <= Rounds; ++round)
         for (int k = 0; k < SubjectCount; ++k) {
             Subject& s = subjects[(round + k) % SubjectCount];
-            const Run run = runChild(s.program, s.arguments, s.folder, server.display(), false);
+            const Run run =
+                runChild(s.program, s.arguments, s.folder, server.display(), false, s.env);
             if (run.readyMs < 0) {
                 std::fprintf(stderr, "run_benchmarks: %s never became ready\n", s.label);
                 return 1;
@@ -277,6 +322,8 @@ int main(int argc, char** argv) {
                stats(ratios(subjects[Huge].ms, subjects[Demo].ms)), "x");
     printStats("puzzle window / main window (goal 1.5)",
                stats(ratios(subjects[Puzzles].ms, subjects[Demo].ms)), "x");
+    printStats("class computer's puzzle window / puzzle window at home (goal 1)",
+               stats(ratios(subjects[ClassPuzzles].ms, subjects[Puzzles].ms)), "x");
 
     std::printf("Peak resident memory with the first word on screen\n");
     for (const Subject& s : subjects)
