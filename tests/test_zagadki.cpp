@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -221,6 +222,7 @@ private slots:
     void fullDiskKeepsAnswers();
     void fullTmpfsKeepsAnswers();
     void lockHeldByAnotherProgram();
+    void answersWaitingAtTheEndKept();
     void readFailureToldApart();
     void oldVersionOpened();
     void namesComparedAsTheBanksAre();
@@ -983,6 +985,48 @@ void TestZagadki::fullTmpfsKeepsAnswers() {
         QVERIFY(r.powodNiezapisywania().isEmpty());
     }
     QCOMPARE(WyrazyWPliku(plik), Kolejne(0, i));
+
+    // The program ends with the disk still full: what waits is kept (in the
+    // room the record's closed journal leaves, else in the user's runtime
+    // folder), and reaches the file at the next opening once there is room.
+    const QString wypelniacz = dir.filePath("wypelniacz");
+    const auto wypelnij = [&] {
+        QFile f(wypelniacz);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray kawalek(64 * 1024, 'x');
+        while (f.write(kawalek) == kawalek.size() && f.flush())
+            ;
+        return true;
+    };
+    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const auto zachowane = [&] {
+        QStringList l = QDir(dir.path()).entryList({"postepy.sqlite.czekajace-*"}, QDir::Files);
+        for (const QString& f : runtime.entryList({"mirovalplus-czekajace-*"}, QDir::Files))
+            l << runtime.filePath(f);
+        return l;
+    };
+    const QStringList przed = zachowane();
+    const int doTej = i;
+    {
+        Rekord r(plik);
+        QVERIFY(wypelnij());
+        for (int k = 0; k < 10; ++k, ++i)
+            r.zapisz(Odp(QString("w%1.jpg").arg(i), true, 1));
+        QVERIFY(!r.zaczekaj(500));
+    }
+    QStringList nowe = zachowane();
+    for (const QString& p : przed)
+        nowe.removeAll(p);
+    QCOMPARE(nowe.size(), 1);
+    QCOMPARE(WyrazyWPliku(plik), Kolejne(0, doTej));
+    QVERIFY(QFile::remove(wypelniacz));
+    {
+        Rekord r(plik);
+        QVERIFY(r.zaczekaj(30000));
+    }
+    QCOMPARE(WyrazyWPliku(plik), Kolejne(0, i));
+    QVERIFY(!zachowane().contains(nowe.first()));
 }
 
 void TestZagadki::lockHeldByAnotherProgram() {
@@ -1014,6 +1058,60 @@ void TestZagadki::lockHeldByAnotherProgram() {
         porzadek << QString("w%1.jpg").arg(i % 4);
     QCOMPARE(WyrazyWPliku(plik), porzadek);
     QCOMPARE(r.pudelko("Ala", "/banki/a", Zagadka::KtoryObrazek, "w0.jpg"), 5);
+}
+
+void TestZagadki::answersWaitingAtTheEndKept() {
+    // The program ends while another program holds the file: what waits is
+    // kept beside the record and reaches the file at the next opening, in
+    // its order, with its times, and the kept file goes.
+    const QString plik = m_dir.filePath("koniec/postepy.sqlite");
+    const QDir folder = QFileInfo(plik).dir();
+    const auto zachowane = [&] {
+        return folder.entryList({"postepy.sqlite.czekajace-*.json"}, QDir::Files);
+    };
+    QProcess inny;
+    {
+        Rekord r(plik);
+        QVERIFY(r.zapisz(Odp("w0.jpg", true, 1)));
+        QVERIFY(r.zaczekaj(20000));
+        inny.start(QCoreApplication::applicationFilePath(), {"--trzymaj", plik});
+        QVERIFY(inny.waitForReadyRead(20000));
+        for (int i = 1; i <= 6; ++i) {
+            Odpowiedz o = Odp(QString("w%1.jpg").arg(i), i != 3, 1);
+            o.kiedy = QDateTime(QDate(2026, 12, 1), QTime(9, 0, i));
+            QVERIFY(r.zapisz(o));
+        }
+        r.dodajDziecko("Bartek");
+        QVERIFY(!r.zaczekaj(300));
+    }
+    QCOMPARE(WyrazyWPliku(plik), QStringList{"w0.jpg"});
+    QCOMPARE(zachowane().size(), 1);
+    inny.write("\n");
+    QVERIFY(inny.waitForFinished(20000));
+    {
+        Rekord r(plik);
+        QVERIFY(r.zaczekaj(30000));
+        QCOMPARE(r.dzieci(), (QStringList{"Ala", "Bartek"}));
+    }
+    QCOMPARE(WyrazyWPliku(plik),
+             (QStringList{"w0.jpg", "w1.jpg", "w2.jpg", "w3.jpg", "w4.jpg", "w5.jpg", "w6.jpg"}));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "czas");
+        b.setDatabaseName(plik);
+        QSqlQuery q(b);
+        QVERIFY(b.open() &&
+                q.exec("SELECT kiedy || ' ' || dobrze FROM odpowiedzi WHERE wyraz = 'w3.jpg'") &&
+                q.next());
+        QCOMPARE(q.value(0).toString(), QString("2026-12-01T09:00:03.000 0"));
+    }
+    QSqlDatabase::removeDatabase("czas");
+    QVERIFY(zachowane().isEmpty());
+    // A third opening adds nothing twice.
+    {
+        Rekord r(plik);
+        QVERIFY(r.zaczekaj(30000));
+    }
+    QCOMPARE(WyrazyWPliku(plik).size(), 7);
 }
 
 void TestZagadki::readFailureToldApart() {

@@ -9,11 +9,16 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QMap>
+#include <QSaveFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -397,6 +402,12 @@ struct Rekord::Watek {
     bool przygotuj(const QString& polaczenie, QSqlError& blad, int& wersja);
     bool utworzNowy(QSqlError& blad);
     Wynik zapiszPaczke();
+    // What still waits when the program ends (the disk full, the file held
+    // by another program, a folder that cannot be written) is kept in a file
+    // of its own beside the record, else in the user's runtime folder; the
+    // next opening puts it first in the queue.
+    void uratuj();
+    void przywroc();
     void sprawdzCalosc(bool koniecznie);
     bool calyPlik(bool koniecznie);
     void odlozIPrzenies(const QString& polaczenieUszkodzonego);
@@ -411,6 +422,11 @@ struct Rekord::Watek {
     const QString polaczenie = Polaczenie(); // the record's thread's own
     bool walZostal = false;                  // a journal was there before the file was opened
     int zapisaneOdPunktu = 0;                // writes since the journal was last folded in
+    // The files of answers kept at an earlier end, and how many of their
+    // writes are still at the head of the queue: the files go once those
+    // are written (or kept again in a new file).
+    QStringList przywrocone;
+    size_t przywroconeWKolejce = 0;
 
     std::mutex mutex;
     std::condition_variable budzenie; // the thread: work to do, or the end
@@ -704,6 +720,12 @@ Rekord::Watek::Wynik Rekord::Watek::zapiszPaczke() {
             dobrze = Wykonaj(q, QStringLiteral("COMMIT"), blad);
             if (dobrze) {
                 kolejka.erase(kolejka.begin(), kolejka.begin() + qsizetype(paczka.size()));
+                przywroconeWKolejce -= std::min(przywroconeWKolejce, paczka.size());
+                if (przywroconeWKolejce == 0 && !przywrocone.isEmpty()) {
+                    for (const QString& f : std::as_const(przywrocone))
+                        QFile::remove(f);
+                    przywrocone.clear();
+                }
                 // The file takes the answers again: the note of their waiting goes with them.
                 if (uwaga == BrakMiejscaNaDysku() || uwaga == nieMozna)
                     uwaga.clear();
@@ -930,6 +952,8 @@ void Rekord::Watek::odlozIPrzenies(const QString& nazwa) {
 }
 
 void Rekord::Watek::praca() {
+    // Before the opening is told: no reading may miss them.
+    przywroc();
     Wynik otwarcie = otworz();
     {
         std::lock_guard l(mutex);
@@ -1009,8 +1033,153 @@ void Rekord::Watek::praca() {
         zmiana.notify_all();
     }
     Zamknij(polaczenie);
+    uratuj();
     std::lock_guard l(mutex);
     zmiana.notify_all();
+}
+
+namespace {
+
+// The kept writes: the answers and the children added (whatever else waits
+// is either of the moment, like the last child, or not to be done later,
+// like clearing a child's results after newer answers came).
+QJsonObject ZapisDoPliku(const Zapis& z) {
+    const Odpowiedz& o = z.o;
+    return QJsonObject{{QStringLiteral("rodzaj"), z.rodzaj == Zapis::Rodzaj::Odpowiedz
+                                                      ? QStringLiteral("odpowiedz")
+                                                      : QStringLiteral("dziecko")},
+                       {QStringLiteral("dziecko"), o.dziecko},
+                       {QStringLiteral("bank"), o.bank},
+                       {QStringLiteral("zagadka"), KluczZagadki(o.zagadka)},
+                       {QStringLiteral("wyraz"), o.wyraz},
+                       {QStringLiteral("dobrze"), o.dobrze},
+                       {QStringLiteral("proba"), o.proba},
+                       {QStringLiteral("czas_ms"), o.czasMs},
+                       {QStringLiteral("kiedy"), Tekst(o.kiedy)},
+                       {QStringLiteral("wybrane"), o.wybrane},
+                       {QStringLiteral("uuid"), z.id.toString(QUuid::WithoutBraces)},
+                       {QStringLiteral("wyslana"), z.wyslana}};
+}
+
+bool ZapisZPliku(const QJsonObject& j, Zapis& z) {
+    const QString rodzaj = j.value(QStringLiteral("rodzaj")).toString();
+    z = {};
+    z.o.dziecko = ImieDziecka(j.value(QStringLiteral("dziecko")).toString());
+    z.o.kiedy = Czas(j.value(QStringLiteral("kiedy")).toString());
+    if (z.o.dziecko.isEmpty() || !z.o.kiedy.isValid())
+        return false;
+    if (rodzaj == QLatin1String("dziecko")) {
+        z.rodzaj = Zapis::Rodzaj::Dziecko;
+        return true;
+    }
+    Zagadka zagadka = Zagadka::KtoryObrazek;
+    const bool znana = ZagadkaZKlucza(j.value(QStringLiteral("zagadka")).toString(), zagadka);
+    z.rodzaj = Zapis::Rodzaj::Odpowiedz;
+    z.o.bank = j.value(QStringLiteral("bank")).toString(QStringLiteral(""));
+    z.o.wyraz = j.value(QStringLiteral("wyraz")).toString();
+    z.o.dobrze = j.value(QStringLiteral("dobrze")).toBool();
+    z.o.proba = j.value(QStringLiteral("proba")).toInt();
+    z.o.czasMs = qint64(j.value(QStringLiteral("czas_ms")).toDouble());
+    z.o.wybrane = j.value(QStringLiteral("wybrane")).toString();
+    z.id = QUuid::fromString(j.value(QStringLiteral("uuid")).toString());
+    z.wyslana = j.value(QStringLiteral("wyslana")).toBool();
+    if (rodzaj != QLatin1String("odpowiedz") || !znana || z.o.wyraz.isEmpty() || z.o.proba < 1 ||
+        z.o.czasMs < 0 || z.id.isNull())
+        return false;
+    z.o.zagadka = zagadka;
+    return true;
+}
+
+// The places of the kept files, as the beginnings of their names: beside
+// the record, and the user's runtime folder (its own, private, often on
+// another file system) under a name of this record's path.
+QStringList MiejscaUratowanych(const QString& plik) {
+    const QFileInfo info(plik);
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString skrot = QString::fromLatin1(
+        QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16));
+    QStringList miejsca{info.absolutePath() + u'/' + info.fileName() +
+                        QStringLiteral(".czekajace-")};
+    if (!runtime.isEmpty())
+        miejsca << runtime + QStringLiteral("/mirovalplus-czekajace-") + skrot + u'-';
+    return miejsca;
+}
+
+} // namespace
+
+void Rekord::Watek::uratuj() {
+    QJsonArray zapisy;
+    {
+        std::lock_guard l(mutex);
+        for (const Zapis& z : kolejka)
+            if (z.rodzaj == Zapis::Rodzaj::Odpowiedz || z.rodzaj == Zapis::Rodzaj::Dziecko)
+                zapisy.append(ZapisDoPliku(z));
+    }
+    if (zapisy.isEmpty())
+        return;
+    const QByteArray dane = QJsonDocument(zapisy).toJson(QJsonDocument::Compact);
+    const QString nazwa =
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".json");
+    for (const QString& poczatek : MiejscaUratowanych(plik)) {
+        QSaveFile f(poczatek + nazwa);
+        if (f.open(QIODevice::WriteOnly) && f.write(dane) == dane.size() && f.commit()) {
+            // The new file holds what the older ones still had.
+            for (const QString& stary : std::as_const(przywrocone))
+                QFile::remove(stary);
+            przywrocone.clear();
+            return;
+        }
+    }
+    std::fprintf(stderr, "mirovalplus: %d answers could not be kept anywhere\n",
+                 int(zapisy.size()));
+}
+
+void Rekord::Watek::przywroc() {
+    std::vector<std::pair<QDateTime, QString>> pliki;
+    for (const QString& poczatek : MiejscaUratowanych(plik)) {
+        const QFileInfo p(poczatek);
+        const QDir folder(p.absolutePath());
+        for (const QFileInfo& f :
+             folder.entryInfoList({p.fileName() + QStringLiteral("*.json")}, QDir::Files))
+            // Only this user's own regular files.
+            if (!f.isSymLink() && f.ownerId() == ::geteuid())
+                pliki.push_back({f.lastModified(), f.absoluteFilePath()});
+    }
+    if (pliki.empty())
+        return;
+    std::sort(pliki.begin(), pliki.end());
+    std::deque<Zapis> dawne;
+    QStringList przeczytane;
+    for (const auto& [kiedy, sciezka] : pliki) {
+        QFile f(sciezka);
+        if (!f.open(QIODevice::ReadOnly) || f.size() > (64 << 20))
+            continue;
+        const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
+        if (!d.isArray())
+            continue;
+        for (const QJsonValue& v : d.array()) {
+            Zapis z;
+            if (ZapisZPliku(v.toObject(), z))
+                dawne.push_back(std::move(z));
+        }
+        przeczytane << sciezka;
+    }
+    if (dawne.empty()) {
+        // Nothing in them that could still be written.
+        for (const QString& f : std::as_const(przeczytane))
+            QFile::remove(f);
+        return;
+    }
+    std::lock_guard l(mutex);
+    // They were given before anything of this run.
+    przywroconeWKolejce += dawne.size();
+    kolejka.insert(kolejka.begin(), std::make_move_iterator(dawne.begin()),
+                   std::make_move_iterator(dawne.end()));
+    przywrocone << przeczytane;
+    if (!kolejka.empty())
+        budzenie.notify_all();
 }
 
 QString KanonicznyBank(const QString& folder) {
