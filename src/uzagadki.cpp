@@ -380,6 +380,16 @@ void TFZagadki::pokazDzieci() {
             imiona.append(d.imie);
             symbole.insert(d.imie, d.symbol);
         }
+        // A computer that has never reached the server has no names yet:
+        // the page says why it is empty, until they come.
+        const QString brak =
+            QStringLiteral("Nie ma jeszcze imion dzieci klasy „%1”. Przyjdą z serwera klasy, gdy "
+                           "tylko będzie dostępny (dzieci dodaje nauczyciel).")
+                .arg(m_klasa->klasa());
+        if (imiona.isEmpty())
+            notatka(brak);
+        else if (m_ui->LNotatka->text() == brak)
+            m_ui->LNotatka->hide();
     } else {
         bool ok = true;
         imiona = m_rekord->dzieci(&ok);

@@ -225,9 +225,12 @@ private slots:
         TFZagadki z(platforma.platform(), rekord, nullptr, uczen);
         z.Otworz(BankWyrazow());
         QVERIFY(!uczen->polaczony());
+        // No names yet on this computer: the page says why it is empty.
+        QVERIFY(z.ui().LNotatka->text().startsWith("Nie ma jeszcze imion dzieci klasy „2c”."));
         z.show();
         QTRY_VERIFY_WITH_TIMEOUT(uczen->polaczony(), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(z.findChild<QPushButton*>("BDziecko3"), 10'000);
+        QVERIFY(z.ui().LNotatka->isHidden());
         for (const auto& [n, imie, symbol] :
              {std::tuple{1, "Ala", true}, std::tuple{2, "Bartek", true},
               std::tuple{3, "Celina", false}}) {
