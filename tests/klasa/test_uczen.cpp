@@ -180,8 +180,10 @@ private slots:
         u.polacz();
         for (int i = 0; i < 5; ++i)
             u.dodaj(Odp("Celina", i));
-        QTRY_VERIFY_WITH_TIMEOUT(u.stan().contains("nie przyjął hasła"), 20'000);
-        QVERIFY2(u.stan().startsWith("Odpowiedzi czekają na wysłanie"), qPrintable(u.stan()));
+        // The sender's line about the answers, whichever read of the server
+        // met the refusal first.
+        QTRY_VERIFY_WITH_TIMEOUT(u.stan().startsWith("Odpowiedzi czekają na wysłanie"), 20'000);
+        QVERIFY2(u.stan().contains("nie przyjął hasła"), qPrintable(u.stan()));
         QVERIFY(!u.stan().contains(zle));
         QCOMPARE(rekord->doWyslania(100).size(), 5);
         QCOMPARE(NaSerwerze("Celina"), 0);
