@@ -343,11 +343,11 @@ void TFPostepyKlasy::UstawPolaczone(bool tak) {
 }
 
 void TFPostepyKlasy::Przerwane(int zaMs) {
-    UstawPolaczone(false);
     m_polaczenie.zamknij();
     Powiedz(QStringLiteral("Serwer klasy nie odpowiada; widok nie jest teraz na żywo. "
                            "Następna próba połączenia za %1 s.")
                 .arg((zaMs + 999) / 1000));
+    UstawPolaczone(false);
 }
 
 void TFPostepyKlasy::Wznowione() {
@@ -368,9 +368,9 @@ void TFPostepyKlasy::TStrazTimer() {
         QSqlQuery q(m_polaczenie.baza());
         if (q.exec(QStringLiteral("SELECT 1")))
             return;
-        UstawPolaczone(false);
         Powiedz(QStringLiteral("Serwer klasy nie odpowiada; widok nie jest teraz na żywo. "
                                "Połączę się znowu, gdy tylko serwer odpowie."));
+        UstawPolaczone(false);
         m_nasluch.polaczZnowu();
         return;
     }
