@@ -598,11 +598,14 @@ std::unique_ptr<TFPostepyKlasy> OtworzPostepyKlasy(const Platform& platform, con
                                          : QStringLiteral("Hasło użytkownika %1:").arg(login);
     QString pytanie = komu;
     QString zHaslem = serwer;
+    // A password written in the connection string is the teacher's own
+    // choice: refused, it is not asked for.
+    bool pytac = klasa::UstawienieSerwera(serwer, QStringLiteral("password")).isEmpty();
     for (;;) {
         auto okno = std::make_unique<TFPostepyKlasy>(platform, zHaslem, klasa, bank, obrazki);
         if (okno->Otworz(blad))
             return okno;
-        if (!okno->odmowaHasla())
+        if (!pytac || !okno->odmowaHasla())
             return nullptr;
         // The password lives only in the connection string of the view.
         const QString haslo = platform.messages.askPassword(Tytul, pytanie);

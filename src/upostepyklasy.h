@@ -134,7 +134,8 @@ private:
 // The class's view on a connection string as a teacher's command gave it:
 // its login, the password from libpq's password file. When the server asks
 // for a password the file does not hold (or refuses the one there), it is
-// asked in the view's own dialog, again after a wrong one, and never kept.
+// asked in the view's own dialog, again after a wrong one, and never kept;
+// a password in the string itself is never asked again.
 // The view opened, or null with blad in Polish (the teacher gave up, the
 // server cannot be reached, the class is not hers).
 std::unique_ptr<TFPostepyKlasy> OtworzPostepyKlasy(const Platform& platform, const QString& serwer,

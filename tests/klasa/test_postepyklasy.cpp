@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -342,6 +343,20 @@ private slots:
         QVERIFY2(CzytajZestaw(k.baza(), Klasa, QStringLiteral("demo"), zestaw, blad),
                  qPrintable(blad));
         QCOMPARE(zestaw, (QStringList{QStringLiteral("ko-tek.jpg"), QStringLiteral("pi-es.jpg")}));
+        // Without a bank, or with one of no pictures, there is nothing to
+        // choose from: the button is greyed and says why.
+        for (const auto& [bank, obrazki, powod] :
+             {std::tuple{QString(), QStringList(), QStringLiteral("--bank FOLDER")},
+              std::tuple{QStringLiteral("pusty"), QStringList(),
+                         QStringLiteral("nie ma jeszcze żadnego wyrazu")}}) {
+            TFPostepyKlasy bezBanku(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")),
+                                    Klasa, bank, obrazki);
+            const QPushButton* przycisk =
+                bezBanku.findChild<QPushButton*>(QStringLiteral("BZestaw"));
+            QVERIFY(!przycisk->isEnabled());
+            QVERIFY2(przycisk->toolTip().contains(powod), qPrintable(przycisk->toolTip()));
+        }
+        QVERIFY(okno.findChild<QPushButton*>(QStringLiteral("BZestaw"))->toolTip().isEmpty());
     }
 
     // The report: a summary page and a page for each of the three children;
