@@ -10,6 +10,7 @@
 #include "klasa/zestaw.h"
 #include "klasatestowa.h"
 #include "platform/core/timer.h"
+#include "posrednik.h"
 #include "schemat.h"
 #include "serwertestowy.h"
 #include "support.h"
@@ -52,7 +53,12 @@ OdpowiedzDoWyslania Odpowiedz(const QString& dziecko, const QString& wyraz, bool
              {}}};
 }
 
+// What takes the view's connection away.
+enum class Przerwa { Backend, Serwer, Siec };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Przerwa)
 
 class TestPostepyKlasy : public QObject {
     Q_OBJECT
@@ -190,20 +196,28 @@ private slots:
     }
 
     // The view's connection drops under it: its backend ended by the owner,
-    // or the server stopped and started again. With the view's own check of
+    // the server stopped and started again, or the network between them
+    // cut and joined again. With the view's own check of
     // the server off, the listener alone notices it, the view says it is
     // not live, and once it is back (after pauses of 1, 2, 4 s while the
     // server is down) an answer given while it was away is in the child's
     // line, and a new one shows live.
     void liveAgainByItself_data() {
-        QTest::addColumn<bool>("restart");
-        QTest::newRow("backend terminated") << false;
-        QTest::newRow("server stopped and started") << true;
+        QTest::addColumn<Przerwa>("przerwa");
+        QTest::newRow("backend terminated") << Przerwa::Backend;
+        QTest::newRow("server stopped and started") << Przerwa::Serwer;
+        QTest::newRow("network cut and joined") << Przerwa::Siec;
     }
     void liveAgainByItself() {
-        QFETCH(bool, restart);
-        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
-                            {});
+        QFETCH(Przerwa, przerwa);
+        Posrednik siec(quint16(m_serwer.port()));
+        const quint16 port = siec.slucha();
+        QVERIFY(port != 0);
+        QString serwer = m_serwer.serwer(QStringLiteral("pani_c"));
+        if (przerwa == Przerwa::Siec)
+            serwer.replace(QStringLiteral("port=%1").arg(m_serwer.port()),
+                           QStringLiteral("port=%1").arg(port));
+        TFPostepyKlasy okno(m_tp.platform(), serwer, Klasa, {}, {});
         QString blad;
         QVERIFY2(okno.Otworz(blad), qPrintable(blad));
         QVERIFY(okno.naZywoTeraz());
@@ -219,11 +233,15 @@ private slots:
             return Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("ko-tek.jpg"), true, 1,
                                      QDateTime::currentDateTime())});
         };
-        if (restart) {
+        if (przerwa == Przerwa::Serwer) {
             QVERIFY(m_serwer.zatrzymaj(false));
             QTRY_VERIFY2_WITH_TIMEOUT(stan->text().contains(QStringLiteral("za 4 s")),
                                       qPrintable(stan->text()), 20'000);
             QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+        } else if (przerwa == Przerwa::Siec) {
+            siec.przetnij();
+            QTRY_VERIFY2_WITH_TIMEOUT(stan->text().contains(QStringLiteral("za 2 s")),
+                                      qPrintable(stan->text()), 20'000);
         } else {
             // Both of the teacher's connections, the listener's among them;
             // the call waits until they have ended.
@@ -236,6 +254,8 @@ private slots:
         }
         // Given while the view is away: no notice of it ever comes.
         QVERIFY(odpowiedzKuby());
+        if (przerwa == Przerwa::Siec)
+            siec.polacz();
         QTRY_COMPARE_WITH_TIMEOUT(zmiany.size(), 2, 30'000);
         QVERIFY2(zmiany.at(0).startsWith(QStringLiteral("nie: ")) &&
                      zmiany.at(0).contains(QStringLiteral("widok nie jest teraz na żywo")),
