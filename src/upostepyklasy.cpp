@@ -286,14 +286,24 @@ bool TFPostepyKlasy::Czytaj(QString& blad) {
         blad = m_polaczenie.blad();
         return false;
     }
-    if (!klasa::SzkolaKlasyUzytkownika(m_polaczenie.baza(), {}, m_klasa, m_szkola, blad) ||
-        !klasa::PostepyKlasy(m_polaczenie.baza(), m_szkola, m_klasa, m_dzieci, blad) ||
-        !klasa::NajtrudniejszeWyrazy(m_polaczenie.baza(), m_szkola, m_klasa, 20, m_trudne, blad))
+    // Read whole before anything is shown: a read that fails half way
+    // leaves the table as it was, each line still its child's.
+    QString szkola;
+    QList<klasa::PostepDziecka> dzieci;
+    QList<klasa::TrudnyWyraz> trudne;
+    QStringList zestaw;
+    if (!klasa::SzkolaKlasyUzytkownika(m_polaczenie.baza(), {}, m_klasa, szkola, blad) ||
+        !klasa::PostepyKlasy(m_polaczenie.baza(), szkola, m_klasa, dzieci, blad) ||
+        !klasa::NajtrudniejszeWyrazy(m_polaczenie.baza(), szkola, m_klasa, 20, trudne, blad))
         return false;
     if (!m_bank.isEmpty() &&
-        !klasa::CzytajZestaw(m_polaczenie.baza(), m_klasa, m_bank, m_zestaw, blad))
+        !klasa::CzytajZestaw(m_polaczenie.baza(), m_klasa, m_bank, zestaw, blad))
         return false;
     const QString wybrane = dziecko();
+    m_szkola = szkola;
+    m_dzieci = dzieci;
+    m_trudne = trudne;
+    m_zestaw = zestaw;
     m_tabela->setRowCount(int(m_dzieci.size()));
     for (int i = 0; i < m_dzieci.size(); ++i)
         WypelnijWiersz(i, m_dzieci.at(i));
@@ -435,6 +445,9 @@ void TFPostepyKlasy::NowaOdpowiedz(const QUuid& id) {
 void TFPostepyKlasy::OdswiezNowe() {
     m_odswiezanie = false;
     const QSet<QUuid> ids = std::exchange(m_czekajace, {});
+    // Dropped meanwhile: the whole class is read once the view is back.
+    if (!m_polaczone)
+        return;
     QSet<QString> dzieci;
     QString blad;
     for (const QUuid& id : ids) {

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -312,6 +314,34 @@ private slots:
         }
         QVERIFY(!blad.contains(QStringLiteral("Zle-haslo-1")));
         QVERIFY(!blad.contains(m_hasloBezPliku));
+    }
+
+    // Reading the class fails half way (here the week's set is refused):
+    // the table stays as it was, each line its child's, though a child's
+    // counts had changed on the server meanwhile.
+    void failedReadLeavesTheTableWhole() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa,
+                            QStringLiteral("demo"), Obrazki);
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        const QString przed = Komorka(okno, 1, 1);
+        QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("do-mek.jpg"), true, 1,
+                                  QDateTime::currentDateTime())}));
+        const auto prawo = [&](const char* sql) {
+            Polaczenie w;
+            QVERIFY(w.otworz(m_serwer.serwer()));
+            QSqlQuery q(w.baza());
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        };
+        prawo("REVOKE SELECT ON mirovalplus.zestawy FROM mirovalplus_nauczyciel");
+        okno.BOdswiezClick();
+        prawo("GRANT SELECT ON mirovalplus.zestawy TO mirovalplus_nauczyciel");
+        const QLabel* stan = okno.findChild<QLabel*>(QStringLiteral("LStan"));
+        QVERIFY2(stan->text().startsWith(QStringLiteral("Nie udało się odświeżyć")),
+                 qPrintable(stan->text()));
+        QCOMPARE(Komorka(okno, 1, 1), przed);
+        QCOMPARE(okno.dzieci().at(1).imie, QStringLiteral("Kuba"));
+        QCOMPARE(QString::number(okno.dzieci().at(1).zadaniaTydzien), przed);
     }
 
     // Another teacher, a wrong password: refused, in Polish.
