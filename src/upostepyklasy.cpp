@@ -240,7 +240,16 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
     auto* przyciski = new QHBoxLayout;
     m_bZestaw = new QPushButton(QStringLiteral("Zestaw na ten tydzień…"), this);
     m_bZestaw->setObjectName(QStringLiteral("BZestaw"));
-    m_bZestaw->setEnabled(!m_bank.isEmpty());
+    // The set is chosen from a bank's pictures: without them the button
+    // says why it cannot be pressed.
+    const QString bezZestawu =
+        m_bank.isEmpty()
+            ? QStringLiteral("Zestaw wybiera się z banku wyrazów, a nie wybrano żadnego (w "
+                             "poleceniu mirovalplus-klasa: --bank FOLDER).")
+        : m_obrazki.isEmpty() ? QStringLiteral("Bank nie ma jeszcze żadnego wyrazu.")
+                              : QString();
+    m_bZestaw->setEnabled(bezZestawu.isEmpty());
+    m_bZestaw->setToolTip(bezZestawu);
     auto* bOdswiez = new QPushButton(QStringLiteral("Odśwież"), this);
     bOdswiez->setObjectName(QStringLiteral("BOdswiez"));
     auto* bRaport = new QPushButton(QStringLiteral("Raport PDF…"), this);
@@ -263,26 +272,38 @@ TFPostepyKlasy::TFPostepyKlasy(const Platform& platform, const QString& serwer,
     connect(bZamknij, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_tabela, &QTableWidget::currentCellChanged, this, [this] { m_strona->update(); });
     connect(&m_nasluch, &klasa::Nasluch::nowaOdpowiedz, this, &TFPostepyKlasy::NowaOdpowiedz);
+    connect(&m_nasluch, &klasa::Nasluch::przerwane, this, &TFPostepyKlasy::Przerwane);
+    connect(&m_nasluch, &klasa::Nasluch::wznowione, this, &TFPostepyKlasy::Wznowione);
     m_straz.setObjectName(QStringLiteral("TStraz"));
     m_straz.onTimer.attach(QStringLiteral("TStrazTimer"), [this](QObject*) { TStrazTimer(); });
 }
 
 TFPostepyKlasy::~TFPostepyKlasy() = default;
 
-bool TFPostepyKlasy::Otworz(QString& blad) {
+bool TFPostepyKlasy::Czytaj(QString& blad) {
     m_czekajace.clear();
-    m_polaczone = false;
     if (!m_polaczenie.otworz(m_serwer)) {
         blad = m_polaczenie.blad();
         return false;
     }
-    if (!klasa::SzkolaKlasyUzytkownika(m_polaczenie.baza(), {}, m_klasa, m_szkola, blad) ||
-        !klasa::PostepyKlasy(m_polaczenie.baza(), m_szkola, m_klasa, m_dzieci, blad) ||
-        !klasa::NajtrudniejszeWyrazy(m_polaczenie.baza(), m_szkola, m_klasa, 20, m_trudne, blad))
+    // Read whole before anything is shown: a read that fails half way
+    // leaves the table as it was, each line still its child's.
+    QString szkola;
+    QList<klasa::PostepDziecka> dzieci;
+    QList<klasa::TrudnyWyraz> trudne;
+    QStringList zestaw;
+    if (!klasa::SzkolaKlasyUzytkownika(m_polaczenie.baza(), {}, m_klasa, szkola, blad) ||
+        !klasa::PostepyKlasy(m_polaczenie.baza(), szkola, m_klasa, dzieci, blad) ||
+        !klasa::NajtrudniejszeWyrazy(m_polaczenie.baza(), szkola, m_klasa, 20, trudne, blad))
         return false;
     if (!m_bank.isEmpty() &&
-        !klasa::CzytajZestaw(m_polaczenie.baza(), m_klasa, m_bank, m_zestaw, blad))
+        !klasa::CzytajZestaw(m_polaczenie.baza(), m_klasa, m_bank, zestaw, blad))
         return false;
+    const QString wybrane = dziecko();
+    m_szkola = szkola;
+    m_dzieci = dzieci;
+    m_trudne = trudne;
+    m_zestaw = zestaw;
     m_tabela->setRowCount(int(m_dzieci.size()));
     for (int i = 0; i < m_dzieci.size(); ++i)
         WypelnijWiersz(i, m_dzieci.at(i));
@@ -291,27 +312,65 @@ bool TFPostepyKlasy::Otworz(QString& blad) {
         m_tabela->resizeColumnToContents(k);
     if (!m_dzieci.isEmpty())
         m_tabela->setCurrentCell(0, 0);
+    PokazDziecko(wybrane);
     WypelnijTrudne();
+    m_strona->update();
+    return true;
+}
+
+bool TFPostepyKlasy::Otworz(QString& blad) {
+    m_nasluch.przestan();
+    UstawPolaczone(false);
+    if (!Czytaj(blad))
+        return false;
     // Live: the server tells of each new answer; without it the view still
-    // shows the class as it was read.
-    QString bladNasluchu;
-    m_polaczone = true;
+    // shows the class as it was read, and the check below reads it again
+    // when the server was away.
     m_straz.setEnabled(true);
-    if (m_nasluch.sluchaj(m_serwer, m_klasa, bladNasluchu))
+    QString bladNasluchu;
+    if (m_nasluch.sluchaj(m_serwer, m_klasa, bladNasluchu)) {
         Powiedz(QStringLiteral("Na żywo: nowe odpowiedzi klasy pojawiają się same."));
-    else
+    } else {
         Powiedz(QStringLiteral("Bez odświeżania na żywo: %1").arg(bladNasluchu));
+    }
+    UstawPolaczone(true);
     return true;
 }
 
 void TFPostepyKlasy::BOdswiezClick() {
-    const QString wybrane = dziecko();
     QString blad;
-    if (!Otworz(blad)) {
+    if (!Otworz(blad))
         Powiedz(QStringLiteral("Nie udało się odświeżyć: %1").arg(blad));
+}
+
+void TFPostepyKlasy::UstawPolaczone(bool tak) {
+    m_polaczone = tak;
+    const bool teraz = tak && m_nasluch.naZywo();
+    if (teraz != m_naZywo) {
+        m_naZywo = teraz;
+        emit naZywo(teraz);
+    }
+}
+
+void TFPostepyKlasy::Przerwane(int zaMs) {
+    m_polaczenie.zamknij();
+    Powiedz(QStringLiteral("Serwer klasy nie odpowiada; widok nie jest teraz na żywo. "
+                           "Następna próba połączenia za %1 s.")
+                .arg((zaMs + 999) / 1000));
+    UstawPolaczone(false);
+}
+
+void TFPostepyKlasy::Wznowione() {
+    // Answers given while the view was away were never announced: the
+    // whole class is read again.
+    QString blad;
+    if (!Czytaj(blad)) {
+        Powiedz(QStringLiteral("Widok nie jest teraz na żywo: %1").arg(blad));
         return;
     }
-    PokazDziecko(wybrane);
+    Powiedz(QStringLiteral("Znów na żywo od %1: nowe odpowiedzi klasy pojawiają się same.")
+                .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    UstawPolaczone(true);
 }
 
 void TFPostepyKlasy::TStrazTimer() {
@@ -319,16 +378,22 @@ void TFPostepyKlasy::TStrazTimer() {
         QSqlQuery q(m_polaczenie.baza());
         if (q.exec(QStringLiteral("SELECT 1")))
             return;
-        m_polaczone = false;
-        m_nasluch.przestan();
         Powiedz(QStringLiteral("Serwer klasy nie odpowiada; widok nie jest teraz na żywo. "
                                "Połączę się znowu, gdy tylko serwer odpowie."));
+        UstawPolaczone(false);
+        m_nasluch.polaczZnowu();
         return;
     }
-    const QString wybrane = dziecko();
     QString blad;
-    if (Otworz(blad))
-        PokazDziecko(wybrane);
+    if (!m_nasluch.aktywny()) {
+        // Not live from the start: all of it again.
+        if (Otworz(blad))
+            return;
+    } else if (m_nasluch.naZywo()) {
+        // The listener is back, but the class could not be read then.
+        Wznowione();
+    }
+    // Otherwise the listener is connecting again, and says when it is back.
 }
 
 QString TFPostepyKlasy::dziecko() const {
@@ -380,6 +445,9 @@ void TFPostepyKlasy::NowaOdpowiedz(const QUuid& id) {
 void TFPostepyKlasy::OdswiezNowe() {
     m_odswiezanie = false;
     const QSet<QUuid> ids = std::exchange(m_czekajace, {});
+    // Dropped meanwhile: the whole class is read once the view is back.
+    if (!m_polaczone)
+        return;
     QSet<QString> dzieci;
     QString blad;
     for (const QUuid& id : ids) {
@@ -533,6 +601,32 @@ void TFPostepyKlasy::BZestawClick() {
         Powiedz(wybrane.isEmpty() ? QStringLiteral("Zestaw na ten tydzień: wszystkie wyrazy banku.")
                                   : QStringLiteral("Zestaw na ten tydzień: %1.")
                                         .arg(Wyrazy(m_zestaw).join(QStringLiteral(", "))));
+}
+
+std::unique_ptr<TFPostepyKlasy> OtworzPostepyKlasy(const Platform& platform, const QString& serwer,
+                                                   const QString& klasa, const QString& bank,
+                                                   const QStringList& obrazki, QString& blad) {
+    const QString login = klasa::UstawienieSerwera(serwer, QStringLiteral("user"));
+    const QString komu = login.isEmpty() ? QStringLiteral("Hasło do serwera klasy:")
+                                         : QStringLiteral("Hasło użytkownika %1:").arg(login);
+    QString pytanie = komu;
+    QString zHaslem = serwer;
+    // A password written in the connection string is the teacher's own
+    // choice: refused, it is not asked for.
+    bool pytac = klasa::UstawienieSerwera(serwer, QStringLiteral("password")).isEmpty();
+    for (;;) {
+        auto okno = std::make_unique<TFPostepyKlasy>(platform, zHaslem, klasa, bank, obrazki);
+        if (okno->Otworz(blad))
+            return okno;
+        if (!pytac || !okno->odmowaHasla())
+            return nullptr;
+        // The password lives only in the connection string of the view.
+        const QString haslo = platform.messages.askPassword(Tytul, pytanie);
+        if (haslo.isEmpty())
+            return nullptr;
+        zHaslem = klasa::ZLoginem(serwer, {}, haslo);
+        pytanie = QStringLiteral("Serwer klasy nie przyjął hasła. %1").arg(komu);
+    }
 }
 
 void PokazPostepyKlasy(QWidget* rodzic, const Platform& platform, const QString& bank,

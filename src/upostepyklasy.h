@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <memory>
+
 class QLabel;
 class QListWidget;
 class QPainter;
@@ -52,6 +54,9 @@ public:
     // Polish (a wrong password, a class that is not hers). Called again, it
     // starts afresh.
     bool Otworz(QString& blad);
+    // Whether the last Otworz failed on the password: none in libpq's
+    // password file, or one refused.
+    bool odmowaHasla() const { return m_polaczenie.odmowaHasla(); }
 
     const QList<klasa::PostepDziecka>& dzieci() const { return m_dzieci; }
     const QList<klasa::TrudnyWyraz>& trudne() const { return m_trudne; }
@@ -70,14 +75,18 @@ public:
     QStringList zestaw() const { return m_zestaw; }
 
     // The buttons: each asks for its file (or the words) first. "Odśwież"
-    // connects again and reads the whole class, as after the server was
-    // restarted or the network was away.
+    // connects again and reads the whole class at once.
     void BOdswiezClick();
-    // Every few seconds: whether the server still answers; when it does not
-    // (restarted, the network away), the view says so and connects again
-    // once it can, so that "live" is never said of a dead connection.
+    // The listener tells of a dropped connection the moment its socket
+    // does, and connects again by itself; once it is back the whole class
+    // is read again. This check, every few seconds, is the net under it:
+    // when the server does not answer the view's own connection, the view
+    // says it is not live and has the listener connect anew; when the
+    // listener is back but the class could not be read, it is read again.
     void TStrazTimer();
     bool polaczone() const { return m_polaczone; }
+    // Read and listening: new answers show by themselves.
+    bool naZywoTeraz() const { return m_naZywo; }
     void BRaportClick();
     void BCsvClick();
     void BZestawClick();
@@ -85,9 +94,17 @@ public:
 signals:
     // A child's line was read again after a new answer of hers.
     void dzieckoOdswiezone(const QString& imie);
+    // The view has become live (the class read, the listener connected),
+    // or is no longer.
+    void naZywo(bool tak);
 
 private:
     static constexpr int StrazMs = 5000;
+    // (Re)connects the view's own connection and reads the whole class.
+    bool Czytaj(QString& blad);
+    void Przerwane(int zaMs);
+    void Wznowione();
+    void UstawPolaczone(bool tak);
     void NowaOdpowiedz(const QUuid& id);
     void OdswiezNowe();
     void WypelnijWiersz(int wiersz, const klasa::PostepDziecka& d);
@@ -104,6 +121,7 @@ private:
     QSet<QUuid> m_czekajace;
     bool m_odswiezanie = false;
     bool m_polaczone = false;
+    bool m_naZywo = false;
     Timer m_straz{StrazMs, this};
 
     QLabel* m_stan = nullptr;
@@ -112,6 +130,17 @@ private:
     QWidget* m_strona = nullptr;
     QPushButton* m_bZestaw = nullptr;
 };
+
+// The class's view on a connection string as a teacher's command gave it:
+// its login, the password from libpq's password file. When the server asks
+// for a password the file does not hold (or refuses the one there), it is
+// asked in the view's own dialog, again after a wrong one, and never kept;
+// a password in the string itself is never asked again.
+// The view opened, or null with blad in Polish (the teacher gave up, the
+// server cannot be reached, the class is not hers).
+std::unique_ptr<TFPostepyKlasy> OtworzPostepyKlasy(const Platform& platform, const QString& serwer,
+                                                   const QString& klasa, const QString& bank,
+                                                   const QStringList& obrazki, QString& blad);
 
 // From the puzzle window: asks for the teacher's login and password (never
 // kept), then opens the class's view over the window. The server and class

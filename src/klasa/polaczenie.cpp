@@ -3,13 +3,16 @@
 #include "klasa/polaczenie.h"
 
 #include <QAtomicInteger>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+#include <QVariant>
 
 #include <libpq-fe.h>
 
 #include <dlfcn.h>
 #include <memory>
+#include <utility>
 
 namespace klasa {
 
@@ -30,6 +33,11 @@ struct Libpq {
     decltype(&PQconninfoParse) parse = nullptr;
     decltype(&PQconninfoFree) free = nullptr;
     decltype(&PQfreemem) freemem = nullptr;
+    // What a listener reads on an open connection of Qt's driver.
+    decltype(&PQsocket) socket = nullptr;
+    decltype(&PQstatus) status = nullptr;
+    decltype(&PQconsumeInput) consumeInput = nullptr;
+    decltype(&PQnotifies) notifies = nullptr;
 
     static const Libpq& jedna() {
         static const Libpq l = [] {
@@ -40,7 +48,13 @@ struct Libpq {
             w.parse = reinterpret_cast<decltype(&PQconninfoParse)>(::dlsym(h, "PQconninfoParse"));
             w.free = reinterpret_cast<decltype(&PQconninfoFree)>(::dlsym(h, "PQconninfoFree"));
             w.freemem = reinterpret_cast<decltype(&PQfreemem)>(::dlsym(h, "PQfreemem"));
-            if (!w.parse || !w.free || !w.freemem)
+            w.socket = reinterpret_cast<decltype(&PQsocket)>(::dlsym(h, "PQsocket"));
+            w.status = reinterpret_cast<decltype(&PQstatus)>(::dlsym(h, "PQstatus"));
+            w.consumeInput =
+                reinterpret_cast<decltype(&PQconsumeInput)>(::dlsym(h, "PQconsumeInput"));
+            w.notifies = reinterpret_cast<decltype(&PQnotifies)>(::dlsym(h, "PQnotifies"));
+            if (!w.parse || !w.free || !w.freemem || !w.socket || !w.status || !w.consumeInput ||
+                !w.notifies)
                 w = Libpq();
             return w;
         }();
@@ -86,6 +100,30 @@ QString Zloz(const QList<Opcja>& opcje, bool zHaslem) {
 
 QAtomicInteger<quint64> licznikPolaczen;
 
+// libpq's own connection under an open connection of Qt's driver; null when
+// it is not open.
+PGconn* Uchwyt(const QSqlDatabase& baza) {
+    if (!baza.isValid() || !baza.isOpen())
+        return nullptr;
+    const QVariant v = baza.driver()->handle();
+    // Qt names the type by the struct behind libpq's typedef.
+    if (!v.isValid() ||
+        (qstrcmp(v.typeName(), "PGconn*") != 0 && qstrcmp(v.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(v.constData());
+}
+
+// The words of libpq and the server when a password is missing or refused.
+bool OdmowaHasla(const QString& tekst) {
+    return tekst.contains(QLatin1String("password authentication failed")) ||
+           tekst.contains(QLatin1String("no password supplied")) ||
+           tekst.contains(QLatin1String("authentication failed"));
+}
+
+QString TekstBledu(const QSqlError& blad) {
+    return (blad.driverText() + QLatin1Char(' ') + blad.databaseText()).toLower();
+}
+
 } // namespace
 
 QString BezHasla(const QString& serwer) {
@@ -99,10 +137,12 @@ QString ZLoginem(const QString& serwer, const QString& login, const QString& has
     QList<Opcja> opcje;
     if (!Rozbierz(serwer, opcje))
         return serwer;
-    opcje.removeIf([](const Opcja& o) {
-        return o.klucz == QLatin1String("user") || o.klucz == QLatin1String("password");
+    opcje.removeIf([&login](const Opcja& o) {
+        return (o.klucz == QLatin1String("user") && !login.isEmpty()) ||
+               o.klucz == QLatin1String("password");
     });
-    opcje.append({QStringLiteral("user"), login});
+    if (!login.isEmpty())
+        opcje.append({QStringLiteral("user"), login});
     if (!haslo.isEmpty())
         opcje.append({QStringLiteral("password"), haslo});
     return Zloz(opcje, true);
@@ -127,11 +167,9 @@ QString BezHaslaWTekscie(const QString& tekst, const QString& serwer) {
 }
 
 QString OpisBledu(const QSqlError& blad, const QString& serwer) {
-    const QString tekst = (blad.driverText() + QLatin1Char(' ') + blad.databaseText()).toLower();
+    const QString tekst = TekstBledu(blad);
     const QString gdzie = BezHasla(serwer);
-    if (tekst.contains(QLatin1String("password authentication failed")) ||
-        tekst.contains(QLatin1String("no password supplied")) ||
-        tekst.contains(QLatin1String("authentication failed")))
+    if (OdmowaHasla(tekst))
         // A password typed in (a teacher's login) is hers to check; otherwise
         // it came from libpq's password file.
         return UstawienieSerwera(serwer, QStringLiteral("password")).isEmpty()
@@ -179,6 +217,7 @@ bool Polaczenie::otworz(const QString& serwer) {
     zamknij();
     m_serwer = serwer;
     m_blad.clear();
+    m_odmowaHasla = false;
     QList<Opcja> opcje;
     if (serwer.trimmed().isEmpty()) {
         m_blad = QStringLiteral("Nie podano serwera klasy.");
@@ -217,6 +256,7 @@ bool Polaczenie::otworz(const QString& serwer) {
     m_baza.setConnectOptions(Zloz(opcje, true));
     if (!m_baza.open()) {
         m_blad = OpisBledu(m_baza.lastError(), serwer);
+        m_odmowaHasla = OdmowaHasla(TekstBledu(m_baza.lastError()));
         zamknij();
         return false;
     }
@@ -244,6 +284,31 @@ void Polaczenie::zamknij() {
 
 bool Polaczenie::otwarte() const {
     return m_baza.isValid() && m_baza.isOpen();
+}
+
+int Polaczenie::gniazdo() const {
+    const Libpq& pq = Libpq::jedna();
+    PGconn* c = Uchwyt(m_baza);
+    return c && pq.socket ? pq.socket(c) : -1;
+}
+
+bool Polaczenie::odbierz(const std::function<void(const QString&, const QString&)>& powiadomienie) {
+    const Libpq& pq = Libpq::jedna();
+    PGconn* c = Uchwyt(m_baza);
+    if (!c || !pq.consumeInput)
+        return false;
+    const bool zyje = pq.consumeInput(c) == 1 && pq.status(c) == CONNECTION_OK;
+    // The notices read before the connection failed are handed over all the
+    // same; they are taken out of libpq first, so that what the caller does
+    // with them cannot reach into the loop.
+    QList<std::pair<QString, QString>> odebrane;
+    while (PGnotify* n = pq.notifies(c)) {
+        odebrane.append({QString::fromUtf8(n->relname), QString::fromUtf8(n->extra)});
+        pq.freemem(n);
+    }
+    for (const auto& [kanal, tresc] : std::as_const(odebrane))
+        powiadomienie(kanal, tresc);
+    return zyje;
 }
 
 } // namespace klasa

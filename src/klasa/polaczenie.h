@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 class QSqlError;
 
 // A connection to the class server through Qt SQL's PostgreSQL driver, made
@@ -22,7 +24,8 @@ QString BezHasla(const QString& serwer);
 
 // The connection string with the user and password given in place of its
 // own (a teacher's login in the dialog); the password is never shown or
-// kept, and an empty one leaves it to libpq's password file.
+// kept, and an empty one leaves it to libpq's password file. An empty login
+// keeps the string's own user (or libpq's, or a service's).
 QString ZLoginem(const QString& serwer, const QString& login, const QString& haslo);
 
 // One setting of the connection string as libpq reads it ("host", "port",
@@ -57,6 +60,21 @@ public:
     void zamknij();
     bool otwarte() const;
 
+    // Whether the last open failed on the password: the server asked for
+    // one that was not given (none in libpq's password file), or refused
+    // the one given.
+    bool odmowaHasla() const { return m_odmowaHasla; }
+
+    // The socket of the open connection, to watch for what the server sends
+    // while no statement runs; -1 when there is none.
+    int gniazdo() const;
+    // Reads, without waiting, what has come on the socket, and hands over
+    // each notice of a channel the connection listens to (the channel, its
+    // payload). False when the connection is gone (closed by the server, or
+    // given up on by the network): it has to be closed and made anew.
+    bool
+    odbierz(const std::function<void(const QString& kanal, const QString& tresc)>& powiadomienie);
+
     QSqlDatabase& baza() { return m_baza; }
     const QString& serwer() const { return m_serwer; }
     const QString& blad() const { return m_blad; }
@@ -67,6 +85,7 @@ private:
     QString m_nazwa;
     QString m_serwer;
     QString m_blad;
+    bool m_odmowaHasla = false;
     QSqlDatabase m_baza;
 };
 

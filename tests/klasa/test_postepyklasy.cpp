@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 
 // The teacher's view of the class against a real PostgreSQL 15 of the
-// test's own: the class as it stands, a new answer shown live, another
-// teacher refused, the week's set, the PDF report and the CSV.
+// test's own: the class as it stands, a new answer shown live, live again
+// by itself after the connection dropped, another teacher refused, the
+// password asked when the password file has none, the week's set, the PDF
+// report and the CSV.
 #include "klasa/klient.h"
 #include "klasa/zestaw.h"
 #include "klasatestowa.h"
+#include "platform/core/timer.h"
+#include "posrednik.h"
 #include "schemat.h"
 #include "serwertestowy.h"
 #include "support.h"
@@ -19,8 +23,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,7 +55,12 @@ OdpowiedzDoWyslania Odpowiedz(const QString& dziecko, const QString& wyraz, bool
              {}}};
 }
 
+// What takes the view's connection away.
+enum class Przerwa { Backend, Serwer, Siec };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Przerwa)
 
 class TestPostepyKlasy : public QObject {
     Q_OBJECT
@@ -57,6 +69,8 @@ class TestPostepyKlasy : public QObject {
     QTemporaryDir m_tmp;
     TestPlatform m_tp;
     QDateTime m_teraz;
+    // The password of a teacher that the password file does not hold.
+    QString m_hasloBezPliku = NoweHaslo();
 
     bool Wyslij(const QList<OdpowiedzDoWyslania>& lista) {
         Polaczenie k;
@@ -85,6 +99,10 @@ private slots:
                                                QString::fromLatin1(klasa), blad),
                      qPrintable(blad));
         QVERIFY2(DodajKomputerTestowy(m_serwer, w, Szkola, QStringLiteral("sala_c"), Klasa, blad),
+                 qPrintable(blad));
+        bool nowy = false;
+        QVERIFY2(DodajNauczyciela(w.baza(), QStringLiteral("pani_e"), m_hasloBezPliku, Szkola,
+                                  Klasa, nowy, blad),
                  qPrintable(blad));
         for (const auto& [imie, symbol] :
              {std::pair{"Ola", "🦊"}, std::pair{"@SUMA(A1)", ""}, std::pair{"Kuba", "🐻"}})
@@ -160,16 +178,9 @@ private slots:
         QCOMPARE(Komorka(okno, 2, 1), QStringLiteral("2")); // Ola's line as it was
     }
 
-    // The server crashes and comes back under an open view: "Odśwież", or
-    // the view's own check of the server (which first says the view is not
-    // live), connects again, and new answers show live again.
-    void liveAgainAfterTheServerRestarted_data() {
-        QTest::addColumn<bool>("przycisk");
-        QTest::newRow("Odśwież") << true;
-        QTest::newRow("the view's own check") << false;
-    }
-    void liveAgainAfterTheServerRestarted() {
-        QFETCH(bool, przycisk);
+    // The server crashes and comes back under an open view: "Odśwież"
+    // connects again at once, and new answers show live again.
+    void liveAgainAfterRefresh() {
         TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa, {},
                             {});
         QString blad;
@@ -178,21 +189,159 @@ private slots:
         QVERIFY(m_serwer.zatrzymaj(true));
         QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
         const QString przed = Komorka(okno, 1, 1);
-        if (przycisk) {
-            okno.BOdswiezClick();
-        } else {
-            okno.TStrazTimer();
-            QVERIFY(!okno.polaczone());
-            const QLabel* stan = okno.findChild<QLabel*>(QStringLiteral("LStan"));
-            QVERIFY2(stan->text().contains(QStringLiteral("nie jest teraz na żywo")),
-                     qPrintable(stan->text()));
-            okno.TStrazTimer();
-        }
-        QVERIFY(okno.polaczone());
+        okno.BOdswiezClick();
+        QVERIFY(okno.naZywoTeraz());
         QCOMPARE(okno.dziecko(), QStringLiteral("Kuba"));
         QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("pi-es.jpg"), true, 1,
                                   QDateTime::currentDateTime())}));
         QTRY_COMPARE_WITH_TIMEOUT(Komorka(okno, 1, 1), QString::number(przed.toInt() + 1), 2000);
+    }
+
+    // The view's connection drops under it: its backend ended by the owner,
+    // the server stopped and started again, or the network between them
+    // cut and joined again. With the view's own check of
+    // the server off, the listener alone notices it, the view says it is
+    // not live, and once it is back (after pauses of 1, 2, 4 s while the
+    // server is down) an answer given while it was away is in the child's
+    // line, and a new one shows live.
+    void liveAgainByItself_data() {
+        QTest::addColumn<Przerwa>("przerwa");
+        QTest::newRow("backend terminated") << Przerwa::Backend;
+        QTest::newRow("server stopped and started") << Przerwa::Serwer;
+        QTest::newRow("network cut and joined") << Przerwa::Siec;
+    }
+    void liveAgainByItself() {
+        QFETCH(Przerwa, przerwa);
+        Posrednik siec(quint16(m_serwer.port()));
+        const quint16 port = siec.slucha();
+        QVERIFY(port != 0);
+        QString serwer = m_serwer.serwer(QStringLiteral("pani_c"));
+        if (przerwa == Przerwa::Siec)
+            serwer.replace(QStringLiteral("port=%1").arg(m_serwer.port()),
+                           QStringLiteral("port=%1").arg(port));
+        TFPostepyKlasy okno(m_tp.platform(), serwer, Klasa, {}, {});
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        QVERIFY(okno.naZywoTeraz());
+        okno.findChild<Timer*>(QStringLiteral("TStraz"))->setEnabled(false);
+        okno.PokazDziecko(QStringLiteral("Kuba"));
+        const QLabel* stan = okno.findChild<QLabel*>(QStringLiteral("LStan"));
+        QStringList zmiany;
+        connect(&okno, &TFPostepyKlasy::naZywo, this, [&](bool tak) {
+            zmiany << QStringLiteral("%1: %2").arg(tak ? "na żywo" : "nie", stan->text());
+        });
+        const int przed = Komorka(okno, 1, 1).toInt();
+        const auto odpowiedzKuby = [&] {
+            return Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("ko-tek.jpg"), true, 1,
+                                     QDateTime::currentDateTime())});
+        };
+        if (przerwa == Przerwa::Serwer) {
+            QVERIFY(m_serwer.zatrzymaj(false));
+            QTRY_VERIFY2_WITH_TIMEOUT(stan->text().contains(QStringLiteral("za 4 s")),
+                                      qPrintable(stan->text()), 20'000);
+            QVERIFY2(m_serwer.wznow(), qPrintable(m_serwer.blad()));
+        } else if (przerwa == Przerwa::Siec) {
+            siec.przetnij();
+            QTRY_VERIFY2_WITH_TIMEOUT(stan->text().contains(QStringLiteral("za 2 s")),
+                                      qPrintable(stan->text()), 20'000);
+        } else {
+            // Both of the teacher's connections, the listener's among them;
+            // the call waits until they have ended.
+            QCOMPARE(WartoscZSerwera(m_serwer,
+                                     QStringLiteral("SELECT count(*) FILTER (WHERE "
+                                                    "pg_terminate_backend(pid, 10000)) FROM "
+                                                    "pg_stat_activity WHERE usename = 'pani_c'"))
+                         .toInt(),
+                     2);
+        }
+        // Given while the view is away: no notice of it ever comes.
+        QVERIFY(odpowiedzKuby());
+        if (przerwa == Przerwa::Siec)
+            siec.polacz();
+        QTRY_COMPARE_WITH_TIMEOUT(zmiany.size(), 2, 30'000);
+        QVERIFY2(zmiany.at(0).startsWith(QStringLiteral("nie: ")) &&
+                     zmiany.at(0).contains(QStringLiteral("widok nie jest teraz na żywo")),
+                 qPrintable(zmiany.at(0)));
+        QVERIFY2(zmiany.at(1).startsWith(QStringLiteral("na żywo: Znów na żywo")),
+                 qPrintable(zmiany.at(1)));
+        QCOMPARE(Komorka(okno, 1, 1), QString::number(przed + 1));
+        QCOMPARE(okno.dziecko(), QStringLiteral("Kuba"));
+        QVERIFY(odpowiedzKuby());
+        QTRY_COMPARE_WITH_TIMEOUT(Komorka(okno, 1, 1), QString::number(przed + 2), 2000);
+    }
+
+    // A login whose password the password file does not hold: the view
+    // asks it in its own dialog, again after a wrong one; given up, it
+    // does not open. The password never shows in what is said.
+    void passwordAskedWhenTheFileHasNone_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QStringList>("odpowiedzi");
+        QTest::addColumn<bool>("otwarte");
+        QTest::addColumn<int>("pytania");
+        QTest::newRow("in the password file")
+            << QStringLiteral("pani_c") << QStringList() << true << 0;
+        QTest::newRow("typed after a wrong one")
+            << QStringLiteral("pani_e") << QStringList{QStringLiteral("Zle-haslo-1"), QString()}
+            << true << 2;
+        QTest::newRow("given up after a wrong one")
+            << QStringLiteral("pani_e") << QStringList{QStringLiteral("Zle-haslo-1")} << false << 2;
+    }
+    void passwordAskedWhenTheFileHasNone() {
+        QFETCH(QString, login);
+        QFETCH(QStringList, odpowiedzi);
+        QFETCH(bool, otwarte);
+        QFETCH(int, pytania);
+        // The right password stands where the table leaves it empty.
+        for (QString& o : odpowiedzi)
+            if (o.isEmpty())
+                o = m_hasloBezPliku;
+        m_tp.messages.asked.clear();
+        m_tp.messages.replies = odpowiedzi;
+        QString blad;
+        const std::unique_ptr<TFPostepyKlasy> okno =
+            OtworzPostepyKlasy(m_tp.platform(), m_serwer.serwer(login), Klasa, {}, {}, blad);
+        QCOMPARE(okno != nullptr, otwarte);
+        QCOMPARE(m_tp.messages.asked.size(), pytania);
+        for (const auto& [tytul, oferowane] : std::as_const(m_tp.messages.asked)) {
+            QCOMPARE(tytul, QStringLiteral("Postępy klasy"));
+            QVERIFY(oferowane.isEmpty());
+        }
+        if (okno) {
+            QCOMPARE(okno->tabela()->rowCount(), 3);
+            QVERIFY(okno->naZywoTeraz());
+        } else {
+            QVERIFY2(blad.contains(QStringLiteral("nie przyjął hasła")), qPrintable(blad));
+        }
+        QVERIFY(!blad.contains(QStringLiteral("Zle-haslo-1")));
+        QVERIFY(!blad.contains(m_hasloBezPliku));
+    }
+
+    // Reading the class fails half way (here the week's set is refused):
+    // the table stays as it was, each line its child's, though a child's
+    // counts had changed on the server meanwhile.
+    void failedReadLeavesTheTableWhole() {
+        TFPostepyKlasy okno(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")), Klasa,
+                            QStringLiteral("demo"), Obrazki);
+        QString blad;
+        QVERIFY2(okno.Otworz(blad), qPrintable(blad));
+        const QString przed = Komorka(okno, 1, 1);
+        QVERIFY(Wyslij({Odpowiedz(QStringLiteral("Kuba"), QStringLiteral("do-mek.jpg"), true, 1,
+                                  QDateTime::currentDateTime())}));
+        const auto prawo = [&](const char* sql) {
+            Polaczenie w;
+            QVERIFY(w.otworz(m_serwer.serwer()));
+            QSqlQuery q(w.baza());
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        };
+        prawo("REVOKE SELECT ON mirovalplus.zestawy FROM mirovalplus_nauczyciel");
+        okno.BOdswiezClick();
+        prawo("GRANT SELECT ON mirovalplus.zestawy TO mirovalplus_nauczyciel");
+        const QLabel* stan = okno.findChild<QLabel*>(QStringLiteral("LStan"));
+        QVERIFY2(stan->text().startsWith(QStringLiteral("Nie udało się odświeżyć")),
+                 qPrintable(stan->text()));
+        QCOMPARE(Komorka(okno, 1, 1), przed);
+        QCOMPARE(okno.dzieci().at(1).imie, QStringLiteral("Kuba"));
+        QCOMPARE(QString::number(okno.dzieci().at(1).zadaniaTydzien), przed);
     }
 
     // Another teacher, a wrong password: refused, in Polish.
@@ -244,6 +393,20 @@ private slots:
         QVERIFY2(CzytajZestaw(k.baza(), Klasa, QStringLiteral("demo"), zestaw, blad),
                  qPrintable(blad));
         QCOMPARE(zestaw, (QStringList{QStringLiteral("ko-tek.jpg"), QStringLiteral("pi-es.jpg")}));
+        // Without a bank, or with one of no pictures, there is nothing to
+        // choose from: the button is greyed and says why.
+        for (const auto& [bank, obrazki, powod] :
+             {std::tuple{QString(), QStringList(), QStringLiteral("--bank FOLDER")},
+              std::tuple{QStringLiteral("pusty"), QStringList(),
+                         QStringLiteral("nie ma jeszcze żadnego wyrazu")}}) {
+            TFPostepyKlasy bezBanku(m_tp.platform(), m_serwer.serwer(QStringLiteral("pani_c")),
+                                    Klasa, bank, obrazki);
+            const QPushButton* przycisk =
+                bezBanku.findChild<QPushButton*>(QStringLiteral("BZestaw"));
+            QVERIFY(!przycisk->isEnabled());
+            QVERIFY2(przycisk->toolTip().contains(powod), qPrintable(przycisk->toolTip()));
+        }
+        QVERIFY(okno.findChild<QPushButton*>(QStringLiteral("BZestaw"))->toolTip().isEmpty());
     }
 
     // The report: a summary page and a page for each of the three children;

@@ -43,8 +43,10 @@ struct Wynik {
     QString wyjscie;
     QString bledy;
 };
-Wynik Polecenie(const QStringList& argumenty) {
+Wynik Polecenie(const QStringList& argumenty,
+                const QProcessEnvironment& srodowisko = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(srodowisko);
     p.start(QStringLiteral(MIROVAL_KLASA_TOOL), argumenty);
     Wynik w;
     if (!p.waitForFinished(30'000)) {
@@ -71,6 +73,7 @@ class TestSerwerKlasy : public QObject {
     Q_OBJECT
 
     SerwerTestowy m_serwer;
+    QTemporaryDir m_tmp;
 
     QVariant Wartosc(const QString& sql, const QVariantList& wartosci = {}) {
         return WartoscZSerwera(m_serwer, sql, wartosci);
@@ -442,8 +445,8 @@ private slots:
         QFETCH(QString, wiadomosc);
         if (serwer.startsWith(QLatin1String("user=")))
             serwer = m_serwer.serwer().replace(QStringLiteral("user=wlasciciel"), serwer);
-        const Wynik w = Polecenie(
-            {QStringLiteral("progress"), QStringLiteral("1a"), QStringLiteral("--serwer"), serwer});
+        const Wynik w = Polecenie({QStringLiteral("progress"), QStringLiteral("1a"),
+                                   QStringLiteral("--tekst"), QStringLiteral("--serwer"), serwer});
         QCOMPARE(w.kod, 1);
         QVERIFY2(w.bledy.contains(wiadomosc), qPrintable(w.bledy));
         QVERIFY(!w.bledy.contains(QStringLiteral("Sekret99")));
@@ -996,19 +999,95 @@ private slots:
                  qPrintable(linie.at(2)));
         // As a table, with the class's hardest words under it: kotek missed
         // twice, pies once, each by one child.
-        const Wynik tabela = Polecenie({QStringLiteral("progress"), QStringLiteral("2p"),
-                                        QStringLiteral("--serwer"), m_serwer.serwer()});
+        const Wynik tabela =
+            Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--tekst"),
+                       QStringLiteral("--serwer"), m_serwer.serwer()});
         QVERIFY2(tabela.kod == 0, qPrintable(tabela.bledy));
+        const QStringList wiersze = tabela.wyjscie.split(QLatin1Char('\n'));
+        QVERIFY2(wiersze.size() > 4, qPrintable(tabela.wyjscie));
+        QVERIFY2(wiersze.at(0).startsWith(QStringLiteral("Dziecko")) &&
+                     wiersze.at(2).startsWith(QStringLiteral("Ewa ")) &&
+                     wiersze.at(2).endsWith(QStringLiteral("kotek, pies")),
+                 qPrintable(tabela.wyjscie));
         QVERIFY2(tabela.wyjscie.contains(QStringLiteral(
                      "Najtrudniejsze wyrazy klasy: kotek (dzieci: 1, błędów: 2), pies (dzieci: 1, "
                      "błędów: 1)\n")),
                  qPrintable(tabela.wyjscie));
+        // With no display, and no platform for Qt named, the same text
+        // without --tekst.
+        QProcessEnvironment bezEkranu = QProcessEnvironment::systemEnvironment();
+        for (const char* zmienna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            bezEkranu.remove(QString::fromLatin1(zmienna));
+        const Wynik bezOkna = Polecenie({QStringLiteral("progress"), QStringLiteral("2p"),
+                                         QStringLiteral("--serwer"), m_serwer.serwer()},
+                                        bezEkranu);
+        QVERIFY2(bezOkna.kod == 0, qPrintable(bezOkna.bledy));
+        QCOMPARE(bezOkna.wyjscie, tabela.wyjscie);
         // A teacher of another class cannot read it.
         const Wynik obca =
-            Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--serwer"),
-                       m_serwer.serwer(QStringLiteral("pani_a"))});
+            Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--tekst"),
+                       QStringLiteral("--serwer"), m_serwer.serwer(QStringLiteral("pani_a"))});
         QCOMPARE(obca.kod, 1);
         QVERIFY2(obca.bledy.contains(QStringLiteral("Nie ma klasy „2p”")), qPrintable(obca.bledy));
+    }
+
+    // progress in the window "Postępy klasy" (offscreen here): it opens and
+    // says so on the standard error, and SIGTERM closes it as closing it
+    // would, with exit code 0; what keeps it from opening ends the command
+    // with a Polish line.
+    void progressInAWindow_data() {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("komunikat");
+        const QString bank = m_tmp.filePath(QStringLiteral("bank-okna"));
+        QTest::newRow("opened") << QStringList() << 0
+                                << QStringLiteral("Okno „Postępy klasy 1a” jest otwarte");
+        QTest::newRow("opened with a bank")
+            << QStringList{QStringLiteral("--bank"), bank} << 0
+            << QStringLiteral("Okno „Postępy klasy 1a” jest otwarte");
+        QTest::newRow("no such bank folder")
+            << QStringList{QStringLiteral("--bank"), m_tmp.filePath(QStringLiteral("nie-ma"))} << 1
+            << QStringLiteral("Nie ma folderu banku");
+        QTest::newRow("a folder without pictures")
+            << QStringList{QStringLiteral("--bank"), m_tmp.path()} << 1
+            << QStringLiteral("nie ma obrazków banku");
+        QTest::newRow("another teacher")
+            << QStringList{QStringLiteral("--serwer"), m_serwer.serwer(QStringLiteral("pani_b"))}
+            << 1 << QStringLiteral("Nie ma klasy „1a”");
+        QTest::newRow("a window and CSV at once")
+            << QStringList{QStringLiteral("--csv")} << 2 << QStringLiteral("tylko jedno");
+    }
+    void progressInAWindow() {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, kod);
+        QFETCH(QString, komunikat);
+        if (!QFile::exists(m_tmp.filePath(QStringLiteral("bank-okna/Zasoby/kot.jpg"))))
+            QVERIFY(!ZipBanku(m_tmp, QStringLiteral("bank-okna"), qRgb(200, 40, 40)).isEmpty());
+        QStringList cale{QStringLiteral("progress"), QStringLiteral("1a"),
+                         QStringLiteral("--okno")};
+        if (!argumenty.contains(QStringLiteral("--serwer")))
+            cale << QStringLiteral("--serwer") << m_serwer.serwer(QStringLiteral("pani_a"));
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(srodowisko);
+        QString bledy;
+        connect(&p, &QProcess::readyReadStandardError, this,
+                [&] { bledy += QString::fromUtf8(p.readAllStandardError()); });
+        p.start(QStringLiteral(MIROVAL_KLASA_TOOL), cale + argumenty);
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY2_WITH_TIMEOUT(bledy.contains(komunikat) || p.state() == QProcess::NotRunning,
+                                  qPrintable(bledy), 30'000);
+        if (kod == 0) {
+            QVERIFY2(p.state() == QProcess::Running, qPrintable(bledy));
+            p.terminate();
+        }
+        QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(30'000));
+        bledy += QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), kod);
+        QVERIFY2(bledy.contains(komunikat), qPrintable(bledy));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
     }
 };
 

@@ -5,12 +5,17 @@
 // Each command is a function with its own arguments; the server comes from
 // --serwer, else from the configuration (mirovalplus.conf, MIROVALPLUS_SERWER).
 #include "archiwum.h"
+#include "bankwyrazow.h"
 #include "klasa/konfiguracja.h"
 #include "klasa/polaczenie.h"
 #include "klasa/zestaw.h"
+#include "platform/core/sygnaly.h"
+#include "platform/gui/realservices.h"
 #include "schemat.h"
+#include "upostepyklasy.h"
 #include "zagadki/wybor.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -58,8 +63,14 @@ const char* const Pomoc =
     "                                dodaje dziecko do klasy (z obrazkiem-symbolem)\n"
     "  import-children KLASA PLIK.csv\n"
     "                                dodaje dzieci z pliku CSV: imię[,symbol] w wierszu\n"
-    "  progress KLASA [--csv]        postępy każdego dziecka klasy: zadania w tym tygodniu,\n"
-    "                                dobrze za pierwszym razem, ostatnio, wyrazy do ćwiczenia\n"
+    "  progress KLASA [--okno|--tekst|--csv] [--bank FOLDER]\n"
+    "                                postępy każdego dziecka klasy: zadania w tym tygodniu,\n"
+    "                                dobrze za pierwszym razem, ostatnio, wyrazy do ćwiczenia;\n"
+    "                                gdy jest ekran (DISPLAY, WAYLAND_DISPLAY) albo --okno,\n"
+    "                                otwiera okno „Postępy klasy”, na żywo, i kończy się po jego\n"
+    "                                zamknięciu; --tekst: tabela i najtrudniejsze wyrazy na\n"
+    "                                wyjściu, --csv: cała klasa jako CSV; --bank: folder banku,\n"
+    "                                z którego okno wybiera „Zestaw na ten tydzień”\n"
     "  week-set KLASA BANK [WYRAZ...] ustala „Zestaw na ten tydzień”: wyrazy banku (nazwy\n"
     "                                obrazków, np. ko-tek.jpg), które klasa ćwiczy; bez wyrazów\n"
     "                                czyści zestaw\n"
@@ -78,18 +89,22 @@ const char* const Pomoc =
     "\n"
     "Hasła trzyma plik haseł PostgreSQL (~/.pgpass), nigdy pliki MirovalPlus.\n";
 
+// How progress shows the class.
+enum class Widok { Tekst, Csv, Okno };
+
 struct Wywolanie {
     QStringList argumenty; // after the command's name
     QString serwer;
     QString szkola;
     QString symbol;
     QString host;
-    bool csv = false;
+    Widok widok = Widok::Tekst;
     QString bank;
 };
 
-// The server to use: --serwer, else the configuration.
-bool Polacz(const Wywolanie& w, klasa::Polaczenie& p) {
+// The server to use: --serwer, else the configuration; empty (told on the
+// standard error) when there is none.
+QString Serwer(const Wywolanie& w) {
     QString serwer = w.serwer;
     if (serwer.isEmpty()) {
         const klasa::Konfiguracja k = klasa::CzytajKonfiguracje();
@@ -97,12 +112,17 @@ bool Polacz(const Wywolanie& w, klasa::Polaczenie& p) {
             Bledy() << k.uwaga << Qt::endl;
         serwer = k.serwer;
     }
-    if (serwer.isEmpty()) {
+    if (serwer.isEmpty())
         Porazka(
             QStringLiteral("Nie podano serwera klasy: użyj --serwer albo wpisz serwer= w grupie "
                            "[klasa] pliku /etc/xdg/mirovalplus/mirovalplus.conf."));
+    return serwer;
+}
+
+bool Polacz(const Wywolanie& w, klasa::Polaczenie& p) {
+    const QString serwer = Serwer(w);
+    if (serwer.isEmpty())
         return false;
-    }
     if (!p.otworz(serwer)) {
         Porazka(p.blad());
         return false;
@@ -272,14 +292,62 @@ int ImportChildren(const Wywolanie& w) {
     return 0;
 }
 
+const char* const UzycieProgress = "progress KLASA [--okno|--tekst|--csv] [--bank FOLDER]";
+
+// The class's view "Postępy klasy" on the connection given, until it is
+// closed; SIGINT and SIGTERM close it too. The password, when libpq's file
+// has none for the login, is asked in the view's own dialog.
+int ProgressWOknie(const Wywolanie& w) {
+    if (w.argumenty.size() != 1) {
+        Porazka(
+            QStringLiteral("Użycie: mirovalplus-klasa %1").arg(QString::fromUtf8(UzycieProgress)));
+        return ZleUzycie;
+    }
+    // The bank the week's set is chosen from: its pictures, and its name on
+    // the server (its folder's name).
+    QString nazwaBanku;
+    QStringList obrazki;
+    if (!w.bank.isEmpty()) {
+        const QDir folder(w.bank);
+        if (!folder.exists())
+            return Porazka(QStringLiteral("Nie ma folderu banku „%1”.").arg(w.bank));
+        const QString zasoby = folder.filePath(QStringLiteral("Zasoby"));
+        const BankWyrazow bank =
+            BankWyrazow::Wczytaj(QFileInfo(zasoby).isDir() ? zasoby : folder.path());
+        if (bank.pusty())
+            return Porazka(
+                QStringLiteral("W folderze „%1” nie ma obrazków banku (plików .jpg).").arg(w.bank));
+        nazwaBanku = QFileInfo(bank.klucz()).fileName();
+        obrazki = bank.plikiObrazkow();
+    }
+    const QString serwer = Serwer(w);
+    if (serwer.isEmpty())
+        return 1;
+    RealPlatform platforma;
+    QString blad;
+    const std::unique_ptr<TFPostepyKlasy> okno = OtworzPostepyKlasy(
+        platforma.platform(), serwer, w.argumenty.at(0), nazwaBanku, obrazki, blad);
+    if (!okno)
+        return Porazka(blad);
+    QObject::connect(SygnalyKonca::wlacz(), &SygnalyKonca::koniec, okno.get(), &QDialog::reject);
+    okno->show();
+    Bledy() << QStringLiteral("Okno „%1” jest otwarte; polecenie skończy się, gdy je zamkniesz.")
+                   .arg(okno->windowTitle())
+            << Qt::endl;
+    okno->exec();
+    return 0;
+}
+
 int Progress(const Wywolanie& w) {
+    if (w.widok == Widok::Okno)
+        return ProgressWOknie(w);
     Sesja s;
-    if (const auto koniec = Zacznij(w, {"progress KLASA [--csv]", 1, 1, 0}, s))
+    if (const auto koniec = Zacznij(w, {UzycieProgress, 1, 1, 0}, s))
         return *koniec;
     QList<klasa::PostepDziecka> postepy;
     if (!klasa::PostepyKlasy(s.p.baza(), s.szkola, w.argumenty.at(0), postepy, s.blad))
         return Porazka(s.blad);
-    if (w.csv) {
+    if (w.widok == Widok::Csv) {
         QFile wyjscie;
         if (!wyjscie.open(stdout, QIODevice::WriteOnly))
             return Porazka(QStringLiteral("Nie można pisać na standardowe wyjście."));
@@ -402,10 +470,12 @@ int FetchBank(const Wywolanie& w) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("mirovalplus-klasa"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MIROVALPLUS_VERSION));
-
+    // The command line is read before the application is made: a window
+    // needs a QApplication, and every other command runs where there is no
+    // display at all.
+    QStringList cala;
+    for (int i = 0; i < argc; ++i)
+        cala << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(Pomoc));
     parser.addPositionalArgument(QStringLiteral("polecenie"), QStringLiteral("co zrobić"));
@@ -419,13 +489,32 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("nazwa serwera w pliku haseł"),
                                   QStringLiteral("NAZWA"));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("postępy jako CSV"));
+    const QCommandLineOption tekst(QStringLiteral("tekst"), QStringLiteral("postępy jako tekst"));
+    const QCommandLineOption okno(QStringLiteral("okno"), QStringLiteral("postępy w oknie"));
     const QCommandLineOption pomoc(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("pomoc"));
     const QCommandLineOption wersja(QStringLiteral("version"), QStringLiteral("wersja"));
-    const QCommandLineOption bank(QStringLiteral("bank"), QStringLiteral("nazwa banku"),
-                                  QStringLiteral("NAZWA"));
-    parser.addOptions({serwer, szkola, symbol, host, csv, bank, pomoc, wersja});
-    if (!parser.parse(QCoreApplication::arguments())) {
+    const QCommandLineOption bank(QStringLiteral("bank"),
+                                  QStringLiteral("nazwa banku albo folder banku"),
+                                  QStringLiteral("BANK"));
+    parser.addOptions({serwer, szkola, symbol, host, csv, tekst, okno, bank, pomoc, wersja});
+    const bool zrozumiane = parser.parse(cala);
+    QStringList argumenty = parser.positionalArguments();
+    const bool progress =
+        zrozumiane && !argumenty.isEmpty() && argumenty.first() == QLatin1String("progress");
+    const bool ekran =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const int widoki = int(parser.isSet(okno)) + int(parser.isSet(tekst)) + int(parser.isSet(csv));
+    const bool wOknie = progress && widoki <= 1 && (parser.isSet(okno) || (ekran && widoki == 0));
+    QCoreApplication::setApplicationName(QStringLiteral("mirovalplus-klasa"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MIROVALPLUS_VERSION));
+    std::unique_ptr<QCoreApplication> app;
+    if (wOknie)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+
+    if (!zrozumiane) {
         Porazka(QStringLiteral("%1\nPomoc: mirovalplus-klasa help").arg(parser.errorText()));
         return ZleUzycie;
     }
@@ -433,15 +522,24 @@ int main(int argc, char* argv[]) {
         Wyjscie() << "mirovalplus-klasa " << MIROVALPLUS_VERSION << Qt::endl;
         return 0;
     }
-    QStringList argumenty = parser.positionalArguments();
     if (parser.isSet(pomoc) || argumenty.isEmpty() || argumenty.first() == QLatin1String("help")) {
         Wyjscie() << QString::fromUtf8(Pomoc);
         return argumenty.isEmpty() && !parser.isSet(pomoc) ? ZleUzycie : 0;
     }
+    if (widoki > 1) {
+        Porazka(QStringLiteral("Podaj tylko jedno z --okno, --tekst i --csv."));
+        return ZleUzycie;
+    }
     const QString polecenie = argumenty.takeFirst();
-    Wywolanie w{
-        argumenty,          parser.value(serwer), parser.value(szkola), parser.value(symbol),
-        parser.value(host), parser.isSet(csv),    parser.value(bank)};
+    Wywolanie w{argumenty,
+                parser.value(serwer),
+                parser.value(szkola),
+                parser.value(symbol),
+                parser.value(host),
+                wOknie              ? Widok::Okno
+                : parser.isSet(csv) ? Widok::Csv
+                                    : Widok::Tekst,
+                parser.value(bank)};
     const std::map<QString, std::function<int(const Wywolanie&)>> polecenia{
         {QStringLiteral("init"), Init},
         {QStringLiteral("add-class"), AddClass},
