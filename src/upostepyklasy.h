@@ -44,8 +44,8 @@ class TFPostepyKlasy : public QDialog {
     Q_OBJECT
 public:
     // serwer: the connection string with the teacher's login in it; bank
-    // and obrazki: the bank the week's set is chosen from (its key and its
-    // pictures), empty when none.
+    // and obrazki: the bank the week's set is chosen from (its name on the
+    // server, BankWyrazow::nazwa, and its pictures), empty when none.
     TFPostepyKlasy(const Platform& platform, const QString& serwer, const QString& klasa,
                    const QString& bank, const QStringList& obrazki, QWidget* rodzic = nullptr);
     ~TFPostepyKlasy() override;

@@ -82,6 +82,9 @@ const char* const Pomoc =
     "                                jak „Otwórz bank z pliku…” i bierze nową wersję\n"
     "  help                          ta pomoc\n"
     "\n"
+    "  BANK to nazwa banku na serwerze: nazwa, pod którą go opublikowano, albo nazwa\n"
+    "  folderu banku (zwierzeta dla /srv/banki/zwierzeta), ta sama na każdym komputerze.\n"
+    "\n"
     "  --serwer OPIS   opis połączenia PostgreSQL (np. \"host=szkola dbname=mirovalplus\"\n"
     "                  albo \"service=szkola\"); bez niego: [klasa] serwer= z pliku\n"
     "                  mirovalplus.conf albo zmienna MIROVALPLUS_SERWER\n"
@@ -317,7 +320,7 @@ int ProgressWOknie(const Wywolanie& w) {
         if (bank.pusty())
             return Porazka(
                 QStringLiteral("W folderze „%1” nie ma obrazków banku (plików .jpg).").arg(w.bank));
-        nazwaBanku = QFileInfo(bank.klucz()).fileName();
+        nazwaBanku = bank.nazwa();
         obrazki = bank.plikiObrazkow();
     }
     const QString serwer = Serwer(w);
