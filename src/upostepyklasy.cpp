@@ -105,7 +105,8 @@ void RysujStroneDziecka(QPainter& p, const QRectF& strona, const QString& klasa,
     // The share right the first time as a bar.
     const QRectF pasek(strona.left(), wiersz.top() + j, strona.width(), 3 * j);
     p.setPen(Qt::gray);
-    p.setBrush(QColor(0xf0, 0x9a, 0x2b));
+    // A week without a task is an empty bar, not one of tasks all missed.
+    p.setBrush(d.zadaniaTydzien > 0 ? QColor(0xf0, 0x9a, 0x2b) : QColor(Qt::white));
     p.drawRect(pasek);
     if (d.zadaniaTydzien > 0) {
         p.setBrush(QColor(0x2e, 0x9e, 0x4f));
