@@ -10,6 +10,7 @@
 #include "klasa/polaczenie.h"
 #include "klasa/zestaw.h"
 #include "platform/core/sygnaly.h"
+#include "platform/gui/application.h"
 #include "platform/gui/realservices.h"
 #include "schemat.h"
 #include "upostepyklasy.h"
@@ -512,8 +513,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("mirovalplus-klasa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIROVALPLUS_VERSION));
     std::unique_ptr<QCoreApplication> app;
+    // The window as the program's own: Polish dialogs ("Anuluj"), its fonts.
     if (wOknie)
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<Application>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
 
