@@ -78,6 +78,16 @@ QStringList Wyrazy(int n, int ile) {
     return wynik;
 }
 
+// Whether letters are drawn in this part of the page: dark pixels on the
+// light tiles.
+bool MaLitery(const QImage& strona, const QRect& gdzie) {
+    for (int y = gdzie.top(); y <= gdzie.bottom(); ++y)
+        for (int x = gdzie.left(); x <= gdzie.right(); ++x)
+            if (strona.pixelColor(x, y).lightness() < 100)
+                return true;
+    return false;
+}
+
 // Whether the control lies whole inside the page.
 bool NaStronie(const QWidget* w, const QWidget* strona) {
     return strona->rect().contains(QRect(w->mapTo(strona, QPoint(0, 0)), w->size()));
@@ -611,6 +621,14 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
         swoje.removeIf([&](const QString& k) { return !sylaby.contains(k); });
         QCOMPARE(swoje.size(), sylaby.size());
         QVERIFY(swoje != sylaby);
+        Panel* obcy = nullptr;
+        for (int i = 1; i <= lezace.size(); ++i)
+            if (!sylaby.contains(lezace[i - 1]))
+                obcy = klocek(i);
+        QVERIFY(obcy);
+        // The stranger is drawn whole on the page, also after a task where it
+        // went away.
+        QVERIFY(MaLitery(u.StronaZadania->grab().toImage(), obcy->geometry()));
         // The slots are empty.
         QVERIFY(u.PWidok->isVisible());
         QVERIFY(u.P01->caption().isEmpty());
@@ -646,6 +664,8 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
                 ++takty;
             }
             QCOMPARE(takty, TFZagadki::TaktyKlocka);
+            // The stranger stays to be tried until the word is whole, then goes.
+            QCOMPARE(obcy->isVisible(), k + 1 < sylaby.size());
             lezace[dobry - 1] = QString();
             QCOMPARE(m_okno->ulozone(), k + 1);
             QCOMPARE(
