@@ -132,6 +132,7 @@ private slots:
     void smallBankOffersNothing();
     void recordFailureSaidOnce();
     void recordHeldByAnotherProgram();
+    void namesReadAgainOnceTheRecordCanBeRead();
     void childrenChosenAndAdded();
     void roundLengthKeptAcrossRestart();
     void progressOpensOnlyWhenHeld();
@@ -1007,6 +1008,59 @@ void TestZagadki::recordHeldByAnotherProgram() {
     inny.close();
     inny = QSqlDatabase();
     QSqlDatabase::removeDatabase("inny program");
+}
+
+void TestZagadki::namesReadAgainOnceTheRecordCanBeRead() {
+    const QString plik = m_dane->filePath("nieczytelny.sqlite");
+    {
+        zagadki::Rekord r(plik);
+        QVERIFY(r.dodajDziecko("Zosia") && r.dodajDziecko("Ola"));
+        QVERIFY(r.zaczekaj(20000));
+    }
+    // Another program has the children's table away for a while.
+    const auto sql = [&](const char* polecenie) {
+        bool ok = false;
+        {
+            QSqlDatabase inny = QSqlDatabase::addDatabase("QSQLITE", "inny program");
+            inny.setDatabaseName(plik);
+            ok = inny.open() && QSqlQuery(inny).exec(polecenie);
+        }
+        QSqlDatabase::removeDatabase("inny program");
+        return ok;
+    };
+    QVERIFY(sql("ALTER TABLE dzieci RENAME TO dzieci_obok"));
+    auto rekord = std::make_shared<zagadki::Rekord>(plik);
+    TFZagadki z(m_session->platform.platform(), rekord);
+    m_okno = &z;
+    z.Otworz(FOperacje->bank());
+    auto& u = z.ui();
+    const auto imiona = [&] {
+        QStringList wynik;
+        for (int i = 1; i <= 3; ++i)
+            if (auto* b = z.findChild<QPushButton*>(QString("BDziecko%1").arg(i)))
+                wynik << b->accessibleName(); // whole, however wide the button is
+        return wynik;
+    };
+    const QString uwaga = QStringLiteral("Nie można odczytać wyników zagadek z pliku %1.")
+                              .arg(QDir::toNativeSeparators(plik));
+    // The page says why it shows no names, and tries again every half second.
+    Timer& ponownie = z.timer("TDzieci");
+    for (int proba = 0; proba < 2; ++proba) {
+        QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
+        QCOMPARE(u.LNotatka->text(), uwaga);
+        QVERIFY(!u.LNotatka->isHidden());
+        QVERIFY(imiona().isEmpty());
+        QVERIFY(ponownie.enabled());
+        QCOMPARE(ponownie.interval(), 500);
+        ponownie.onTimer.fire(&ponownie);
+    }
+    // Readable again: the names are back, the note has gone, no more tries.
+    QVERIFY(sql("ALTER TABLE dzieci_obok RENAME TO dzieci"));
+    ponownie.onTimer.fire(&ponownie);
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
+    QCOMPARE(imiona(), (QStringList{"Ola", "Zosia"}));
+    QVERIFY(u.LNotatka->isHidden());
+    QVERIFY(!ponownie.enabled());
 }
 
 void TestZagadki::roundLengthKeptAcrossRestart() {
