@@ -118,6 +118,30 @@ private:
 };
 #endif
 
+// A TEMP of the test's own, set for the test's length, and two recordings
+// to play through it: "kot.wav" and "pies.wav", each of a few bytes of its own.
+struct WspolnyTemp {
+    QTemporaryDir tmp;
+    const QString temp = tmp.filePath(QStringLiteral("temp"));
+    const QString kot = tmp.filePath(QStringLiteral("kot.wav"));
+    const QString pies = tmp.filePath(QStringLiteral("pies.wav"));
+    const QByteArray przedtem = qgetenv("TEMP");
+
+    WspolnyTemp() { qputenv("TEMP", QFile::encodeName(temp)); }
+    ~WspolnyTemp() { qputenv("TEMP", przedtem); }
+    bool gotowy() const {
+        if (!tmp.isValid() || !QDir().mkdir(temp))
+            return false;
+        for (const auto& [path, data] :
+             {std::pair{kot, "RIFF-kot"}, std::pair{pies, "RIFF-pies"}}) {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(data) <= 0)
+                return false;
+        }
+        return true;
+    }
+};
+
 void setReadOnly(const QString& bank, bool readOnly) {
     const QFile::Permissions mode = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -418,18 +442,9 @@ void TestOdpornosc::badBank() {
 void TestOdpornosc::twoProgramsNeverShareACopy() {
     // Two programs of one user with the same TEMP, each playing its own
     // word: each plays its own copy, and neither overwrites the other's.
-    QTemporaryDir tmp;
-    const QString temp = tmp.filePath(QStringLiteral("temp"));
-    QVERIFY(QDir().mkdir(temp));
-    const QString kot = tmp.filePath(QStringLiteral("kot.wav"));
-    const QString pies = tmp.filePath(QStringLiteral("pies.wav"));
-    for (const auto& [path, data] : {std::pair{kot, "RIFF-kot"}, std::pair{pies, "RIFF-pies"}}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(data) > 0);
-    }
-    const QByteArray before = qgetenv("TEMP");
-    qputenv("TEMP", QFile::encodeName(temp));
-    const auto restore = qScopeGuard([&] { qputenv("TEMP", before); });
+    WspolnyTemp t;
+    QVERIFY(t.gotowy());
+    const QString &temp = t.temp, &kot = t.kot, &pies = t.pies;
 
     const QString mine = KopiaDoOdtworzenia(kot);
     int pipeFds[2];
@@ -467,18 +482,10 @@ void TestOdpornosc::twoProgramsNeverShareACopy() {
 }
 
 void TestOdpornosc::killedProgramsFolderRemovedAtNextStart() {
-    QTemporaryDir tmp;
-    const QString temp = tmp.filePath(QStringLiteral("temp"));
-    QVERIFY(QDir().mkdir(temp));
-    const QString kot = tmp.filePath(QStringLiteral("kot.wav"));
-    const QString pies = tmp.filePath(QStringLiteral("pies.wav"));
-    for (const auto& [path, data] : {std::pair{kot, "RIFF-kot"}, std::pair{pies, "RIFF-pies"}}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(data) > 0);
-    }
-    const QByteArray before = qgetenv("TEMP");
-    qputenv("TEMP", QFile::encodeName(temp));
-    const auto restore = qScopeGuard([&] { qputenv("TEMP", before); });
+    WspolnyTemp t;
+    QVERIFY(t.gotowy());
+    const QTemporaryDir& tmp = t.tmp;
+    const QString &temp = t.temp, &kot = t.kot, &pies = t.pies;
 
     // Another program on the same TEMP that plays a word and then runs until
     // told to end (its pipe closed); the copy it played, its pid.
