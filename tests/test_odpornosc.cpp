@@ -518,8 +518,11 @@ void TestOdpornosc::killedProgramsFolderRemovedAtNextStart() {
     };
 
     int zabityKoniec = -1, zywyKoniec = -1;
+    // (Plain names, not a structured binding: the guard below captures them.)
     const auto [zabityKopia, zabity] = program(kot, &zabityKoniec);
-    const auto [zywyKopia, zywy] = program(pies, &zywyKoniec);
+    const std::pair<QString, pid_t> drugi = program(pies, &zywyKoniec);
+    const QString& zywyKopia = drugi.first;
+    const pid_t zywy = drugi.second;
     QVERIFY(zabity > 0 && zywy > 0);
     const auto konczZywy = qScopeGuard([&] {
         ::close(zywyKoniec);
