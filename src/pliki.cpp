@@ -12,12 +12,17 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -34,6 +39,100 @@ bool JestPrywatny(const QString& sciezka) {
     struct stat st {};
     return ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
            (st.st_mode & 077) == 0;
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A program holds a lock on its folder of played copies (flock on the
+// folder itself) for as long as it runs, and puts this mark inside once it
+// holds it. A folder with the mark whose lock can be taken has lost its
+// program; one without the mark is being made, or is not of this kind.
+const char* const ZnakKataloguKopii = ".w-uzyciu";
+
+// "mirovalplus-" and six letters or digits, as QTemporaryDir names a folder
+// of played copies.
+bool NazwaKataloguKopii(const char* nazwa) {
+    static const char przedrostek[] = "mirovalplus-";
+    if (std::strncmp(nazwa, przedrostek, sizeof przedrostek - 1) != 0)
+        return false;
+    const char* reszta = nazwa + sizeof przedrostek - 1;
+    for (int i = 0; i < 6; ++i) {
+        const char c = reszta[i]; // the name's end stops the loop too
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return reszta[6] == '\0';
+}
+
+// The names in a folder opened as `katalog`, but "." and "..".
+std::vector<std::string> NazwyW(int katalog) {
+    std::vector<std::string> nazwy;
+    const int kopia = ::fcntl(katalog, F_DUPFD_CLOEXEC, 0);
+    DIR* lista = kopia >= 0 ? ::fdopendir(kopia) : nullptr;
+    if (!lista) {
+        if (kopia >= 0)
+            ::close(kopia);
+        return nazwy;
+    }
+    ::rewinddir(lista);
+    while (const dirent* e = ::readdir(lista))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            nazwy.emplace_back(e->d_name);
+    ::closedir(lista);
+    return nazwy;
+}
+
+// Removes the folders of played copies in `temp` that programs of this user
+// left when they were killed: only folders (never through a link) of this
+// user, named as such a folder is, with the mark, and whose lock no running
+// program holds. Their files go (a link among them is removed, not
+// followed); a folder inside is left, and so is the folder around it.
+void UsunPozostawioneKatalogiKopii(const QString& temp) {
+    const int folder =
+        ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    for (const std::string& nazwa : NazwyW(folder)) {
+        if (!NazwaKataloguKopii(nazwa.c_str()))
+            continue;
+        const int k =
+            ::openat(folder, nazwa.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (k < 0)
+            continue;
+        struct stat st {};
+        struct stat znak {};
+        if (::fstat(k, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+            ::flock(k, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(k, ZnakKataloguKopii, &znak, AT_SYMLINK_NOFOLLOW) == 0) {
+            bool wszystkie = true;
+            for (const std::string& plik : NazwyW(k))
+                if (plik != ZnakKataloguKopii && ::unlinkat(k, plik.c_str(), 0) != 0)
+                    wszystkie = false;
+            if (wszystkie && ::unlinkat(k, ZnakKataloguKopii, 0) == 0)
+                ::unlinkat(folder, nazwa.c_str(), AT_REMOVEDIR);
+        }
+        ::close(k); // and its lock with it
+    }
+    ::close(folder);
+}
+
+// Locks the folder just made for this program's played copies, and marks it
+// as locked; the descriptor that holds the lock, or -1.
+int ZablokujKatalogKopii(const QString& sciezka) {
+    const int k = ::open(QFile::encodeName(sciezka).constData(),
+                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (k < 0)
+        return -1;
+    // A cleaner of another program may hold it for a moment, seeing no mark.
+    if (::flock(k, LOCK_EX) != 0) {
+        ::close(k);
+        return -1;
+    }
+    const int znak =
+        ::openat(k, ZnakKataloguKopii, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (znak >= 0)
+        ::close(znak);
+    return k;
 }
 #endif
 
@@ -237,28 +336,53 @@ QString KatalogKopiiW(const QString& temp) {
     if (temp.isEmpty())
         return {};
     // One folder for each temporary folder used (TEMP may change while the
-    // program runs), kept until the process ends. A process forked from this
-    // one makes its own.
+    // program runs), kept until the process ends, and locked meanwhile. A
+    // process forked from this one makes its own.
+    struct Katalog {
+        std::unique_ptr<QTemporaryDir> folder;
+        int blokada = -1;
+        void zwolnij() {
+#ifdef Q_OS_UNIX
+            if (blokada >= 0)
+                ::close(blokada);
+#endif
+            blokada = -1;
+        }
+    };
     struct Katalogi {
         qint64 proces = 0;
-        std::map<QString, std::unique_ptr<QTemporaryDir>> wedlugTemp;
+        std::map<QString, Katalog> wedlugTemp;
     };
     static QMutex zamek;
     static Katalogi katalogi;
     const QMutexLocker blokada(&zamek);
     if (katalogi.proces != QCoreApplication::applicationPid()) {
-        for (auto& [_, katalog] : katalogi.wedlugTemp)
-            katalog->setAutoRemove(false); // the parent's, not ours to remove
+        for (auto& [_, katalog] : katalogi.wedlugTemp) {
+            katalog.folder->setAutoRemove(false); // the parent's, not ours to remove
+            katalog.zwolnij();                    // the parent keeps its lock
+        }
         katalogi.wedlugTemp.clear();
         katalogi.proces = QCoreApplication::applicationPid();
     }
-    std::unique_ptr<QTemporaryDir>& katalog = katalogi.wedlugTemp[temp];
-    if (katalog && katalog->isValid() && !QFileInfo(katalog->path()).isDir())
-        katalog->setAutoRemove(false); // taken away: what stands there now is not ours
-    if (!katalog || !katalog->isValid() || !QFileInfo(katalog->path()).isDir())
-        katalog =
+#ifdef Q_OS_UNIX
+    // The first use of this folder: what killed programs left there goes.
+    if (!katalogi.wedlugTemp.count(temp))
+        UsunPozostawioneKatalogiKopii(temp);
+#endif
+    Katalog& katalog = katalogi.wedlugTemp[temp];
+    if (katalog.folder && katalog.folder->isValid() && !QFileInfo(katalog.folder->path()).isDir())
+        katalog.folder->setAutoRemove(false); // taken away: what stands there now is not ours
+    if (!katalog.folder || !katalog.folder->isValid() ||
+        !QFileInfo(katalog.folder->path()).isDir()) {
+        katalog.zwolnij();
+        katalog.folder =
             std::make_unique<QTemporaryDir>(Sciezka(temp, QStringLiteral("mirovalplus-XXXXXX")));
-    return katalog->isValid() ? katalog->path() : QString();
+#ifdef Q_OS_UNIX
+        if (katalog.folder->isValid())
+            katalog.blokada = ZablokujKatalogKopii(katalog.folder->path());
+#endif
+    }
+    return katalog.folder->isValid() ? katalog.folder->path() : QString();
 }
 
 QString KopiaDoOdtworzenia(const QString& nagranie) {

@@ -72,7 +72,10 @@ inline const QString NazwaPlikuKopii = QStringLiteral("kopia_ansii.wav");
 // ("mirovalplus-" and six letters or digits, entered by this user only): made
 // at the first use, made again when a cleaner has taken it, and removed when
 // the process ends. Two programs running at once never share a copy. Empty
-// when no folder can be made in `temp`.
+// when no folder can be made in `temp`. The process holds a lock on its
+// folder while it runs; at the first use of `temp` the folders that killed
+// programs of this user left there (whose lock is free) are removed, never
+// one a running program holds.
 QString KatalogKopiiW(const QString& temp);
 
 // Copies a recording to "kopia_ansii.wav" in this process's folder inside the

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -619,7 +620,17 @@ void TFZagadki::KlocekClick(int i) {
     m_lecacy = i;
     m_przelot.Start(k->pos(), gniazdo->mapTo(m_ui->StronaZadania, QPoint(0, 0)));
     k->raise();
+    // The word's last tile: the stranger fades out as it slides, and is gone
+    // once the word is whole, so that nothing is left to take.
+    if (m_ulozone + 1 == liczbaSylab())
+        if (Panel* obcy = obcyKlocek(); obcy && !obcy->isHidden())
+            obcy->setGraphicsEffect(new QGraphicsOpacityEffect);
     m_wiersz->timer().setEnabled(true);
+}
+
+Panel* TFZagadki::obcyKlocek() const {
+    const int obcy = m_runda->zadanie().obcy;
+    return obcy >= 0 && obcy < zagadki::LiczbaKlockow ? klocek(obcy + 1) : nullptr;
 }
 
 void TFZagadki::krokKlocka() {
@@ -630,6 +641,10 @@ void TFZagadki::krokKlocka() {
     }
     Panel* k = klocek(m_lecacy);
     k->move(m_przelot.Krok());
+    Panel* obcy = !m_wraca && m_ulozone + 1 == liczbaSylab() ? obcyKlocek() : nullptr;
+    if (auto* znika =
+            obcy ? qobject_cast<QGraphicsOpacityEffect*>(obcy->graphicsEffect()) : nullptr)
+        znika->setOpacity(std::max(0.0, znika->opacity() - 1.0 / TaktyKlocka));
     if (m_przelot.trwa())
         return;
     m_wiersz->timer().setEnabled(false);
@@ -646,6 +661,8 @@ void TFZagadki::krokKlocka() {
     gniazdo->setBevelOuter(Panel::Raised);
     if (m_ulozone < liczbaSylab())
         return;
+    if (obcy)
+        obcy->hide();
     // The whole row: the slots take their syllables' own widths, spread as
     // a press spreads a row, and close into the word as the merge does.
     m_zajete = true;

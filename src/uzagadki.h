@@ -187,6 +187,8 @@ private:
     void scalWiersz();
     // One tick of the tile on its way.
     void krokKlocka();
+    // The tile with another word's syllable; none when the task has none.
+    Panel* obcyKlocek() const;
     // Whether the tile can be taken now: its puzzle, nothing moving or closing.
     bool klocekDoWziecia(int i) const;
     bool ciagnijKlocek(int i, QMouseEvent* event);

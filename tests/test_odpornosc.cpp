@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QScopeGuard>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <sys/wait.h>
 
@@ -117,6 +118,30 @@ private:
 };
 #endif
 
+// A TEMP of the test's own, set for the test's length, and two recordings
+// to play through it: "kot.wav" and "pies.wav", each of a few bytes of its own.
+struct WspolnyTemp {
+    QTemporaryDir tmp;
+    const QString temp = tmp.filePath(QStringLiteral("temp"));
+    const QString kot = tmp.filePath(QStringLiteral("kot.wav"));
+    const QString pies = tmp.filePath(QStringLiteral("pies.wav"));
+    const QByteArray przedtem = qgetenv("TEMP");
+
+    WspolnyTemp() { qputenv("TEMP", QFile::encodeName(temp)); }
+    ~WspolnyTemp() { qputenv("TEMP", przedtem); }
+    bool gotowy() const {
+        if (!tmp.isValid() || !QDir().mkdir(temp))
+            return false;
+        for (const auto& [path, data] :
+             {std::pair{kot, "RIFF-kot"}, std::pair{pies, "RIFF-pies"}}) {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(data) <= 0)
+                return false;
+        }
+        return true;
+    }
+};
+
 void setReadOnly(const QString& bank, bool readOnly) {
     const QFile::Permissions mode = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -142,6 +167,7 @@ private slots:
     void noBeepAtStartWithoutRecording();
     void privateFolderTakenByOthers();
     void twoProgramsNeverShareACopy();
+    void killedProgramsFolderRemovedAtNextStart();
     void badBank_data();
     void badBank();
 
@@ -416,18 +442,9 @@ void TestOdpornosc::badBank() {
 void TestOdpornosc::twoProgramsNeverShareACopy() {
     // Two programs of one user with the same TEMP, each playing its own
     // word: each plays its own copy, and neither overwrites the other's.
-    QTemporaryDir tmp;
-    const QString temp = tmp.filePath(QStringLiteral("temp"));
-    QVERIFY(QDir().mkdir(temp));
-    const QString kot = tmp.filePath(QStringLiteral("kot.wav"));
-    const QString pies = tmp.filePath(QStringLiteral("pies.wav"));
-    for (const auto& [path, data] : {std::pair{kot, "RIFF-kot"}, std::pair{pies, "RIFF-pies"}}) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(data) > 0);
-    }
-    const QByteArray before = qgetenv("TEMP");
-    qputenv("TEMP", QFile::encodeName(temp));
-    const auto restore = qScopeGuard([&] { qputenv("TEMP", before); });
+    WspolnyTemp t;
+    QVERIFY(t.gotowy());
+    const QString &temp = t.temp, &kot = t.kot, &pies = t.pies;
 
     const QString mine = KopiaDoOdtworzenia(kot);
     int pipeFds[2];
@@ -462,6 +479,124 @@ void TestOdpornosc::twoProgramsNeverShareACopy() {
     // The next word of this program goes to its own folder again.
     QCOMPARE(KopiaDoOdtworzenia(pies), mine);
     QCOMPARE(readFile(other), QByteArray("RIFF-pies"));
+}
+
+void TestOdpornosc::killedProgramsFolderRemovedAtNextStart() {
+    WspolnyTemp t;
+    QVERIFY(t.gotowy());
+    const QTemporaryDir& tmp = t.tmp;
+    const QString &temp = t.temp, &kot = t.kot, &pies = t.pies;
+
+    // Another program on the same TEMP that plays a word and then runs until
+    // told to end (its pipe closed); the copy it played, its pid.
+    const auto program = [&](const QString& wav, int* doKonca) -> std::pair<QString, pid_t> {
+        int odpowiedz[2], koniec[2];
+        if (::pipe(odpowiedz) != 0 || ::pipe(koniec) != 0)
+            return {};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(odpowiedz[0]);
+            ::close(koniec[1]);
+            const QByteArray kopia = QFile::encodeName(KopiaDoOdtworzenia(wav));
+            const bool ok = ::write(odpowiedz[1], kopia.constData(), size_t(kopia.size())) ==
+                            ssize_t(kopia.size());
+            ::close(odpowiedz[1]);
+            char c;
+            while (::read(koniec[0], &c, 1) > 0) {
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        ::close(odpowiedz[1]);
+        ::close(koniec[0]);
+        *doKonca = koniec[1];
+        QByteArray kopia;
+        char bufor[512];
+        for (ssize_t n; (n = ::read(odpowiedz[0], bufor, sizeof bufor)) > 0;)
+            kopia.append(bufor, n);
+        ::close(odpowiedz[0]);
+        return {QFile::decodeName(kopia), pid};
+    };
+
+    int zabityKoniec = -1, zywyKoniec = -1;
+    // (Plain names, not a structured binding: the guard below captures them.)
+    const auto [zabityKopia, zabity] = program(kot, &zabityKoniec);
+    const std::pair<QString, pid_t> drugi = program(pies, &zywyKoniec);
+    const QString& zywyKopia = drugi.first;
+    const pid_t zywy = drugi.second;
+    QVERIFY(zabity > 0 && zywy > 0);
+    const auto konczZywy = qScopeGuard([&] {
+        ::close(zywyKoniec);
+        ::waitpid(zywy, nullptr, 0);
+    });
+    QCOMPARE(readFile(zabityKopia), QByteArray("RIFF-kot"));
+    QCOMPARE(readFile(zywyKopia), QByteArray("RIFF-pies"));
+    const QString zabityFolder = QFileInfo(zabityKopia).path();
+    const QString zywyFolder = QFileInfo(zywyKopia).path();
+    QCOMPARE(QFileInfo(zabityFolder).path(), temp);
+    QCOMPARE(::kill(zabity, SIGKILL), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(zabity, &status, 0), zabity);
+    QVERIFY(WIFSIGNALED(status));
+    ::close(zabityKoniec);
+    // Killed, it left its folder behind.
+    QVERIFY(QFileInfo(zabityKopia).isFile());
+    QFile poZabitym(zabityFolder + QStringLiteral("/po-zabitym"));
+    QVERIFY(poZabitym.open(QIODevice::WriteOnly));
+    poZabitym.close();
+
+    // What only looks like such a folder: one without the mark a running
+    // program puts inside (an older program's, or one being made), a link to
+    // a folder with the mark, a name a letter too long, a plain file, and a
+    // folder of another user.
+    const auto zMarkiem = [](const QString& folder) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile znak(folder + QStringLiteral("/.w-uzyciu"));
+        QVERIFY(znak.open(QIODevice::WriteOnly));
+        QFile inny(folder + QStringLiteral("/kopia_ansii.wav"));
+        QVERIFY(inny.open(QIODevice::WriteOnly) && inny.write("RIFF") == 4);
+    };
+    QVERIFY(QDir().mkdir(temp + QStringLiteral("/mirovalplus-Stary1")));
+    zMarkiem(tmp.filePath(QStringLiteral("cel")));
+    QVERIFY(QFile::link(tmp.filePath(QStringLiteral("cel")),
+                        temp + QStringLiteral("/mirovalplus-link01")));
+    zMarkiem(temp + QStringLiteral("/mirovalplus-dlugie1"));
+    QFile plik(temp + QStringLiteral("/mirovalplus-plik01"));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    QStringList zostaja = {zywyKopia,
+                           temp + QStringLiteral("/mirovalplus-Stary1"),
+                           tmp.filePath(QStringLiteral("cel/kopia_ansii.wav")),
+                           temp + QStringLiteral("/mirovalplus-link01"),
+                           temp + QStringLiteral("/mirovalplus-dlugie1/kopia_ansii.wav"),
+                           temp + QStringLiteral("/mirovalplus-plik01")};
+    if (::getuid() == 0) {
+        const QString obcy = temp + QStringLiteral("/mirovalplus-obcy01");
+        zMarkiem(obcy);
+        QCOMPARE(::chown(QFile::encodeName(obcy).constData(), 65534, 65534), 0);
+        zostaja << obcy + QStringLiteral("/kopia_ansii.wav");
+    }
+
+    // The next program to start on this TEMP: the killed one's folder goes,
+    // the running one's stays with its copy, and so does everything else.
+    const QString nowa = KopiaDoOdtworzenia(kot);
+    QCOMPARE(QFileInfo(QFileInfo(nowa).path()).path(), temp);
+    // (A forked program draws the same random names as this one, so the new
+    // folder may well take the name the killed one's had.)
+    QVERIFY(!QFileInfo::exists(zabityFolder + QStringLiteral("/po-zabitym")));
+    QCOMPARE(readFile(nowa), QByteArray("RIFF-kot"));
+    const QStringList foldery =
+        QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    QStringList oczekiwane = {
+        QFileInfo(zywyFolder).fileName(),      QFileInfo(QFileInfo(nowa).path()).fileName(),
+        QStringLiteral("mirovalplus-Stary1"),  QStringLiteral("mirovalplus-link01"),
+        QStringLiteral("mirovalplus-dlugie1"), QStringLiteral("mirovalplus-plik01")};
+    if (::getuid() == 0)
+        oczekiwane << QStringLiteral("mirovalplus-obcy01");
+    QCOMPARE(QSet<QString>(foldery.begin(), foldery.end()),
+             QSet<QString>(oczekiwane.begin(), oczekiwane.end()));
+    for (const QString& p : zostaja)
+        QVERIFY2(QFileInfo::exists(p) || QFileInfo(p).isSymLink(), qPrintable(p));
+    QCOMPARE(readFile(zywyKopia), QByteArray("RIFF-pies"));
 }
 
 QTEST_MAIN(TestOdpornosc)

@@ -168,6 +168,8 @@ private slots:
     void fillInShowsProgressAndCancelsCleanly();
     void suggestedDivisionGoesIntoTheField();
     void wordChangesAskOnceAndUndo();
+    void undoChoosesTheWordItBringsBack_data();
+    void undoChoosesTheWordItBringsBack();
     void renameLeavesNoRecordingOfAnotherWord();
     void addAsksBeforeAWholeWordAndRefusesOneTwice();
     void droppedPictureIsPreviewed();
@@ -376,6 +378,83 @@ void TestOknoBanku::wordChangesAskOnceAndUndo() {
     QVERIFY(!cofnij->isEnabled());
     QCOMPARE(Migawka(k), przed);
     QCOMPARE(Wyrazy(okno), (QStringList{QStringLiteral("ko-ra"), QStringLiteral("ko-za")}));
+}
+
+void TestOknoBanku::undoChoosesTheWordItBringsBack_data() {
+    QTest::addColumn<QString>("zmiana");
+    QTest::newRow("delete") << "usun";
+    QTest::newRow("rename") << "nazwa";
+    QTest::newRow("picture replaced") << "obrazek";
+    // The syllable "ko" is "ko-ra"'s too: the take was made for "ko-za".
+    QTest::newRow("syllable recorded") << "mikrofon";
+    QTest::newRow("syllable read from a file") << "plik";
+}
+
+void TestOknoBanku::undoChoosesTheWordItBringsBack() {
+    QFETCH(QString, zmiana);
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("ba-ba"), QStringLiteral("ko-ra"), QStringLiteral("ko-za")});
+    const auto przed = Migawka(k);
+    const QString obrazek = tmp.filePath(QStringLiteral("nowy.png"));
+    QImage zolty(500, 400, QImage::Format_RGB32);
+    zolty.fill(Qt::yellow);
+    QVERIFY(zolty.save(obrazek));
+    const QString memo = tmp.filePath(QStringLiteral("memo.wav"));
+    Probki ton;
+    for (int i = 0; i < Czestotliwosc * 20; ++i)
+        ton << std::int16_t((i / 25) % 2 ? 16384 : -16384);
+    Zapisz(memo, ZapiszWav(ton.mid(0, Czestotliwosc)));
+    UstawMikrofon(tmp, ton);
+    int wiersz = 0;
+    while (NagraniaWyrazu(QStringLiteral("ko-za"))[wiersz].sciezka !=
+           QStringLiteral("Sylaby/ko.wav"))
+        ++wiersz;
+    const QByteArray nagraj = "BNagraj" + QByteArray::number(wiersz);
+
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    auto* lista = Element<QTreeWidget>(okno, "LVWyrazy");
+    auto* cofnij = Element<QPushButton>(okno, "BCofnij");
+    Wybierz(okno, QStringLiteral("ko-za"));
+    if (zmiana == "usun") {
+        okno.odpowiedzi = {true};
+        QTest::mouseClick(Element<QPushButton>(okno, "BUsun"), Qt::LeftButton);
+    } else if (zmiana == "nazwa") {
+        okno.teksty = {QStringLiteral("ko-zy")};
+        okno.wybory = {2};
+        QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+        QCOMPARE(lista->currentItem()->text(0), QStringLiteral("ko-zy"));
+    } else if (zmiana == "obrazek") {
+        okno.obrazki = {obrazek};
+        okno.odpowiedzi = {true};
+        QTest::mouseClick(Element<QPushButton>(okno, "BZamienObrazek"), Qt::LeftButton);
+    } else {
+        if (zmiana == "mikrofon") {
+            QTest::mouseClick(Element<QPushButton>(okno, nagraj.constData()), Qt::LeftButton);
+            auto* miernik = Element<UMiernikPoziomu>(okno, "UMiernik");
+            QTRY_VERIFY_WITH_TIMEOUT(miernik->poziom() > 0.49, 20000);
+            QTest::mouseClick(Element<QPushButton>(okno, nagraj.constData()), Qt::LeftButton);
+        } else {
+            okno.pliki = {memo};
+            QTest::mouseClick(
+                Element<QPushButton>(okno, ("BWczytaj" + QByteArray::number(wiersz)).constData()),
+                Qt::LeftButton);
+        }
+        auto* zachowaj = Element<QPushButton>(okno, "BZachowaj");
+        QTRY_VERIFY(zachowaj->isVisible());
+        QTest::mouseClick(zachowaj, Qt::LeftButton);
+    }
+    QTRY_VERIFY(cofnij->isEnabled());
+    QVERIFY(Migawka(k) != przed);
+    // The parent has gone on to the first word meanwhile.
+    Wybierz(okno, QStringLiteral("ba-ba"));
+    QTest::mouseClick(cofnij, Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+    QCOMPARE(lista->currentItem()->text(0), QStringLiteral("ko-za"));
+    // What the panel shows is that word's.
+    QCOMPARE(Element<QLabel>(okno, "PNazwa")->text(), QStringLiteral("koza"));
 }
 
 void TestOknoBanku::renameLeavesNoRecordingOfAnotherWord() {

@@ -78,6 +78,16 @@ QStringList Wyrazy(int n, int ile) {
     return wynik;
 }
 
+// Whether letters are drawn in this part of the page: dark pixels on the
+// light tiles.
+bool MaLitery(const QImage& strona, const QRect& gdzie) {
+    for (int y = gdzie.top(); y <= gdzie.bottom(); ++y)
+        for (int x = gdzie.left(); x <= gdzie.right(); ++x)
+            if (strona.pixelColor(x, y).lightness() < 100)
+                return true;
+    return false;
+}
+
 // Whether the control lies whole inside the page.
 bool NaStronie(const QWidget* w, const QWidget* strona) {
     return strona->rect().contains(QRect(w->mapTo(strona, QPoint(0, 0)), w->size()));
@@ -122,6 +132,7 @@ private slots:
     void smallBankOffersNothing();
     void recordFailureSaidOnce();
     void recordHeldByAnotherProgram();
+    void namesReadAgainOnceTheRecordCanBeRead();
     void childrenChosenAndAdded();
     void roundLengthKeptAcrossRestart();
     void progressOpensOnlyWhenHeld();
@@ -611,6 +622,14 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
         swoje.removeIf([&](const QString& k) { return !sylaby.contains(k); });
         QCOMPARE(swoje.size(), sylaby.size());
         QVERIFY(swoje != sylaby);
+        Panel* obcy = nullptr;
+        for (int i = 1; i <= lezace.size(); ++i)
+            if (!sylaby.contains(lezace[i - 1]))
+                obcy = klocek(i);
+        QVERIFY(obcy);
+        // The stranger is drawn whole on the page, also after a task where it
+        // went away.
+        QVERIFY(MaLitery(u.StronaZadania->grab().toImage(), obcy->geometry()));
         // The slots are empty.
         QVERIFY(u.PWidok->isVisible());
         QVERIFY(u.P01->caption().isEmpty());
@@ -646,6 +665,8 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
                 ++takty;
             }
             QCOMPARE(takty, TFZagadki::TaktyKlocka);
+            // The stranger stays to be tried until the word is whole, then goes.
+            QCOMPARE(obcy->isVisible(), k + 1 < sylaby.size());
             lezace[dobry - 1] = QString();
             QCOMPARE(m_okno->ulozone(), k + 1);
             QCOMPARE(
@@ -987,6 +1008,59 @@ void TestZagadki::recordHeldByAnotherProgram() {
     inny.close();
     inny = QSqlDatabase();
     QSqlDatabase::removeDatabase("inny program");
+}
+
+void TestZagadki::namesReadAgainOnceTheRecordCanBeRead() {
+    const QString plik = m_dane->filePath("nieczytelny.sqlite");
+    {
+        zagadki::Rekord r(plik);
+        QVERIFY(r.dodajDziecko("Zosia") && r.dodajDziecko("Ola"));
+        QVERIFY(r.zaczekaj(20000));
+    }
+    // Another program has the children's table away for a while.
+    const auto sql = [&](const char* polecenie) {
+        bool ok = false;
+        {
+            QSqlDatabase inny = QSqlDatabase::addDatabase("QSQLITE", "inny program");
+            inny.setDatabaseName(plik);
+            ok = inny.open() && QSqlQuery(inny).exec(polecenie);
+        }
+        QSqlDatabase::removeDatabase("inny program");
+        return ok;
+    };
+    QVERIFY(sql("ALTER TABLE dzieci RENAME TO dzieci_obok"));
+    auto rekord = std::make_shared<zagadki::Rekord>(plik);
+    TFZagadki z(m_session->platform.platform(), rekord);
+    m_okno = &z;
+    z.Otworz(FOperacje->bank());
+    auto& u = z.ui();
+    const auto imiona = [&] {
+        QStringList wynik;
+        for (int i = 1; i <= 3; ++i)
+            if (auto* b = z.findChild<QPushButton*>(QString("BDziecko%1").arg(i)))
+                wynik << b->accessibleName(); // whole, however wide the button is
+        return wynik;
+    };
+    const QString uwaga = QStringLiteral("Nie można odczytać wyników zagadek z pliku %1.")
+                              .arg(QDir::toNativeSeparators(plik));
+    // The page says why it shows no names, and tries again every half second.
+    Timer& ponownie = z.timer("TDzieci");
+    for (int proba = 0; proba < 2; ++proba) {
+        QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
+        QCOMPARE(u.LNotatka->text(), uwaga);
+        QVERIFY(!u.LNotatka->isHidden());
+        QVERIFY(imiona().isEmpty());
+        QVERIFY(ponownie.enabled());
+        QCOMPARE(ponownie.interval(), 500);
+        ponownie.onTimer.fire(&ponownie);
+    }
+    // Readable again: the names are back, the note has gone, no more tries.
+    QVERIFY(sql("ALTER TABLE dzieci_obok RENAME TO dzieci"));
+    ponownie.onTimer.fire(&ponownie);
+    QCOMPARE(u.SStrony->currentWidget(), u.StronaDzieci);
+    QCOMPARE(imiona(), (QStringList{"Ola", "Zosia"}));
+    QVERIFY(u.LNotatka->isHidden());
+    QVERIFY(!ponownie.enabled());
 }
 
 void TestZagadki::roundLengthKeptAcrossRestart() {

@@ -235,7 +235,8 @@ QString Zmiany::odwroc(const QList<Krok>& kroki) const {
     return zostaly.join(QStringLiteral("; "));
 }
 
-bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QString* blad) {
+bool Zmiany::zakoncz(bool udalo, const QString& opis, const QString& wyraz, QList<Krok>& kroki,
+                     QString* blad) {
     if (!udalo) {
         if (const QString zostaly = odwroc(kroki); !zostaly.isEmpty() && blad)
             *blad += QStringLiteral(" Nie wszystko dało się przywrócić: %1.").arg(zostaly);
@@ -245,7 +246,7 @@ bool Zmiany::zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QStrin
     // What the change left, so that undo touches only that.
     for (Krok& k : kroki)
         k.odcisk = Odcisk(k.na);
-    m_zmiany.append({opis, kroki, {}, {}});
+    m_zmiany.append({opis, wyraz, kroki, {}, {}});
     zapiszDziennik();
     return true;
 }
@@ -354,7 +355,7 @@ bool Zmiany::zmienNazwe(const QString& rdzen, const QString& wpisany, QString* b
     const bool wynik = zakoncz(
         udalo,
         QStringLiteral("Cofnij zmianę nazwy %1 na %2").arg(Cudzyslow(rdzen), Cudzyslow(nowy)),
-        kroki, blad);
+        rdzen, kroki, blad);
     if (wynik) {
         m_zmiany.last().staryPodzial = znaczniki;
         m_zmiany.last().glosyPrzed = glosyPrzed;
@@ -376,8 +377,8 @@ bool Zmiany::zamienObrazek(const QString& rdzen, const QString& plikObrazka, QSt
         return false;
     QList<Krok> kroki;
     const bool udalo = zapisz(Zasoby + u'/' + obrazek, JakoJpeg(obraz), kroki, blad);
-    return zakoncz(udalo, QStringLiteral("Cofnij zamianę obrazka %1").arg(Cudzyslow(rdzen)), kroki,
-                   blad);
+    return zakoncz(udalo, QStringLiteral("Cofnij zamianę obrazka %1").arg(Cudzyslow(rdzen)), rdzen,
+                   kroki, blad);
 }
 
 QStringList Zmiany::plikiDoUsuniecia(const QString& rdzen) const {
@@ -431,10 +432,12 @@ bool Zmiany::usun(const QString& rdzen, QString* blad) {
     for (const QString& p : pliki)
         if (!(udalo = doKosza(p, kroki, blad)))
             break;
-    return zakoncz(udalo, QStringLiteral("Cofnij usunięcie %1").arg(Cudzyslow(rdzen)), kroki, blad);
+    return zakoncz(udalo, QStringLiteral("Cofnij usunięcie %1").arg(Cudzyslow(rdzen)), rdzen, kroki,
+                   blad);
 }
 
-bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QString* blad) {
+bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QString* blad,
+                            const QString& wyraz) {
     // Only a recording of the bank's folders is ever moved aside for a take.
     const QStringList czesci = wBanku.split(u'/');
     if (czesci.size() != 2 || !QStringList{Zasoby, Sylaby, Sylabizacja}.contains(czesci[0]) ||
@@ -450,8 +453,8 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
     bool udalo = zapisz(wBanku, wav, kroki, blad);
     for (qsizetype i = 0; udalo && i < kopie.size(); ++i)
         udalo = zapisz(kopie[i], wav, kroki, blad);
-    if (!zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie: %1").arg(OpisNagrania(wBanku)), kroki,
-                 blad))
+    if (!zakoncz(udalo, QStringLiteral("Cofnij nowe nagranie: %1").arg(OpisNagrania(wBanku)), wyraz,
+                 kroki, blad))
         return false;
     // A new take says the division the name has now, in the parent's voice.
     m_zmiany.last().staryPodzial = znaczniki;
@@ -470,6 +473,10 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
 
 QString Zmiany::opisCofniecia() const {
     return m_zmiany.isEmpty() ? QString() : m_zmiany.last().opis;
+}
+
+QString Zmiany::wyrazCofniecia() const {
+    return m_zmiany.isEmpty() ? QString() : m_zmiany.last().wyraz;
 }
 
 bool Zmiany::cofnij(QString* blad) {

@@ -73,8 +73,10 @@ public:
     // A new take of a recording (a path relative to the bank) over the old:
     // the parent's voice. The word of a one-syllable word is also saved as
     // its syllable and its word in syllables, unless those are the parent's
-    // own already (KopieWyrazu); one undo takes all of it back.
-    bool zapiszNagranie(const QString& sciezka, const QByteArray& wav, QString* blad = nullptr);
+    // own already (KopieWyrazu); one undo takes all of it back. `wyraz` is
+    // the word the take was made for (a syllable serves several), if known.
+    bool zapiszNagranie(const QString& sciezka, const QByteArray& wav, QString* blad = nullptr,
+                        const QString& wyraz = {});
 
     // What deleting a word removes, relative to the bank: its picture and the
     // recordings no other picture uses; shared syllables and the silence stay.
@@ -85,6 +87,10 @@ public:
     bool moznaCofnac() const { return !m_zmiany.isEmpty(); }
     // What the next undo takes back, for the undo button: "Cofnij usunięcie „ko-za”".
     QString opisCofniecia() const;
+    // The word the next undo brings back or changes, as it will be named
+    // after it: the word deleted, the old name of a word renamed, the word
+    // of a picture or a take; empty when not known.
+    QString wyrazCofniecia() const;
     bool cofnij(QString* blad = nullptr);
 
 private:
@@ -96,6 +102,7 @@ private:
     };
     struct Zmiana {
         QString opis;
+        QString wyraz; // see wyrazCofniecia
         QList<Krok> kroki;
         QHash<QString, QString> staryPodzial; // the marks before the change
         // Whose voice the recordings the change touched were before it
@@ -112,7 +119,8 @@ private:
     bool doKosza(const QString& wBanku, QList<Krok>& kroki, QString* blad);
     bool zapisz(const QString& wBanku, const QByteArray& dane, QList<Krok>& kroki, QString* blad);
     QString odwroc(const QList<Krok>& kroki) const;
-    bool zakoncz(bool udalo, const QString& opis, QList<Krok>& kroki, QString* blad);
+    bool zakoncz(bool udalo, const QString& opis, const QString& wyraz, QList<Krok>& kroki,
+                 QString* blad);
     void zapiszDziennik() const;
 
     QString m_katalog;

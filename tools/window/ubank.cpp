@@ -146,7 +146,8 @@ TFBank::TFBank(MessageService* pytania, QWidget* parent)
 
     const auto stan = [this](const QString& tekst) { Stan(tekst); };
     m_obrazek = new bank::UObrazek(*this, *m_ui, m_pytania, stan);
-    m_nagrywanie = new bank::UNagrywanie(*this, *m_ui, m_pytania, stan);
+    m_nagrywanie = new bank::UNagrywanie(
+        *this, *m_ui, m_pytania, [this] { return WybranyRdzen(); }, stan);
     m_uzupelnianie = new bank::UUzupelnianie(*this, *m_ui, stan);
     m_zmiany = new bank::UZmiany(
         *this, *m_ui, m_pytania, *m_obrazek, [this] { return WybranyRdzen(); },

@@ -43,10 +43,11 @@ struct Odczyt {
 } // namespace
 
 UNagrywanie::UNagrywanie(QObject& okno, Ui::TFBank& ui, MessageService& pytania,
-                         std::function<void(const QString&)> stan)
+                         std::function<QString()> wybrany, std::function<void(const QString&)> stan)
     : QObject(&okno)
     , m_ui(ui)
     , m_pytania(pytania)
+    , m_wybrany(std::move(wybrany))
     , m_stan(std::move(stan)) {
     m_timerNagrania.setInterval(30);
     connect(&m_timerNagrania, &QTimer::timeout, this, &UNagrywanie::TimerNagraniaTimer);
@@ -101,6 +102,7 @@ void UNagrywanie::NagrajClick(const QString& sciezka, QPushButton* przycisk) {
         return;
     }
     m_nagrywane = sciezka;
+    m_wyrazNagrywanego = m_wybrany();
     m_przyciskNagrania = przycisk;
     przycisk->setText(QStringLiteral("Zatrzymaj"));
     m_timerNagrania.start();
@@ -135,6 +137,7 @@ void UNagrywanie::ZakonczNagranie() {
     // The take waits for "Zachowaj"; until then the old recording stays.
     m_nowaProba = probki;
     m_sciezkaNowejProby = sciezka;
+    m_wyrazNowejProby = m_wyrazNagrywanego;
     NowaProbaCzeka(true);
     QString tekst =
         QStringLiteral("Nagrano: %1 (%2 s). Odsłuchaj i kliknij „Zachowaj” albo „Odrzuć”.")
@@ -158,19 +161,21 @@ void UNagrywanie::WczytajZPliku(const QString& sciezka, const QString& plik) {
             o.udany = WczytajNagranieZPliku(plik, &o.probki, &o.blad);
             return o;
         },
-        [this, wczytanie, sciezka, plik](Odczyt& o) {
+        [this, wczytanie, sciezka, wyraz = m_wybrany(), plik](Odczyt& o) {
             if (wczytanie != m_wczytanie)
                 return;
             if (!o.udany)
                 m_stan(o.blad);
             else
-                Wczytano(sciezka, plik, o.probki);
+                Wczytano(sciezka, wyraz, plik, o.probki);
         });
 }
 
-void UNagrywanie::Wczytano(const QString& sciezka, const QString& plik, const Probki& probki) {
+void UNagrywanie::Wczytano(const QString& sciezka, const QString& wyraz, const QString& plik,
+                           const Probki& probki) {
     m_nowaProba = probki;
     m_sciezkaNowejProby = sciezka;
+    m_wyrazNowejProby = wyraz;
     NowaProbaCzeka(true);
     QString tekst = QStringLiteral("Wczytano %1 z pliku %2 (%3 s). Odsłuchaj i kliknij "
                                    "„Zachowaj” albo „Odrzuć”.")
@@ -213,7 +218,7 @@ bool UNagrywanie::Zachowaj() {
     const QString sciezka = m_sciezkaNowejProby;
     const double sekundy = double(m_nowaProba.size()) / Czestotliwosc;
     QString blad;
-    if (!m_zmiany->zapiszNagranie(sciezka, ZapiszWav(m_nowaProba), &blad)) {
+    if (!m_zmiany->zapiszNagranie(sciezka, ZapiszWav(m_nowaProba), &blad, m_wyrazNowejProby)) {
         m_stan(blad.simplified());
         return false;
     }

@@ -29,8 +29,9 @@ class Zmiany;
 class UNagrywanie : public QObject {
     Q_OBJECT
 public:
+    // wybrany: the word chosen in the list, whose recordings the rows are.
     UNagrywanie(QObject& okno, Ui::TFBank& ui, MessageService& pytania,
-                std::function<void(const QString&)> stan);
+                std::function<QString()> wybrany, std::function<void(const QString&)> stan);
 
     // The bank a take is saved into, through its undoable changes.
     void UstawBank(const QString& katalog, Zmiany* zmiany);
@@ -71,7 +72,8 @@ private:
     void BOdsluchajClick();
 
     bool Zachowaj();
-    void Wczytano(const QString& sciezka, const QString& plik, const Probki& probki);
+    void Wczytano(const QString& sciezka, const QString& wyraz, const QString& plik,
+                  const Probki& probki);
 
     // The latest file read and the latest recording played: a result of
     // an older one that comes back from its thread is dropped.
@@ -80,18 +82,21 @@ private:
 
     Ui::TFBank& m_ui;
     MessageService& m_pytania;
+    std::function<QString()> m_wybrany;
     std::function<void(const QString&)> m_stan;
     QString m_katalog;
     Zmiany* m_zmiany = nullptr;
     Nagrywarka m_nagrywarka;
     Glosnik m_glosnik;
-    QString m_nagrywane; // the recording being made, relative to the bank
+    QString m_nagrywane;        // the recording being made, relative to the bank
+    QString m_wyrazNagrywanego; // the word it is made for
     QPushButton* m_przyciskNagrania = nullptr;
     QTimer m_timerNagrania;
     UMiernikPoziomu* m_miernik = nullptr;
     // A new take waits for "Zachowaj" or "Odrzuć"; the old one stays till then.
     Probki m_nowaProba;
     QString m_sciezkaNowejProby;
+    QString m_wyrazNowejProby;
     QPushButton* m_bZachowaj = nullptr;
     QPushButton* m_bOdrzuc = nullptr;
     QPushButton* m_bOdsluchaj = nullptr;

@@ -292,7 +292,8 @@ void UNagrywaniePoKolei::Zatrzymaj() {
     if (probki.isEmpty()) {
         m_stan->setText(QStringLiteral("Nagranie było ciche: nic nie zapisano. Sprawdź mikrofon i "
                                        "kliknij „Nagraj” jeszcze raz."));
-    } else if (!m_zmiany || !m_zmiany->zapiszNagranie(p.sciezka, ZapiszWav(probki), &blad)) {
+    } else if (!m_zmiany ||
+               !m_zmiany->zapiszNagranie(p.sciezka, ZapiszWav(probki), &blad, p.rdzen)) {
         m_stan->setText(blad.simplified());
     } else {
         m_ostatnia = probki;

@@ -178,10 +178,12 @@ void UZmiany::BCofnijClick() {
     if (!m_zmiany || !m_zmiany->moznaCofnac() || !m_przed(QStringLiteral("przed cofnięciem")))
         return;
     const QString opis = m_zmiany->opisCofniecia();
+    // The list then shows the word the undo brought back or changed.
+    const QString wyraz = m_zmiany->wyrazCofniecia();
     QString blad;
     const bool udalo = m_zmiany->cofnij(&blad);
     const QString cofniete = opis.startsWith(QStringLiteral("Cofnij ")) ? opis.mid(7) : opis;
-    emit poZmianie(udalo, udalo ? QStringLiteral("Cofnięto %1.").arg(cofniete) : blad, {});
+    emit poZmianie(udalo, udalo ? QStringLiteral("Cofnięto %1.").arg(cofniete) : blad, wyraz);
 }
 
 } // namespace bank

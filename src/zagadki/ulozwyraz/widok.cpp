@@ -75,6 +75,7 @@ QWidget* Widok::Pokaz(const StronaZadania& s, const Zadanie& z) const {
         k->setFont(f);
         k->setGeometry(x, 330, szerokosc, k->height());
         k->setEnabled(true);
+        k->setGraphicsEffect(nullptr); // whole again, if it faded in a task before
         k->raise();
         k->show();
         x += szerokosc + odstep;
