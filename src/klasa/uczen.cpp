@@ -59,7 +59,8 @@ QByteArray ZapisTygodnia(const QString& klasa, const TydzienKlasy& tydzien) {
                QJsonObject{{QStringLiteral("klasa"), klasa},
                            {QStringLiteral("bank"), tydzien.bank},
                            {QStringLiteral("wyrazy"), QJsonArray::fromStringList(tydzien.wyrazy)},
-                           {QStringLiteral("opublikowany"), tydzien.opublikowany}})
+                           {QStringLiteral("opublikowany"), tydzien.opublikowany},
+                           {QStringLiteral("suma"), tydzien.suma}})
         .toJson();
 }
 
@@ -73,6 +74,7 @@ TydzienKlasy OdczytTygodnia(const QByteArray& dane, const QString& klasa) {
         if (const QString w = v.toString(); !w.isEmpty())
             t.wyrazy.append(w);
     t.opublikowany = o.value(QStringLiteral("opublikowany")).toString();
+    t.suma = o.value(QStringLiteral("suma")).toString();
     return t;
 }
 
@@ -180,8 +182,11 @@ public:
         }
         bool nowy = false;
         QString bladBanku;
-        if (PoprawnaNazwaBanku(t.opublikowany)) {
-            const QString przed = SumaWPamieci(pamiec, t.opublikowany);
+        // The class command is run only for a bank this computer's copy is
+        // not of: a check every few minutes costs a row, not a process.
+        const QString przed = SumaWPamieci(pamiec, t.opublikowany);
+        if (PoprawnaNazwaBanku(t.opublikowany) &&
+            (przed != t.suma || !QFileInfo(QDir(pamiec).filePath(t.opublikowany)).isDir())) {
             if (pobierz(t.opublikowany, pamiec, program, bladBanku))
                 nowy = SumaWPamieci(pamiec, t.opublikowany) != przed;
         }

@@ -116,12 +116,14 @@ bool CzytajTydzienKlasy(QSqlDatabase& baza, const QString& klasa, TydzienKlasy& 
     // own bank (a shared folder) of that name.
     if (!Wykonaj(
             baza,
-            QStringLiteral("SELECT bank FROM mirovalplus.banki WHERE klasa = ? AND "
+            QStringLiteral("SELECT bank, suma FROM mirovalplus.banki WHERE klasa = ? AND "
                            "(coalesce(?, '') = '' OR bank = ?) ORDER BY kiedy DESC, bank LIMIT 1"),
             {klasa, tydzien.bank, tydzien.bank}, blad, q))
         return false;
-    if (q.next())
+    if (q.next()) {
         tydzien.opublikowany = q.value(0).toString();
+        tydzien.suma = q.value(1).toString();
+    }
     return true;
 }
 

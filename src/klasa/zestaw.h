@@ -32,6 +32,7 @@ struct TydzienKlasy {
     QString opublikowany; // the published bank to play: the set's bank when it is
                           // published, the last published one when no set was
                           // chosen, empty when the bank is the computer's own
+    QString suma;         // the SHA-256 of the published bank's file, in hex
     bool operator==(const TydzienKlasy&) const = default;
 };
 bool CzytajTydzienKlasy(QSqlDatabase& baza, const QString& klasa, TydzienKlasy& tydzien,
