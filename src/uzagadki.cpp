@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QSet>
 #include <algorithm>
 #include <stdexcept>
 
@@ -321,12 +322,19 @@ void TFZagadki::pokazIkony() {
     m_ikonyGotowe = true;
     // A few pictures of the bank, decoded once at the size the buttons show
     // them (a JPEG decodes at a fraction of its size much faster).
+    // On a computer of a class, the week's words first: the buttons show
+    // what the child is about to practise.
+    QStringList nazwy = m_klasa ? m_klasa->zestaw(m_bank) : QStringList();
+    const QSet<QString> zZestawu(nazwy.begin(), nazwy.end());
+    for (const zagadki::Wyraz& w : m_runda->wyrazy())
+        if (!zZestawu.contains(w.nazwa))
+            nazwy.append(w.nazwa);
     QList<QImage> obrazki;
-    for (const zagadki::Wyraz& w : m_runda->wyrazy()) {
+    for (const QString& nazwa : std::as_const(nazwy)) {
         if (obrazki.size() == 3)
             break;
         // Only a regular file: a pipe under a picture's name would hold the window.
-        const QString sciezka = m_bank.sciezkaObrazka(w.nazwa);
+        const QString sciezka = m_bank.sciezkaObrazka(nazwa);
         QByteArray dane;
         if (QImage o = zagadki::ObrazekSieOtwiera(sciezka) && CzytajZwyklyPlik(sciezka, dane)
                            ? PictureBox::readImage(std::move(dane), sciezka, QSize(120, 120))
@@ -335,8 +343,8 @@ void TFZagadki::pokazIkony() {
             obrazki.append(o);
     }
     zagadki::ObrazkiIkony dane{obrazki, {}, font(), kolorLiter()};
-    for (const zagadki::Wyraz& w : m_runda->wyrazy())
-        dane.slowa.append(wyrazy::RdzenZNazwy(w.nazwa));
+    for (const QString& nazwa : std::as_const(nazwy))
+        dane.slowa.append(wyrazy::RdzenZNazwy(nazwa));
     const auto przyciski = przyciskiZagadek();
     // The picture carries the puzzle's name under it; the button keeps the
     // name for the screen reader.
