@@ -20,12 +20,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestPlatforma : public QObject {
     Q_OBJECT
 private slots:
+    void displayAnswersOrNot();
     void handlerAttachDetach();
     void failingHandlerIsReported();
     void buttonClicks();
@@ -353,6 +359,78 @@ void TestPlatforma::platformChoice() {
     for (const QByteArray& a : std::as_const(arguments))
         argv.push_back(a.constData());
     QCOMPARE(chosenPlatform(qpaPlatform, int(argv.size()), argv.data(), display), chosen);
+}
+
+namespace {
+
+// A socket that listens, as a display server's does; closed with the object.
+struct Gniazdo {
+    int fd = -1;
+    int port = 0;
+    explicit Gniazdo(const QByteArray& sciezka) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, sciezka.constData(), size_t(sciezka.size()));
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0)
+            zamknij();
+    }
+    // On the loopback, on the first free port from 6000 + 1.
+    Gniazdo() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        for (port = 6001; port < 6100; ++port) {
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(quint16(port));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd, 4) == 0)
+                return;
+        }
+        zamknij();
+    }
+    ~Gniazdo() { zamknij(); }
+    void zamknij() {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+} // namespace
+
+void TestPlatforma::displayAnswersOrNot() {
+    // Whether a window can be opened is asked of the display itself.
+    QTemporaryDir tmp;
+    const QByteArray x11 = QFile::encodeName(tmp.path());
+    Gniazdo x(x11 + "/X5");
+    Gniazdo wayland(x11 + "/wayland-1");
+    Gniazdo tcp;
+    QVERIFY(x.fd >= 0 && wayland.fd >= 0 && tcp.fd >= 0);
+    const QByteArray naTcp = "127.0.0.1:" + QByteArray::number(tcp.port - 6000);
+    const struct {
+        const char* opis;
+        QByteArray qpa, display, waylandDisplay;
+        bool odpowiada;
+    } przypadki[] = {
+        {"X display that answers", {}, ":5", {}, true},
+        {"with its screen", {}, ":5.0", {}, true},
+        {"unix: before it", {}, "unix:5", {}, true},
+        {"X display nobody listens on", {}, ":6", {}, false},
+        {"not a display name", {}, ":x", {}, false},
+        {"nothing named", {}, {}, {}, false},
+        {"Wayland that answers", {}, {}, "wayland-1", true},
+        {"Wayland that does not, X that does", {}, ":5", "wayland-9", true},
+        {"Wayland that does not", {}, {}, "wayland-9", false},
+        {"by its absolute path", {}, {}, x11 + "/wayland-1", true},
+        {"X over TCP that answers", {}, naTcp, {}, true},
+        {"offscreen needs no display", "offscreen", ":6", {}, true},
+        {"xcb named, no display", "xcb", ":6", {}, false},
+    };
+    for (const auto& p : przypadki)
+        QVERIFY2(displayReachable(p.qpa, p.display, p.waylandDisplay, x11, x11) == p.odpowiada,
+                 p.opis);
+    tcp.zamknij();
+    QVERIFY(!displayReachable({}, naTcp, {}, x11, x11));
 }
 
 QTEST_MAIN(TestPlatforma)

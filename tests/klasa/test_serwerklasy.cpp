@@ -1023,6 +1023,27 @@ private slots:
                                         bezEkranu);
         QVERIFY2(bezOkna.kod == 0, qPrintable(bezOkna.bledy));
         QCOMPARE(bezOkna.wyjscie, tabela.wyjscie);
+        // A display named that does not answer (a stale DISPLAY over ssh):
+        // the same text, and a line that says why; asked for the window, a
+        // Polish line and exit code 1 instead of Qt ending the process.
+        QTemporaryDir brakEkranu;
+        QProcessEnvironment martwy = bezEkranu;
+        martwy.insert(QStringLiteral("DISPLAY"), QStringLiteral("unix:77.0"));
+        martwy.insert(QStringLiteral("XDG_RUNTIME_DIR"), brakEkranu.path());
+        const QStringList doKlasy{QStringLiteral("progress"), QStringLiteral("2p"),
+                                  QStringLiteral("--serwer"), m_serwer.serwer()};
+        const Wynik martwyEkran = Polecenie(doKlasy, martwy);
+        QVERIFY2(martwyEkran.kod == 0, qPrintable(martwyEkran.bledy));
+        QCOMPARE(martwyEkran.wyjscie, tabela.wyjscie);
+        QVERIFY2(martwyEkran.bledy.contains(
+                     QStringLiteral("Ekran „unix:77.0” nie odpowiada; postępy klasy wypisuję")),
+                 qPrintable(martwyEkran.bledy));
+        const Wynik oknoBezEkranu =
+            Polecenie(doKlasy + QStringList{QStringLiteral("--okno")}, martwy);
+        QCOMPARE(oknoBezEkranu.kod, 1);
+        QVERIFY2(oknoBezEkranu.bledy.contains(QStringLiteral(
+                     "Nie można otworzyć okna „Postępy klasy”: ekran „unix:77.0” nie odpowiada.")),
+                 qPrintable(oknoBezEkranu.bledy));
         // A teacher of another class cannot read it.
         const Wynik obca =
             Polecenie({QStringLiteral("progress"), QStringLiteral("2p"), QStringLiteral("--tekst"),

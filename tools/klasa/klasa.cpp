@@ -509,7 +509,15 @@ int main(int argc, char* argv[]) {
     const bool ekran =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const int widoki = int(parser.isSet(okno)) + int(parser.isSet(tekst)) + int(parser.isSet(csv));
-    const bool wOknie = progress && widoki <= 1 && (parser.isSet(okno) || (ekran && widoki == 0));
+    bool wOknie = progress && widoki <= 1 && (parser.isSet(okno) || (ekran && widoki == 0));
+    // A display named but not answering (a stale DISPLAY over ssh): Qt would
+    // end the process; the class is printed instead, or, asked for the
+    // window, the command says why it cannot open it.
+    const bool bezEkranu =
+        wOknie && !displayReachable(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                    qgetenv("WAYLAND_DISPLAY"), qgetenv("XDG_RUNTIME_DIR"));
+    if (bezEkranu)
+        wOknie = false;
     QCoreApplication::setApplicationName(QStringLiteral("mirovalplus-klasa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIROVALPLUS_VERSION));
     std::unique_ptr<QCoreApplication> app;
@@ -534,6 +542,18 @@ int main(int argc, char* argv[]) {
     if (widoki > 1) {
         Porazka(QStringLiteral("Podaj tylko jedno z --okno, --tekst i --csv."));
         return ZleUzycie;
+    }
+    if (bezEkranu) {
+        const QString ktory = QString::fromLocal8Bit(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                                         ? qgetenv("DISPLAY")
+                                                         : qgetenv("WAYLAND_DISPLAY"));
+        if (parser.isSet(okno))
+            return Porazka(QStringLiteral("Nie można otworzyć okna „Postępy klasy”: ekran „%1” "
+                                          "nie odpowiada.")
+                               .arg(ktory));
+        Bledy() << QStringLiteral("Ekran „%1” nie odpowiada; postępy klasy wypisuję jako tekst.")
+                       .arg(ktory)
+                << Qt::endl;
     }
     const QString polecenie = argumenty.takeFirst();
     Wywolanie w{argumenty,

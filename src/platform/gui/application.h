@@ -15,6 +15,16 @@
 QByteArray chosenPlatform(const QByteArray& qpaPlatform, int argc, const char* const* argv,
                           const QByteArray& display);
 
+// Whether a window can be opened at all, asked before the application is
+// made (Qt ends the process when it cannot open its platform): a platform
+// QT_QPA_PLATFORM names that needs no display ("offscreen"), a Wayland
+// compositor's socket (WAYLAND_DISPLAY, in runtimeDir unless absolute) that
+// answers, or an X display that answers: its socket in x11Sockets (or the
+// abstract one of that name), or its TCP port on another host, as over ssh.
+bool displayReachable(const QByteArray& qpaPlatform, const QByteArray& display,
+                      const QByteArray& waylandDisplay, const QByteArray& runtimeDir,
+                      const QByteArray& x11Sockets = QByteArrayLiteral("/tmp/.X11-unix"));
+
 // The GUI application: opens on the platform chosen above, speaks Polish in
 // Qt's own dialogs, and sends a failure that escapes any event handler to the
 // default error report instead of ending the program.
