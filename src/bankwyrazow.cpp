@@ -41,6 +41,11 @@ BankWyrazow BankWyrazow::Wczytaj(const QString& katalogObrazkow, const QString& 
                        PlikiFolderu(katalogObrazkow, QStringLiteral("*.jpg")));
 }
 
+BankWyrazow BankWyrazow::WczytajFolder(const QString& folder) {
+    const QString zasoby = QDir(folder).filePath(QStringLiteral("Zasoby"));
+    return Wczytaj(QFileInfo(zasoby).isDir() ? zasoby : folder);
+}
+
 QString BankWyrazow::klucz() const {
     if (m_obrazki.isEmpty())
         return {};

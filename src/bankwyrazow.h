@@ -24,6 +24,9 @@ public:
     // alphabetical order). An empty katalogNagran takes the folder that holds
     // a picture folder named "Zasoby", and the picture folder itself otherwise.
     static BankWyrazow Wczytaj(const QString& katalogObrazkow, const QString& katalogNagran = {});
+    // A bank by its folder: the pictures of its "Zasoby" when it has one,
+    // else of the folder itself.
+    static BankWyrazow WczytajFolder(const QString& folder);
 
     bool pusty() const { return m_pliki.isEmpty(); }
     // The picture folder, ending with a separator; empty for an empty bank.

@@ -335,9 +335,7 @@ void Uczen::wczytajBankKlasy() {
     // Only a copy that came whole: its checksum note is written last.
     if (!PoprawnaNazwaBanku(nazwa) || SumaWPamieci(m_u.pamiecBankow, nazwa).isEmpty())
         return;
-    const QDir folder(QDir(m_u.pamiecBankow).filePath(nazwa));
-    const QString zasoby = folder.filePath(QStringLiteral("Zasoby"));
-    m_bankKlasy = BankWyrazow::Wczytaj(QFileInfo(zasoby).isDir() ? zasoby : folder.path());
+    m_bankKlasy = BankWyrazow::WczytajFolder(QDir(m_u.pamiecBankow).filePath(nazwa));
     if (m_bankKlasy.pusty())
         m_bankKlasy = {};
 }

@@ -315,9 +315,7 @@ int ProgressWOknie(const Wywolanie& w) {
         const QDir folder(w.bank);
         if (!folder.exists())
             return Porazka(QStringLiteral("Nie ma folderu banku „%1”.").arg(w.bank));
-        const QString zasoby = folder.filePath(QStringLiteral("Zasoby"));
-        const BankWyrazow bank =
-            BankWyrazow::Wczytaj(QFileInfo(zasoby).isDir() ? zasoby : folder.path());
+        const BankWyrazow bank = BankWyrazow::WczytajFolder(folder.path());
         if (bank.pusty())
             return Porazka(
                 QStringLiteral("W folderze „%1” nie ma obrazków banku (plików .jpg).").arg(w.bank));
