@@ -97,13 +97,6 @@ QByteArray CzytajKopie(const QString& sciezka) {
     return kopia.open(QIODevice::ReadOnly) ? kopia.read(1 << 20) : QByteArray();
 }
 
-// The checksum note a fetched bank leaves beside its folder in the cache,
-// written only once the bank is in place.
-QString SumaWPamieci(const QString& pamiec, const QString& bank) {
-    QFile s(QDir(pamiec).filePath(QLatin1Char('.') + bank + QStringLiteral(".suma")));
-    return s.open(QIODevice::ReadOnly) ? QString::fromLatin1(s.read(200).trimmed()) : QString();
-}
-
 } // namespace
 
 QByteArray ZapisDzieci(const QString& klasa, const QList<Dziecko>& dzieci) {
@@ -184,12 +177,10 @@ public:
         QString bladBanku;
         // The class command is run only for a bank this computer's copy is
         // not of: a check every few minutes costs a row, not a process.
-        const QString przed = SumaWPamieci(pamiec, t.opublikowany);
-        if (PoprawnaNazwaBanku(t.opublikowany) &&
-            (przed != t.suma || !QFileInfo(QDir(pamiec).filePath(t.opublikowany)).isDir())) {
-            if (pobierz(t.opublikowany, pamiec, program, bladBanku))
-                nowy = SumaWPamieci(pamiec, t.opublikowany) != przed;
-        }
+        const QString przed = SumaKopiiBanku(pamiec, t.opublikowany);
+        if (PoprawnaNazwaBanku(t.opublikowany) && przed != t.suma &&
+            pobierz(t.opublikowany, pamiec, program, bladBanku))
+            nowy = SumaKopiiBanku(pamiec, t.opublikowany) != przed;
         emit tydzienPrzyszedl(t, nowy, bladBanku);
     }
 
@@ -333,7 +324,7 @@ void Uczen::wczytajBankKlasy() {
     m_bankKlasy = {};
     const QString& nazwa = m_tydzien.opublikowany;
     // Only a copy that came whole: its checksum note is written last.
-    if (!PoprawnaNazwaBanku(nazwa) || SumaWPamieci(m_u.pamiecBankow, nazwa).isEmpty())
+    if (!PoprawnaNazwaBanku(nazwa) || SumaKopiiBanku(m_u.pamiecBankow, nazwa).isEmpty())
         return;
     m_bankKlasy = BankWyrazow::WczytajFolder(QDir(m_u.pamiecBankow).filePath(nazwa));
     if (m_bankKlasy.pusty())

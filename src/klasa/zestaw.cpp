@@ -43,6 +43,11 @@ bool SzkolaNauczyciela(QSqlDatabase& baza, const QString& klasa, QString& szkola
     return true;
 }
 
+// The note of the checksum beside the bank's folder in the cache.
+QString PlikSumy(const QString& pamiec, const QString& bank) {
+    return QDir(pamiec).filePath(QLatin1Char('.') + bank + QStringLiteral(".suma"));
+}
+
 QString Hex(const QByteArray& dane) {
     return QString::fromLatin1(QCryptographicHash::hash(dane, QCryptographicHash::Sha256).toHex());
 }
@@ -173,6 +178,13 @@ bool OpublikujBank(QSqlDatabase& baza, const QString& klasa, const QString& bank
     return true;
 }
 
+QString SumaKopiiBanku(const QString& pamiec, const QString& bank) {
+    if (!QFileInfo(QDir(pamiec).filePath(bank)).isDir())
+        return {};
+    QFile s(PlikSumy(pamiec, bank));
+    return s.open(QIODevice::ReadOnly) ? QString::fromLatin1(s.read(200).trimmed()) : QString();
+}
+
 bool PobierzBank(QSqlDatabase& baza, const QString& klasa, const QString& bank,
                  const QString& pamiec, const RozpakujBank& rozpakuj, BankWPamieci& wynik,
                  QString& blad) {
@@ -187,8 +199,6 @@ bool PobierzBank(QSqlDatabase& baza, const QString& klasa, const QString& bank,
         return false;
     }
     const QString miejsce = katalogPamieci.filePath(bank);
-    const QString plikSumy =
-        katalogPamieci.filePath(QLatin1Char('.') + bank + QStringLiteral(".suma"));
     wynik.katalog = miejsce;
 
     // First only the checksum: a computer whose copy is current fetches nothing.
@@ -204,12 +214,8 @@ bool PobierzBank(QSqlDatabase& baza, const QString& klasa, const QString& bank,
     }
     const QString suma = q.value(0).toString();
     wynik.suma = suma;
-    {
-        QFile s(plikSumy);
-        if (QFileInfo(miejsce).isDir() && s.open(QIODevice::ReadOnly) &&
-            QString::fromLatin1(s.readAll().trimmed()) == suma)
-            return true;
-    }
+    if (SumaKopiiBanku(pamiec, bank) == suma)
+        return true;
     if (!Wykonaj(baza,
                  QStringLiteral("SELECT archiwum FROM mirovalplus.banki WHERE klasa = ? AND "
                                 "bank = ? AND suma = ? AND octet_length(archiwum) <= ?"),
@@ -260,7 +266,7 @@ bool PobierzBank(QSqlDatabase& baza, const QString& klasa, const QString& bank,
         blad = QStringLiteral("Nie można położyć banku w „%1”.").arg(miejsce);
         return false;
     }
-    QSaveFile s(plikSumy);
+    QSaveFile s(PlikSumy(pamiec, bank));
     if (!s.open(QIODevice::WriteOnly) || s.write(suma.toLatin1()) < 0 || !s.commit()) {
         // The bank is in place; without its note it is only fetched again.
         blad = QStringLiteral("Nie można zapisać sumy kontrolnej banku w „%1”.").arg(pamiec);

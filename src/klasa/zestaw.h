@@ -66,6 +66,11 @@ struct BankWPamieci {
     bool nowy = false; // taken from the server just now (else the copy was current)
 };
 
+// The checksum of the published file that the cache's copy of the bank was
+// unpacked from, as the note written beside it once the copy is in place
+// says; empty when there is no whole copy.
+QString SumaKopiiBanku(const QString& pamiec, const QString& bank);
+
 // Brings the class's published bank into the cache folder: when the copy
 // there is of the file published last, nothing is fetched; otherwise the
 // file is fetched, its checksum checked, unpacked by rozpakuj beside the
