@@ -4,6 +4,7 @@
 
 #include "bankwyrazow.h"
 #include "klasa/polaczenie.h"
+#include "pliki.h"
 #include "zagadki/rekord.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWeakPointer>
 
@@ -85,16 +85,12 @@ void ZapiszKopie(const QString& sciezka, const QByteArray& dane) {
     if (sciezka.isEmpty())
         return;
     QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QSaveFile plik(sciezka);
-    if (plik.open(QIODevice::WriteOnly)) {
-        plik.write(dane);
-        plik.commit();
-    }
+    ZapiszCalyPlik(sciezka, dane);
 }
 
 QByteArray CzytajKopie(const QString& sciezka) {
-    QFile kopia(sciezka);
-    return kopia.open(QIODevice::ReadOnly) ? kopia.read(1 << 20) : QByteArray();
+    QFile kopia;
+    return OtworzZwyklyPlik(sciezka, kopia) ? kopia.read(1 << 20) : QByteArray();
 }
 
 } // namespace

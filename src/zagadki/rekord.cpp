@@ -4,6 +4,7 @@
 
 #include "bankwyrazow.h"
 #include "odmiana.h"
+#include "pliki.h"
 #include "wyrazy.h"
 #include "zagadki/wybor.h"
 
@@ -18,7 +19,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1123,8 +1123,7 @@ void Rekord::Watek::uratuj() {
     const QString nazwa =
         QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".json");
     for (const QString& poczatek : MiejscaUratowanych(plik)) {
-        QSaveFile f(poczatek + nazwa);
-        if (f.open(QIODevice::WriteOnly) && f.write(dane) == dane.size() && f.commit()) {
+        if (ZapiszCalyPlik(poczatek + nazwa, dane)) {
             // The new file holds what the older ones still had.
             for (const QString& stary : std::as_const(przywrocone))
                 QFile::remove(stary);
@@ -1153,8 +1152,8 @@ void Rekord::Watek::przywroc() {
     std::deque<Zapis> dawne;
     QStringList przeczytane;
     for (const auto& [kiedy, sciezka] : pliki) {
-        QFile f(sciezka);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > (64 << 20))
+        QFile f;
+        if (!OtworzZwyklyPlik(sciezka, f) || f.size() > (64 << 20))
             continue;
         const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
         if (!d.isArray())
