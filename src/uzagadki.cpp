@@ -273,7 +273,10 @@ void TFZagadki::Otworz(const BankWyrazow& bank) {
 
 void TFZagadki::wezBank() {
     m_tydzienCzeka = false;
-    m_bank = m_klasa && !m_klasa->bankKlasy().pusty() ? m_klasa->bankKlasy() : m_bankProgramu;
+    const BankWyrazow& bank =
+        m_klasa && !m_klasa->bankKlasy().pusty() ? m_klasa->bankKlasy() : m_bankProgramu;
+    const bool innyBank = !(bank == m_bank);
+    m_bank = bank;
     // A word whose picture does not open is neither asked nor offered: the
     // child would have nothing to look at. Each picture is tried when its
     // word first comes up, not all of a large bank at the opening.
@@ -287,6 +290,9 @@ void TFZagadki::wezBank() {
         m_runda->ustawZestaw(m_klasa->zestaw(m_bank));
     // The puzzles' pictures are drawn from this bank when the choice first shows.
     m_ikonyGotowe = false;
+    // The server's boxes of the child who chose already are of the bank she plays.
+    if (innyBank && m_klasa && !m_dziecko.isEmpty())
+        m_klasa->czytajPudelka(m_dziecko, m_bank.klucz());
 }
 
 void TFZagadki::zmienionyTydzien() {
@@ -296,11 +302,7 @@ void TFZagadki::zmienionyTydzien() {
         m_tydzienCzeka = true;
         return;
     }
-    const bool innyBank =
-        !(m_bank == (m_klasa->bankKlasy().pusty() ? m_bankProgramu : m_klasa->bankKlasy()));
     wezBank();
-    if (innyBank && !m_dziecko.isEmpty())
-        m_klasa->czytajPudelka(m_dziecko, m_bank.klucz());
     if (strona == m_ui->StronaWyboru)
         pokazWybor();
 }
@@ -476,11 +478,8 @@ bool TFZagadki::mozna(Zagadka zagadka) const {
 }
 
 void TFZagadki::pokazWybor() {
-    if (m_tydzienCzeka) {
+    if (m_tydzienCzeka)
         wezBank();
-        if (!m_dziecko.isEmpty())
-            m_klasa->czytajPudelka(m_dziecko, m_bank.klucz());
-    }
     zatrzymajKolejke();
     ukryjZadanie();
     auto& u = *m_ui;

@@ -163,7 +163,8 @@ protected:
 private:
     void pokazDzieci();
     void pokazWybor();
-    // Takes the bank and the week's words the puzzles play now.
+    // Takes the bank and the week's words the puzzles play now (and, for a
+    // new bank, the chosen child's boxes on it from the server).
     void wezBank();
     void zmienionyTydzien();
     void nastepneZadanie();
