@@ -196,6 +196,16 @@ bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane) {
     return true;
 }
 
+QString ProgramObok(const QString& folder, const QString& nazwa, const QString& wDrzewie) {
+    for (const QString& kandydat :
+         {folder + u'/' + nazwa, folder + QStringLiteral("/../") + wDrzewie + u'/' + nazwa}) {
+        const QFileInfo info(kandydat);
+        if (info.isFile() && info.isExecutable())
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
 QString Sciezka(const QString& katalog, const QString& nazwa) {
     if (katalog.endsWith(QDir::separator()))
         return katalog + nazwa;

@@ -25,6 +25,11 @@ bool OtworzZwyklyPlik(const QString& sciezka, QFile& plik);
 // and dane left empty.
 bool CzytajZwyklyPlik(const QString& sciezka, QByteArray& dane);
 
+// Another program of the package, found beside one in `folder`: in the
+// same folder once installed, or in the build tree's folder `wDrzewie`
+// beside it ("src", "tools"). Its canonical path; empty when there is none.
+QString ProgramObok(const QString& folder, const QString& nazwa, const QString& wDrzewie);
+
 // Joins a folder and a file name with the platform's separator, taking the
 // name exactly as it stands.
 QString Sciezka(const QString& katalog, const QString& nazwa);

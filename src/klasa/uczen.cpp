@@ -44,14 +44,8 @@ QString DomyslnaPamiecBankow() {
 }
 
 QString DomyslnyProgramKlasy() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    for (const QString& kandydat : {folder + QStringLiteral("/mirovalplus-klasa"),
-                                    folder + QStringLiteral("/../tools/mirovalplus-klasa")}) {
-        const QFileInfo info(kandydat);
-        if (info.isFile() && info.isExecutable())
-            return info.canonicalFilePath();
-    }
-    return {};
+    return ProgramObok(QCoreApplication::applicationDirPath(), QStringLiteral("mirovalplus-klasa"),
+                       QStringLiteral("tools"));
 }
 
 QByteArray ZapisTygodnia(const QString& klasa, const TydzienKlasy& tydzien) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "skrot.h"
 
+#include "pliki.h"
+
 #include "platform/core/listaplikow.h"
 #include "wyrazy.h"
 #include "zasoby.h"
@@ -38,13 +40,7 @@ bool BladBezWyrazow(const QString& katalog, QString* blad) {
 } // namespace
 
 QString SciezkaProgramu(const QString& folderEdytora) {
-    for (const QString& kandydat : {folderEdytora + u'/' + NazwaProgramu,
-                                    folderEdytora + QStringLiteral("/../src/") + NazwaProgramu}) {
-        const QFileInfo info(kandydat);
-        if (info.isFile() && info.isExecutable())
-            return info.canonicalFilePath();
-    }
-    return {};
+    return ProgramObok(folderEdytora, NazwaProgramu, QStringLiteral("src"));
 }
 
 QString WartoscWpisu(const QString& tekst) {
