@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "klasa/skrzynkarekordu.h"
 #include "odpowiedz.h"
+#include "sqlzboku.h"
 #include "zagadki/rekord.h"
 
 #include <QBuffer>
@@ -37,29 +38,6 @@ QString Kopia(const QTemporaryDir& dir, const QString& nazwa = QStringLiteral("p
         return {};
     QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner);
     return plik;
-}
-
-// Runs statements on a file beside the record; the first column of the
-// last one's rows.
-QStringList Sql(const QString& plik, const QStringList& polecenia, bool* ok = nullptr) {
-    QStringList wynik;
-    bool dobrze = true;
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "z boku");
-        b.setDatabaseName(plik);
-        dobrze = b.open();
-        QSqlQuery q(b);
-        for (const QString& p : polecenia)
-            dobrze = dobrze && q.exec(p);
-        while (dobrze && q.next())
-            wynik << q.value(0).toString();
-        q.finish();
-        b.close();
-    }
-    QSqlDatabase::removeDatabase("z boku");
-    if (ok)
-        *ok = dobrze;
-    return wynik;
 }
 
 int Wersja(const QString& plik) {

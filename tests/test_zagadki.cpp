@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 MirovalPlus developers
 #include "odpowiedz.h"
+#include "sqlzboku.h"
 #include "zagadki/rekord.h"
 #include "zagadki/wybor.h"
 
@@ -158,21 +159,6 @@ QStringList Kolejne(int od, int ile) {
     for (int i = od; i < od + ile; ++i)
         wynik << QStringLiteral("w%1.jpg").arg(i);
     return wynik;
-}
-
-bool Sql(const QString& plik, const QStringList& polecenia) {
-    bool ok = true;
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "sql");
-        b.setDatabaseName(plik);
-        ok = b.open();
-        QSqlQuery q(b);
-        for (const QString& p : polecenia)
-            ok = ok && q.exec(p);
-        b.close();
-    }
-    QSqlDatabase::removeDatabase("sql");
-    return ok;
 }
 
 QByteArray Bajty(const QString& plik) {
@@ -837,8 +823,8 @@ void TestZagadki::damagedFileCheckedAndCarried() {
     QVERIFY(!QFileInfo::exists(plik + "-wal"));
     const QString kiedy =
         jak == "dawno" ? QString("2000-01-01") : QDate::currentDate().toString("yyyy-MM-dd");
-    QVERIFY(
-        Sql(plik, {"INSERT OR REPLACE INTO ustawienia VALUES ('sprawdzono', '" + kiedy + "')"}));
+    QVERIFY(SqlUdany(plik,
+                     {"INSERT OR REPLACE INTO ustawienia VALUES ('sprawdzono', '" + kiedy + "')"}));
     // Where the index of the days lies in the file.
     qint64 strona = 0, korzen = 0;
     {
@@ -908,7 +894,7 @@ void TestZagadki::damagedFileCheckedAndCarried() {
     QCOMPARE(Bajty(dir.filePath(obok.filter(QRegularExpression("[0-9]$"))[0])), zepsute);
     // Every answer was still readable: all of them, in their order, then the new one.
     QCOMPARE(WyrazyWPliku(plik), Kolejne(0, 300) << "kot.jpg");
-    QVERIFY(Sql(plik, {"PRAGMA integrity_check"}));
+    QVERIFY(SqlUdany(plik, {"PRAGMA integrity_check"}));
 }
 
 void TestZagadki::twoProgramsOpenANewFileAtOnce() {
@@ -1095,16 +1081,8 @@ void TestZagadki::answersWaitingAtTheEndKept() {
     }
     QCOMPARE(WyrazyWPliku(plik),
              (QStringList{"w0.jpg", "w1.jpg", "w2.jpg", "w3.jpg", "w4.jpg", "w5.jpg", "w6.jpg"}));
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "czas");
-        b.setDatabaseName(plik);
-        QSqlQuery q(b);
-        QVERIFY(b.open() &&
-                q.exec("SELECT kiedy || ' ' || dobrze FROM odpowiedzi WHERE wyraz = 'w3.jpg'") &&
-                q.next());
-        QCOMPARE(q.value(0).toString(), QString("2026-12-01T09:00:03.000 0"));
-    }
-    QSqlDatabase::removeDatabase("czas");
+    QCOMPARE(Sql(plik, {"SELECT kiedy || ' ' || dobrze FROM odpowiedzi WHERE wyraz = 'w3.jpg'"}),
+             QStringList{"2026-12-01T09:00:03.000 0"});
     QVERIFY(zachowane().isEmpty());
     // A third opening adds nothing twice.
     {
@@ -1127,8 +1105,8 @@ void TestZagadki::readFailureToldApart() {
     QVERIFY(r.zapisz(Odp("kot.jpg", true, 1)));
     QVERIFY(r.zaczekaj(20000));
     // Another program takes the tables away.
-    QVERIFY(Sql(plik, {"DROP TABLE wyniki_wyrazow", "DROP TABLE odpowiedzi", "DROP TABLE dzieci",
-                       "DROP TABLE pudelka", "DROP TABLE ustawienia"}));
+    QVERIFY(SqlUdany(plik, {"DROP TABLE wyniki_wyrazow", "DROP TABLE odpowiedzi",
+                            "DROP TABLE dzieci", "DROP TABLE pudelka", "DROP TABLE ustawienia"}));
     ok = true;
     r.dzieci(&ok);
     QVERIFY(!ok);
@@ -1152,7 +1130,7 @@ void TestZagadki::oldVersionOpened() {
     // written out here.
     QTemporaryDir dir;
     const QString plik = dir.filePath("postepy.sqlite");
-    QVERIFY(Sql(
+    QVERIFY(SqlUdany(
         plik,
         {
             "PRAGMA journal_mode=WAL",
