@@ -175,6 +175,7 @@ private slots:
     void droppedPictureIsPreviewed();
     void wordIsAddedDividedAndOnce();
     void renamedWordLacksTheOldWordsRecordings();
+    void renameWithSynthesiserIsUndoneWhole();
     void newTakeIsKeptOnlyWhenAccepted();
     void typedBankPathOpensOnlyABank();
     void takeWaitingIsNeverThrownAwayUnasked();
@@ -656,6 +657,44 @@ void TestOknoBanku::renamedWordLacksTheOldWordsRecordings() {
     // Undo brings the old word back whole.
     QTest::mouseClick(Element<QPushButton>(okno, "BCofnij"), Qt::LeftButton);
     QCOMPARE(Migawka(k), przed);
+}
+
+// The synthesiser's recordings of a renamed word belong to the rename: its
+// undo takes them away too, with their marks, and no file of the new word
+// is left behind.
+void TestOknoBanku::renameWithSynthesiserIsUndoneWhole() {
+    QTemporaryDir tmp;
+    const QString k = tmp.filePath(QStringLiteral("bank"));
+    Bank(k, {QStringLiteral("po-dusz-ka"), QStringLiteral("ko-za")});
+    Okno okno;
+    okno.OtworzBank(k);
+    okno.show();
+    const auto przed = Migawka(k);
+
+    Wybierz(okno, QStringLiteral("po-dusz-ka"));
+    okno.teksty = {QStringLiteral("po-du-szecz-ka")};
+    okno.wybory = {1}; // "Nagraj syntezatorem"
+    QTest::mouseClick(Element<QPushButton>(okno, "BZmienNazwe"), Qt::LeftButton);
+    auto* postep = Element<QProgressBar>(okno, "PBPostep");
+    QTRY_VERIFY_WITH_TIMEOUT(!postep->isVisible(), 60000);
+    for (const char* nowe : {"Zasoby/poduszeczka.wav", "Sylaby/du.wav", "Sylaby/szecz.wav",
+                             "Sylabizacja/po-du-szecz-ka.wav", "glosy.txt"})
+        QVERIFY2(QFileInfo::exists(k + u'/' + QString::fromUtf8(nowe)), nowe);
+
+    auto* cofnij = Element<QPushButton>(okno, "BCofnij");
+    QVERIFY2(cofnij->toolTip().contains(QStringLiteral("zmianę nazwy")),
+             qPrintable(cofnij->toolTip()));
+    QTest::mouseClick(cofnij, Qt::LeftButton);
+    QCOMPARE(Migawka(k), przed);
+    QVERIFY(!cofnij->isEnabled());
+
+    // A fill-in of the whole bank afterwards is a change of its own that no
+    // undo takes back: nothing is left to join it to.
+    QFile::remove(k + QStringLiteral("/Sylaby/za.wav"));
+    QTest::mouseClick(Element<QPushButton>(okno, "BUzupelnij"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!postep->isVisible(), 60000);
+    QVERIFY(QFileInfo::exists(k + QStringLiteral("/Sylaby/za.wav")));
+    QVERIFY(!cofnij->isEnabled());
 }
 
 void TestOknoBanku::newTakeIsKeptOnlyWhenAccepted() {

@@ -471,6 +471,27 @@ bool Zmiany::zapiszNagranie(const QString& wBanku, const QByteArray& wav, QStrin
     return true;
 }
 
+bool Zmiany::dolaczDoOstatniej(const QStringList& zapisane) {
+    if (m_zmiany.isEmpty())
+        return false;
+    Zmiana& zmiana = m_zmiany.last();
+    for (const QString& s : zapisane) {
+        const QString plik = sciezka(s);
+        if (!JestZwyklymPlikiem(plik))
+            continue;
+        // As a file the change wrote: undo moves it into the undo folder.
+        const QString miejsce = miejsceWKoszu(s, nullptr);
+        if (miejsce.isEmpty())
+            return false;
+        zmiana.kroki.append({miejsce, plik, Odcisk(plik)});
+        // It stood nowhere before: after undo no mark names it.
+        if (!zmiana.glosyPrzed.contains(s))
+            zmiana.glosyPrzed.insert(s, {Glos::Rodzic, -1, {}});
+    }
+    zapiszDziennik();
+    return true;
+}
+
 QString Zmiany::opisCofniecia() const {
     return m_zmiany.isEmpty() ? QString() : m_zmiany.last().opis;
 }

@@ -77,6 +77,12 @@ public:
     // the word the take was made for (a syllable serves several), if known.
     bool zapiszNagranie(const QString& sciezka, const QByteArray& wav, QString* blad = nullptr,
                         const QString& wyraz = {});
+    // Recordings (paths relative to the bank) the synthesiser made just now
+    // for the last change, the missing ones of a word renamed into other
+    // letters: they become part of that change, so that its undo takes them
+    // away again with it and the bank is as it was before the rename. False
+    // when there is no change to join them to.
+    bool dolaczDoOstatniej(const QStringList& zapisane);
 
     // What deleting a word removes, relative to the bank: its picture and the
     // recordings no other picture uses; shared syllables and the silence stay.

@@ -200,6 +200,8 @@ TFBank::TFBank(MessageService* pytania, QWidget* parent)
     // bank after.
     connect(m_ui->BZmienNazwe, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BZmienNazweClick);
     connect(m_zmiany, &bank::UZmiany::uzupelnij, m_uzupelnianie, &bank::UUzupelnianie::Uzupelnij);
+    connect(m_uzupelnianie, &bank::UUzupelnianie::zapisanoNazwane, m_zmiany,
+            &bank::UZmiany::PoUzupelnieniu);
     connect(m_ui->BZamienObrazek, &QPushButton::clicked, m_zmiany,
             &bank::UZmiany::BZamienObrazekClick);
     connect(m_ui->BUsun, &QPushButton::clicked, m_zmiany, &bank::UZmiany::BUsunClick);

@@ -33,6 +33,7 @@ void UUzupelnianie::Uzupelnij(const QStringList& tylko) {
         return;
     }
     m_uzupelniacz = uzupelniacz;
+    m_nazwane = !tylko.isEmpty();
     m_ui.PBPostep->setRange(0, int(uzupelniacz->wszystkie()));
     m_ui.PBPostep->setValue(0);
     Zajety(true);
@@ -55,6 +56,8 @@ void UUzupelnianie::UzupelnianieKoniec() {
         return;
     uzupelniacz->deleteLater();
     Zajety(false);
+    if (m_nazwane)
+        emit zapisanoNazwane(uzupelniacz->zapisane());
     emit zakonczono();
     const qsizetype zapisane = uzupelniacz->zapisane().size();
     QString tekst =

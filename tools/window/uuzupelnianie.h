@@ -36,6 +36,9 @@ signals:
     void zaczyna();
     // It started or ended; the window's other changes wait or go on.
     void zajetosc(bool zajety);
+    // A fill-in of the recordings named to Uzupelnij ended (finished or
+    // cancelled) having saved these; it comes before zakonczono.
+    void zapisanoNazwane(const QStringList& zapisane);
     // It ended; the bank's files changed.
     void zakonczono();
 
@@ -48,6 +51,7 @@ private:
     std::function<void(const QString&)> m_stan;
     QString m_katalog;
     Uzupelniacz* m_uzupelniacz = nullptr; // while the synthesiser fills the bank in
+    bool m_nazwane = false;               // it fills in only the recordings named
 };
 
 } // namespace bank

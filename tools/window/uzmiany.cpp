@@ -10,6 +10,8 @@
 #include "zasoby.h"
 #include "zmiany.h"
 
+#include <utility>
+
 namespace bank {
 
 UZmiany::UZmiany(QObject& okno, Ui::TFBank& ui, MessageService& pytania, UObrazek& obrazek,
@@ -32,6 +34,7 @@ UZmiany::~UZmiany() = default;
 void UZmiany::Otworz(const QString& katalog) {
     m_zmiany.reset();
     m_zmiany = std::make_unique<Zmiany>(katalog);
+    m_czekaNaUzupelnienie = false;
 }
 
 void UZmiany::PrzyciskiZmian(bool zajety) {
@@ -119,8 +122,15 @@ void UZmiany::BZmienNazweClick() {
         tekst +=
             QStringLiteral(" Brakuje nagrań: %1.").arg(opisyBrakujacych.join(QStringLiteral(", ")));
     emit poZmianie(true, tekst, nowy);
-    if (wybor == Syntezator && !brakujace.isEmpty())
+    if (wybor == Syntezator && !brakujace.isEmpty()) {
+        m_czekaNaUzupelnienie = true;
         emit uzupelnij(brakujace);
+    }
+}
+
+void UZmiany::PoUzupelnieniu(const QStringList& zapisane) {
+    if (std::exchange(m_czekaNaUzupelnienie, false) && m_zmiany)
+        m_zmiany->dolaczDoOstatniej(zapisane);
 }
 
 void UZmiany::BZamienObrazekClick() {

@@ -44,6 +44,9 @@ public:
     // The change buttons for the word chosen; none while the bank is busy or
     // cannot be written.
     void PrzyciskiZmian(bool zajety);
+    // The synthesiser made these of the recordings `uzupelnij` asked for:
+    // they join the rename they were asked for, so that one undo takes both.
+    void PoUzupelnieniu(const QStringList& zapisane);
 
 signals:
     // A change was made (or failed: udalo false, tekst says why); rdzen is the
@@ -62,6 +65,8 @@ private:
     // The changes to the open bank that can be undone; destroying it makes
     // them final.
     std::unique_ptr<Zmiany> m_zmiany;
+    // A rename waits for the synthesiser's recordings of its new word.
+    bool m_czekaNaUzupelnienie = false;
 };
 
 } // namespace bank
