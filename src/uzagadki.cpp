@@ -622,7 +622,7 @@ void TFZagadki::KlocekClick(int i) {
         return;
     // The right tile slides into its slot on the motion's timer, and its
     // syllable sounds.
-    zagraj(m_bank.nagranieSylaby(k->caption()));
+    m_koniecSylaby = m_zegar() + zagraj(m_bank.nagranieSylaby(k->caption()));
     Panel* gniazdo = m_wiersz->PanelSylaby(m_ulozone + 1);
     m_lecacy = i;
     m_przelot.Start(k->pos(), gniazdo->mapTo(m_ui->StronaZadania, QPoint(0, 0)));
@@ -857,8 +857,10 @@ void TFZagadki::scalWiersz() {
     u.PNazwa->move((u.StronaZadania->width() - u.PNazwa->width()) / 2, u.PWidok->y());
     u.PNazwa->show();
     oznaczDobrze(u.PNazwa);
-    // Half a second later the word is spoken, as after the merge.
-    potem(500, [this] { dobrze(); });
+    // Half a second later the word is spoken, as after the merge; a long
+    // last syllable is heard to its end first.
+    const qint64 sylaba = m_koniecSylaby - m_zegar() + PoSylabieMs;
+    potem(int(std::clamp<qint64>(sylaba, PoScaleniuMs, 60 * 60 * 1000)), [this] { dobrze(); });
 }
 
 void TFZagadki::dobrze(bool) {

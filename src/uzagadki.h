@@ -53,6 +53,10 @@ public:
 
     // The pause after a right answer before the next task.
     static constexpr int PrzerwaMs = 900;
+    // A laid word is said half a second after its row closes, and never
+    // sooner than this after its last syllable has stopped sounding.
+    static constexpr int PoScaleniuMs = 500;
+    static constexpr int PoSylabieMs = 300;
     // How long "Postępy" is held before it opens.
     static constexpr int PrzytrzymanieMs = 2000;
     // The ticks of a tile's slide into its slot, or back to its place, on the
@@ -254,6 +258,8 @@ private:
     // The word on screen, its picture's root; empty between rounds.
     QString m_rdzen;
     int m_ulozone = 0; // the slots shown filled
+    // When the syllable of the tile laid last stops sounding, on m_zegar.
+    qint64 m_koniecSylaby = 0;
     bool m_zajete = false;
     bool m_sylabyZsuniete = true;
     // The tile on its way to its slot, or back to its place.

@@ -121,6 +121,8 @@ private slots:
     void whichWordNeverSaysTheWordBeforeTheAnswer();
     void wrongChoiceGreysOutAndIsKept();
     void laidWordSlidesTilesAndClosesIntoTheWord();
+    void laidWordWaitsForItsLastSyllable_data();
+    void laidWordWaitsForItsLastSyllable();
     void dropLandsNearTheNextSlot_data();
     void dropLandsNearTheNextSlot();
     void draggedTile_data();
@@ -695,6 +697,48 @@ void TestZagadki::laidWordSlidesTilesAndClosesIntoTheWord() {
         dokoncz();
         QCOMPARE(m_okno->runda().numer(), zadanie + 1);
     }
+}
+
+void TestZagadki::laidWordWaitsForItsLastSyllable_data() {
+    QTest::addColumn<int>("sylabaMs");     // every syllable's recording
+    QTest::addColumn<int>("poKliknieciu"); // ms between the last tile's click and the merge
+    QTest::addColumn<int>("czekanie");     // the wait before the word is said
+    QTest::newRow("long syllable still sounding") << 2000 << 0 << 2300;
+    QTest::newRow("long syllable half heard") << 2000 << 1200 << 1100;
+    QTest::newRow("long syllable nearly over") << 2000 << 1900 << 500;
+    QTest::newRow("short syllable") << 100 << 0 << 500;
+}
+
+void TestZagadki::laidWordWaitsForItsLastSyllable() {
+    QFETCH(int, sylabaMs);
+    QFETCH(int, poKliknieciu);
+    QFETCH(int, czekanie);
+    // Every syllable recorded this long: the word said as the row closes
+    // would cut the last one off.
+    const QDir sylaby(m_session->bank.path() + "/Sylaby");
+    for (const QString& plik : sylaby.entryList({"*.wav"}, QDir::Files)) {
+        QFile f(sylaby.filePath(plik));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(wavFile(samplePattern(44100 * sylabaMs / 1000, 7)));
+    }
+    zacznij(Zagadka::UlozWyraz);
+    m_okno->UstawZegar([this] { return m_teraz; });
+    const QStringList slowo = zadanieNaEkranie().split('-');
+    for (const QString& sylaba : slowo) {
+        m_teraz += 3000;
+        m_okno->KlocekClick(klocekZSylaba(sylaba));
+        for (int t = 0; m_okno->klocekWDrodze() && t < 100; ++t)
+            m_okno->TimerSylabyTimer();
+    }
+    QCOMPARE(m_okno->ulozone(), int(slowo.size()));
+    m_teraz += poKliknieciu;
+    for (int t = 0; m_okno->timer("TimerSylaby").enabled() && t < 200; ++t)
+        m_okno->TimerSylabyTimer();
+    QVERIFY(m_okno->ui().PNazwa->isVisible());
+    QCOMPARE(m_okno->timer("TKolejka").interval(), czekanie);
+    const int grano = int(grane().size());
+    m_okno->TKolejkaTimer();
+    QCOMPARE(grane().at(grano).content, nagranie(Litery(slowo.join('-'))));
 }
 
 void TestZagadki::dropLandsNearTheNextSlot_data() {
